@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace tally {
+
+// The eight bet categories, in the order in which every list of the program shows them:
+// the first five are the top side, the last three the bottom side.
+enum class BetCategory { Up3, Tod3, Up2, Tod2, RunUp, Down3, Down2, RunDown };
+
+// Kind codes of a bet line (numType).
+enum NumType : int { Straight = 1, Tod = 2, Run = 3 };
+
+struct CategoryInfo {
+    BetCategory category;
+    const char* field; // rate field of tblMoney
+    bool updown;       // true: top
+    int numType;
+    int num23; // digits; 1 for running digits
+    QString label;
+};
+
+const std::array<CategoryInfo, 8>& betCategories();
+const CategoryInfo& categoryInfo(BetCategory category);
+int categoryIndex(BetCategory category); // 0..7 in the order above
+std::optional<BetCategory> categoryOf(bool updown, int numType, int num23);
+inline bool isTopSide(BetCategory category) { return categoryInfo(category).updown; }
+
+} // namespace tally

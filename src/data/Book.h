@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace tally {
+
+// The folder of the program's executable; tests point it elsewhere.
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+// Where the book and its settings live inside the program folder.
+QString dataFilePath(const QString& programFolder);
+QString bookSettingsPath(const QString& programFolder);
+
+// The tables and starting rows of a new book (data/schema.sql).
+QString bookSchema();
+
+// The book's password, read from its settings file. Throws DbError when it cannot be read.
+QString readBookPassword(const QString& settingsPath);
+// Writes a settings file holding the password, only when there is none yet.
+bool writeBookSettingsIfMissing(const QString& settingsPath, const QString& password);
+
+// A new book with its tables and starting rows, keyed with the password. Never overwrites.
+std::unique_ptr<Database> createBook(const QString& path, const QString& password);
+// Opens the book of a program folder with the password of its settings file.
+std::unique_ptr<Database> openBook(const QString& programFolder);
+
+} // namespace tally

@@ -1,0 +1,330 @@
+#include "data/Database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sqlcipher/sqlite3.h>
+
+namespace tally {
+
+DbError::DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+// ---- Row -------------------------------------------------------------------------------------
+
+int Row::indexOf(QStringView field) const
+{
+    for (int i = 0; i < names_->size(); ++i) {
+        if (QStringView(names_->at(i)).compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool Row::has(QStringView field) const { return indexOf(field) >= 0; }
+
+QVariant Row::value(QStringView field) const
+{
+    const int i = indexOf(field);
+    if (i < 0)
+        throw DbError(QStringLiteral("no such field: ") + field.toString());
+    return values_.at(i);
+}
+
+QString Row::text(QStringView field) const
+{
+    const QVariant v = value(field);
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint64 Row::integer(QStringView field) const
+{
+    const QVariant v = value(field);
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 n = v.toString().trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+bool Row::isNull(QStringView field) const { return value(field).isNull(); }
+
+// ---- binding and reading ---------------------------------------------------------------------
+
+namespace {
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
+{
+    int rc = SQLITE_OK;
+    if (v.isNull()) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(stmt, index, v.toBool() ? 1 : 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            rc = sqlite3_bind_int64(stmt, index, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt, index, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(stmt, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray s = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, index, s.constData(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errstr(rc)));
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qint64>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                          sqlite3_column_bytes(stmt, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
+                                   sqlite3_column_bytes(stmt, i)));
+    default:
+        return QVariant();
+    }
+}
+
+QString engineError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+} // namespace
+
+// ---- Statement -------------------------------------------------------------------------------
+
+Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) { other.stmt_ = nullptr; }
+
+Statement::~Statement()
+{
+    if (stmt_)
+        sqlite3_finalize(stmt_);
+}
+
+void Statement::bindAll(const QVariantList& values)
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    if (values.size() != sqlite3_bind_parameter_count(stmt_))
+        throw DbError(QStringLiteral("wrong number of values for the query"));
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(stmt_, i + 1, values.at(i));
+}
+
+int Statement::execute(const QVariantList& values)
+{
+    bindAll(values);
+    int rc;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(stmt_);
+    if (rc != SQLITE_DONE)
+        throw DbError(engineError(db_));
+    return sqlite3_changes(db_);
+}
+
+RowSet Statement::select(const QVariantList& values)
+{
+    bindAll(values);
+    RowSet set;
+    const int columns = sqlite3_column_count(stmt_);
+    QStringList names;
+    for (int i = 0; i < columns; ++i)
+        names << QString::fromUtf8(sqlite3_column_name(stmt_, i));
+    auto shared = std::make_shared<const QStringList>(names);
+    int rc;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+        Row row;
+        row.names_ = shared;
+        row.values_.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.values_ << columnValue(stmt_, i);
+        set.rows_.push_back(std::move(row));
+    }
+    sqlite3_reset(stmt_);
+    if (rc != SQLITE_DONE)
+        throw DbError(engineError(db_));
+    return set;
+}
+
+// ---- Database --------------------------------------------------------------------------------
+
+std::unique_ptr<Database> Database::openWith(const QString& path, const QString& password, int flags)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? engineError(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw DbError(message);
+    }
+    std::unique_ptr<Database> result(new Database(db));
+    const QByteArray key = password.toUtf8();
+    if (sqlite3_key(db, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
+        result->fail();
+    // The key is checked only when the file is first read.
+    result->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    return result;
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, const QString& password)
+{
+    // No CREATE flag: a missing file is an error, never a new empty book.
+    return openWith(path, password, SQLITE_OPEN_READWRITE);
+}
+
+std::unique_ptr<Database> Database::create(const QString& path, const QString& password)
+{
+    if (QFileInfo::exists(path))
+        throw DbError(QStringLiteral("file exists already: ") + path);
+    return openWith(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+Database::~Database() { close(); }
+
+void Database::close()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+void Database::fail() const { throw DbError(db_ ? engineError(db_) : QStringLiteral("the book is not open")); }
+
+sqlite3_stmt* Database::compile(const QString& sql) const
+{
+    if (!db_)
+        fail();
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt, nullptr) != SQLITE_OK)
+        fail();
+    return stmt;
+}
+
+Statement Database::prepare(const QString& sql) const { return Statement(db_, compile(sql)); }
+
+RowSet Database::select(const QString& sql, const QVariantList& values) const
+{
+    return prepare(sql).select(values);
+}
+
+std::optional<Row> Database::selectOne(const QString& sql, const QVariantList& values) const
+{
+    RowSet rows = select(sql, values);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& values) const
+{
+    const auto row = selectOne(sql, values);
+    return row ? row->values_.value(0) : QVariant();
+}
+
+int Database::execute(const QString& sql, const QVariantList& values) { return prepare(sql).execute(values); }
+
+void Database::executeScript(const QString& sql)
+{
+    if (!db_)
+        fail();
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error);
+        sqlite3_free(error);
+        throw DbError(message);
+    }
+}
+
+qint64 Database::insert(const QString& table, const Fields& fields)
+{
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    for (const auto& [name, value] : fields) {
+        names << quotedName(name);
+        marks << QStringLiteral("?");
+        values << value;
+    }
+    execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(quotedName(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+            values);
+    return sqlite3_last_insert_rowid(db_);
+}
+
+int Database::deleteAll(const QString& table) { return execute(QStringLiteral("DELETE FROM ") + quotedName(table)); }
+
+qint64 Database::nextKey(const QString& table, const QString& keyField) const
+{
+    const QVariant max = scalar(
+        QStringLiteral("SELECT Max(%1) AS MaxPK FROM %2").arg(quotedName(keyField), quotedName(table)));
+    return max.isNull() ? 1 : max.toLongLong() + 1;
+}
+
+void Database::begin()
+{
+    executeScript(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
+                              : QStringLiteral("SAVEPOINT tally_%1").arg(depth_));
+    ++depth_;
+}
+
+void Database::commit()
+{
+    --depth_;
+    try {
+        executeScript(depth_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE tally_%1").arg(depth_));
+    } catch (...) {
+        ++depth_;
+        rollback();
+        throw;
+    }
+}
+
+void Database::rollback()
+{
+    --depth_;
+    char* error = nullptr;
+    const QString sql = depth_ == 0
+                            ? QStringLiteral("ROLLBACK")
+                            : QStringLiteral("ROLLBACK TO tally_%1; RELEASE tally_%1").arg(depth_);
+    sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    sqlite3_free(error);
+}
+
+QString quotedName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (!plain.match(name).hasMatch())
+        throw DbError(QStringLiteral("not a table or field name: ") + name);
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+} // namespace tally

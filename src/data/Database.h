@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tally {
+
+// A failure of the database engine; message() is the engine's own text.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message);
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// One result row. Fields are found by name regardless of letter case, as the book's
+// queries have always named them ("numtype" finds numType).
+class Row {
+public:
+    QVariant value(QStringView field) const;
+    QString text(QStringView field) const;  // NULL reads as ""
+    qint64 integer(QStringView field) const; // NULL or not a whole number reads as 0
+    bool isNull(QStringView field) const;
+    bool has(QStringView field) const;
+
+private:
+    friend class Database;
+    friend class Statement;
+    int indexOf(QStringView field) const;
+    std::shared_ptr<const QStringList> names_;
+    QVariantList values_;
+};
+
+// All rows of a query, read at once so that the count is known before the first row is used.
+class RowSet {
+public:
+    int count() const { return static_cast<int>(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    const Row& operator[](int i) const { return rows_.at(static_cast<size_t>(i)); }
+    const Row& first() const { return rows_.front(); }
+    auto begin() const { return rows_.begin(); }
+    auto end() const { return rows_.end(); }
+
+private:
+    friend class Database;
+    friend class Statement;
+    std::vector<Row> rows_;
+};
+
+// Ordered field names and values of a row to add.
+using Fields = std::vector<std::pair<QString, QVariant>>;
+
+// A statement prepared once and run many times with new values.
+class Statement {
+public:
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    Statement(const Statement&) = delete;
+    ~Statement();
+
+    int execute(const QVariantList& values);     // returns the rows changed
+    RowSet select(const QVariantList& values);
+
+private:
+    friend class Database;
+    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    void bindAll(const QVariantList& values);
+    sqlite3* db_;
+    sqlite3_stmt* stmt_;
+};
+
+// The one connection to the book file. Every value goes in as a bound parameter; table and
+// field names come only from the program's own code.
+class Database {
+public:
+    // Opens an existing book; never creates a file. Throws DbError with the engine's text.
+    static std::unique_ptr<Database> open(const QString& path, const QString& password);
+    // Creates a new, empty, keyed file. Throws DbError when the file exists already.
+    static std::unique_ptr<Database> create(const QString& path, const QString& password);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    bool isOpen() const { return db_ != nullptr; }
+    void close();
+
+    RowSet select(const QString& sql, const QVariantList& values = {}) const;
+    std::optional<Row> selectOne(const QString& sql, const QVariantList& values = {}) const;
+    QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+    int execute(const QString& sql, const QVariantList& values = {});
+    void executeScript(const QString& sql);
+    Statement prepare(const QString& sql) const;
+
+    // Adds one row; returns its row id (the key the table gave it, where it gives one).
+    qint64 insert(const QString& table, const Fields& fields);
+    int deleteAll(const QString& table);
+    // Largest key + 1, or 1 on an empty table; worked out afresh every time.
+    qint64 nextKey(const QString& table, const QString& keyField) const;
+
+    // Runs work in a transaction: committed when it returns, rolled back when it throws.
+    // Nested calls become savepoints of the outer transaction.
+    template <class Work>
+    void transaction(Work&& work)
+    {
+        begin();
+        try {
+            std::forward<Work>(work)();
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        commit();
+    }
+
+private:
+    explicit Database(sqlite3* db) : db_(db) {}
+    static std::unique_ptr<Database> openWith(const QString& path, const QString& password, int flags);
+    sqlite3_stmt* compile(const QString& sql) const;
+    void begin();
+    void commit();
+    void rollback();
+    [[noreturn]] void fail() const;
+
+    sqlite3* db_;
+    int depth_ = 0;
+};
+
+// Quotes a table or field name written in the program's code ("3up" needs it).
+QString quotedName(const QString& name);
+
+} // namespace tally

@@ -1,0 +1,80 @@
+#include "data/BetCategory.h"
+#include "data/Money.h"
+
+#include <QtTest>
+
+using namespace tally;
+
+class TestMoney : public QObject {
+    Q_OBJECT
+private slots:
+    void format_data()
+    {
+        QTest::addColumn<qint64>("baht");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zero is empty") << qint64(0) << QString();
+        QTest::newRow("one") << qint64(1) << QStringLiteral("1");
+        QTest::newRow("thousands") << qint64(1250) << QStringLiteral("1,250");
+        QTest::newRow("hundred thousand") << qint64(100000) << QStringLiteral("100,000");
+        QTest::newRow("negative") << qint64(-16483) << QStringLiteral("-16,483");
+        QTest::newRow("beyond 32 bits") << qint64(5000000000) << QStringLiteral("5,000,000,000");
+    }
+    void format()
+    {
+        QFETCH(qint64, baht);
+        QFETCH(QString, shown);
+        QCOMPARE(formatMoney(baht), shown);
+        QCOMPARE(parseMoney(shown), baht);
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("baht");
+        QTest::newRow("separators") << QStringLiteral("1,250") << qint64(1250);
+        QTest::newRow("empty") << QString() << qint64(0);
+        QTest::newRow("blanks") << QStringLiteral(" 50 ") << qint64(50);
+        QTest::newRow("leading zeros") << QStringLiteral("00001") << qint64(1);
+        QTest::newRow("not a number") << QStringLiteral("abc") << qint64(0);
+    }
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, baht);
+        QCOMPARE(parseMoney(text), baht);
+    }
+
+    void percent_data()
+    {
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<qint64>("percent");
+        QTest::addColumn<qint64>("result");
+        QTest::newRow("1250 at 10") << qint64(1250) << qint64(10) << qint64(125);
+        QTest::newRow("1234 at 5 rounds up") << qint64(1234) << qint64(5) << qint64(62);
+        QTest::newRow("4 at 10 rounds to 0") << qint64(4) << qint64(10) << qint64(0);
+        QTest::newRow("half rounds away from 0") << qint64(5) << qint64(10) << qint64(1);
+        QTest::newRow("no percent") << qint64(999) << qint64(0) << qint64(0);
+    }
+    void percent()
+    {
+        QFETCH(qint64, amount);
+        QFETCH(qint64, percent);
+        QFETCH(qint64, result);
+        QCOMPARE(percentOf(amount, percent), result);
+    }
+
+    void categoriesInOrder()
+    {
+        QStringList fields;
+        for (const auto& info : betCategories())
+            fields << QString::fromLatin1(info.field);
+        QCOMPARE(fields, QStringList({"3up", "3tod", "2up", "2tod", "runup", "3down", "2down", "rundown"}));
+        QCOMPARE(categoryOf(true, Tod, 2), BetCategory::Tod2);
+        QCOMPARE(categoryOf(false, Run, 1), BetCategory::RunDown);
+        QVERIFY(!categoryOf(false, Tod, 3));
+        QCOMPARE(categoryInfo(BetCategory::Down3).label, QStringLiteral("3 ตัวล่าง"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMoney)
+#include "tst_money.moc"
