@@ -1,5 +1,8 @@
 #include "input/ControlEvents.h"
 
+#include "input/VirtualKeys.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -166,6 +169,52 @@ void onGotFocus(QWidget* control, FocusHandler handler) {
 
 void onLostFocus(QWidget* control, FocusHandler handler) {
     ControlEvents::of(control).lostFocus.push_back(std::move(handler));
+}
+
+namespace {
+
+// Watches the application's key presses and hands those meant for one window to its handler
+// first. A key press travels from the focused control up through its parents; it is previewed
+// once, at the control it was sent to.
+class KeyPreview final : public QObject {
+public:
+    KeyPreview(QWidget* window, KeyDownHandler handler)
+        : QObject(window), window_(window), handler_(std::move(handler))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isFirstStop(receiver))
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int original = virtualKeyCode(key->key(), key->modifiers());
+        if (original == 0)
+            return false;
+        int code = original;
+        handler_(code, key->modifiers());
+        return code != original;
+    }
+
+private:
+    bool isFirstStop(QObject* receiver) const
+    {
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (!widget || (widget != window_ && !window_->isAncestorOf(widget)))
+            return false;
+        const QWidget* focus = QApplication::focusWidget();
+        return widget == focus || (!focus && widget == window_);
+    }
+
+    QWidget* window_;
+    KeyDownHandler handler_;
+};
+
+} // namespace
+
+void onKeyDown(QWidget* window, KeyDownHandler handler) {
+    new KeyPreview(window, std::move(handler));
 }
 
 bool focusMovedWithinWindow(Qt::FocusReason reason) {

@@ -44,6 +44,12 @@ void onGotFocus(QWidget* control, FocusHandler handler);
 void onLostFocus(QWidget* control, FocusHandler handler);
 bool focusMovedWithinWindow(Qt::FocusReason reason);
 
+// Key preview of a window: sees every key pressed in the window or in any of its controls before
+// that control does, as the platform's virtual-key code (input/VirtualKeys.h). Setting the code
+// to 0, or replacing it, keeps the key from the control.
+using KeyDownHandler = std::function<void(int& keyCode, Qt::KeyboardModifiers modifiers)>;
+void onKeyDown(QWidget* window, KeyDownHandler handler);
+
 // The character code of a key press as described above; 0 when the key has no character.
 int keyAsciiOf(const QKeyEvent& event);
 

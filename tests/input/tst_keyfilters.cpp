@@ -1,5 +1,6 @@
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
+#include "input/VirtualKeys.h"
 #include "platform/KeyboardLayout.h"
 #include "support/ScriptedMessageBoxes.h"
 
@@ -281,6 +282,30 @@ private slots:
         QVERIFY(focusMovedWithinWindow(Qt::OtherFocusReason));
         QVERIFY(!focusMovedWithinWindow(Qt::ActiveWindowFocusReason));
         QVERIFY(!focusMovedWithinWindow(Qt::PopupFocusReason));
+    }
+
+    void keyPreviewSeesKeysFirst() {
+        QWidget page;
+        auto* first = new QLineEdit(&page);
+        auto* second = new QLineEdit(&page);
+        QList<int> seen;
+        onKeyDown(&page, [&](int& keyCode, Qt::KeyboardModifiers) {
+            seen << keyCode;
+            if (keyCode == vk::Delete)
+                keyCode = 0; // taken by the page
+        });
+        page.show();
+        second->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        second->setText(QStringLiteral("12"));
+        second->setCursorPosition(0);
+        QTest::keyClick(second, Qt::Key_F1);
+        QTest::keyClick(second, Qt::Key_5);
+        QTest::keyClick(second, Qt::Key_Minus, Qt::KeypadModifier);
+        QTest::keyClick(second, Qt::Key_Delete);
+        QCOMPARE(seen, QList<int>({vk::F(1), 53, vk::KeypadMinus, vk::Delete}));
+        QCOMPARE(second->text(), QStringLiteral("5-12")); // typing goes on; Delete was kept from the box
+        QCOMPARE(first->text(), QString());
     }
 
     void comboLengthLimit_data() {
