@@ -1,0 +1,127 @@
+// Times saving a 1,000-line sheet into a book of 100,000 bet lines against the bare cost of
+// inserting the same rows in one transaction with one prepared statement.
+
+#include "data/Book.h"
+#include "data/Database.h"
+#include "entry/BetSheet.h"
+#include "entry/SheetSave.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace tally;
+
+namespace {
+
+const QString kPassword = QStringLiteral("bench");
+constexpr int kCustomers = 500;
+constexpr int kBookLines = 100000;
+constexpr int kRounds = 3;
+
+QString randomNumber(QRandomGenerator& random, int digits) {
+    QString number;
+    for (int i = 0; i < digits; ++i)
+        number += QLatin1Char(static_cast<char>('0' + random.bounded(10)));
+    return number;
+}
+
+void fillBook(Database& db, QRandomGenerator& random) {
+    db.transaction([&] {
+        Statement member =
+            db.prepare(QStringLiteral("INSERT INTO tblMember (MPK, Mname, Mpercen) VALUES (?, ?, ?)"));
+        for (int key = 1; key <= kCustomers; ++key)
+            member.execute({key, QStringLiteral("customer %1").arg(key), key % 20});
+        Statement line = db.prepare(QStringLiteral(
+            "INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        const auto& categories = betCategories();
+        for (int key = 1; key <= kBookLines; ++key) {
+            const CategoryInfo& info = categories[static_cast<size_t>(random.bounded(8))];
+            line.execute({key, random.bounded(kCustomers + 1), info.updown ? 1 : 0, info.numType, info.num23,
+                          randomNumber(random, info.num23), 1 + random.bounded(500), QStringLiteral("sv")});
+        }
+    });
+}
+
+// 1,000 lines spread over the eight grids, tod grids included.
+BetSheet makeSheet(QRandomGenerator& random) {
+    using C = BetCategory;
+    const std::pair<C, int> shares[] = {{C::Up3, 300},  {C::Tod3, 300},  {C::Up2, 80},   {C::Tod2, 80},
+                                        {C::RunUp, 10}, {C::Down3, 150}, {C::Down2, 70}, {C::RunDown, 10}};
+    BetSheet sheet;
+    for (const auto& [category, lines] : shares) {
+        const int digits = categoryInfo(category).num23;
+        while (sheet.rows(category).size() < lines)
+            sheet.AddBetLine(category, randomNumber(random, digits), 1 + random.bounded(1000));
+    }
+    return sheet;
+}
+
+double timeSave(Database& db, const BetSheet& sheet) {
+    QElapsedTimer timer;
+    timer.start();
+    const SaveResult result = saveSheet(db, sheet, 7, 123, QStringLiteral("sv"));
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (!result.saved)
+        std::fprintf(stderr, "save failed: %s\n", qPrintable(result.message));
+    return ms;
+}
+
+double timeBareInserts(Database& db, const BetSheet& sheet) {
+    QElapsedTimer timer;
+    timer.start();
+    db.transaction([&] {
+        Statement insert = db.prepare(QStringLiteral(
+            "INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        qint64 key = kBookLines;
+        for (BetCategory category : saveOrder()) {
+            const CategoryInfo& info = categoryInfo(category);
+            for (const SheetRow& row : sheet.rows(category))
+                insert.execute({++key, 7, info.updown ? 1 : 0, info.numType, info.num23, row.number,
+                                row.amount, QStringLiteral("sv")});
+        }
+        db.execute(QStringLiteral("INSERT INTO tblRMoney (rMoney) VALUES (?)"), {123});
+    });
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// A fresh copy of the filled book for each timed run.
+std::unique_ptr<Database> copyOf(const QString& source, const QString& target) {
+    QFile::remove(target);
+    QFile::copy(source, target);
+    return Database::open(target, kPassword);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("book.VDB"));
+    QRandomGenerator random(20240601);
+    {
+        auto db = createBook(book, kPassword);
+        fillBook(*db, random);
+    }
+    const BetSheet sheet = makeSheet(random);
+
+    double save = 1e300;
+    double bare = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        save = std::min(save, timeSave(*copyOf(book, dir.filePath(QStringLiteral("save.VDB"))), sheet));
+        bare =
+            std::min(bare, timeBareInserts(*copyOf(book, dir.filePath(QStringLiteral("bare.VDB"))), sheet));
+    }
+    std::printf("book of %d lines, sheet of 1000 lines (best of %d)\n", kBookLines, kRounds);
+    std::printf("saveSheet:    %8.2f ms\n", save);
+    std::printf("bare inserts: %8.2f ms\n", bare);
+    std::printf("ratio:        %8.2f\n", save / bare);
+    return 0;
+}

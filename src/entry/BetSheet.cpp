@@ -1,0 +1,104 @@
+#include "entry/BetSheet.h"
+
+#include "data/Money.h"
+
+namespace tally {
+
+const QList<SheetRow>& BetSheet::rows(BetCategory category) const {
+    return grids_[static_cast<size_t>(categoryIndex(category))];
+}
+
+QList<SheetRow>& BetSheet::grid(BetCategory category) {
+    return grids_[static_cast<size_t>(categoryIndex(category))];
+}
+
+int BetSheet::AddBetLine(BetCategory category, const QString& number, qint64 amount) {
+    QList<SheetRow>& rows = grid(category);
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].number == number) {
+            rows[i].amount += amount;
+            return i;
+        }
+    }
+    rows.prepend(SheetRow{number, amount});
+    return -1;
+}
+
+void BetSheet::apply(const std::vector<BetLine>& lines) {
+    for (const BetLine& line : lines)
+        AddBetLine(line.category, line.number, line.amount);
+}
+
+bool BetSheet::removeLine(BetCategory category, int index) {
+    QList<SheetRow>& rows = grid(category);
+    if (index < 0 || index >= rows.size())
+        return false;
+    rows.removeAt(index);
+    return true;
+}
+
+void BetSheet::clear() {
+    for (auto& rows : grids_)
+        rows.clear();
+}
+
+bool BetSheet::isEmpty() const {
+    for (const auto& rows : grids_) {
+        if (!rows.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+qint64 BetSheet::total(BetCategory category) const {
+    qint64 sum = 0;
+    for (const SheetRow& row : rows(category))
+        sum += row.amount;
+    return sum;
+}
+
+qint64 BetSheet::sideTotal(bool top) const {
+    qint64 sum = 0;
+    for (const CategoryInfo& info : betCategories()) {
+        if (info.updown == top)
+            sum += total(info.category);
+    }
+    return sum;
+}
+
+qint64 BetSheet::topTotal() const {
+    return sideTotal(true);
+}
+
+qint64 BetSheet::bottomTotal() const {
+    return sideTotal(false);
+}
+
+qint64 BetSheet::grandTotal() const {
+    return topTotal() + bottomTotal();
+}
+
+QString bottomTabCaption(qint64 bottomTotal) {
+    return QStringLiteral("   ล่าง ( ยอดรวม ") + formatMoney(bottomTotal) + QStringLiteral(" )");
+}
+
+QString topTabCaption(qint64 topTotal) {
+    return QStringLiteral("   บน ( ยอดรวม ") + formatMoney(topTotal) + QStringLiteral(" )");
+}
+
+SheetFigures Nubyod(const BetSheet& sheet) {
+    SheetFigures figures;
+    for (const CategoryInfo& info : betCategories())
+        figures.gridTotals[static_cast<size_t>(categoryIndex(info.category))] =
+            formatMoney(sheet.total(info.category));
+    figures.bottomCaption = bottomTabCaption(sheet.bottomTotal());
+    figures.topCaption = topTabCaption(sheet.topTotal());
+    figures.grandTotal = formatMoney(sheet.grandTotal());
+    return figures;
+}
+
+QString discountText(const QString& totalText, const QString& percentText) {
+    return formatMoney(percentOf(parseMoney(totalText), parseMoney(percentText)));
+}
+
+} // namespace tally

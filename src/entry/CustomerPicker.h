@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tally {
+
+// The customer of a sheet as the picker shows it and the save files it.
+struct Customer {
+    qint64 MPK = 0;
+    QString Mname;
+    qint64 Mpercen = 0; // an empty percentage reads as 0
+};
+
+// The customer whose whole name equals the trimmed text, letter case ignored and every
+// character taken as itself; the lowest key when names repeat. "-" is the walk-in customer.
+std::optional<Customer> findCustomer(const Database& db, const QString& name);
+std::optional<Customer> customerByKey(const Database& db, qint64 key);
+
+// What the type-ahead of the customer combo box makes of one key.
+struct TypeAhead {
+    int index = -1;         // the item to choose (which looks the customer up), or -1
+    QString text;           // the combo text to set
+    int selectionStart = 0; // then select this part of it
+    int selectionLength = 0;
+    bool passKey = false; // the combo box then types the key at the caret as usual
+};
+
+// The selected part of the text is dropped and the first item beginning with the rest followed
+// by the key, letter case ignored, is offered with its completed tail selected. A null key (one
+// dropped by the length limit) changes nothing.
+TypeAhead AutoCompleteCombo(const QStringList& items, const QString& text, int selectionStart,
+                            int selectionLength, QChar key);
+
+} // namespace tally

@@ -1,0 +1,65 @@
+#include "entry/EntryLine.h"
+
+#include "entry/EntryTexts.h"
+
+namespace tally {
+
+namespace {
+
+EntrySplit refused(const QString& message, bool focusKindList = false) {
+    EntrySplit split;
+    split.refusal = message;
+    split.focusKindList = focusKindList;
+    return split;
+}
+
+bool isReversedLabel(const QString& kindLabel) {
+    const auto kind = kindOfLabel(kindLabel);
+    return kind && takesTwoAmounts(*kind);
+}
+
+} // namespace
+
+EntrySplit splitEntryLine(const QString& text, const QString& kindLabel) {
+    const QLatin1Char minus('-');
+    if (!text.contains(minus))
+        return refused(kMsgNoMinus);
+    if (kindLabel == kNoKindLabel)
+        return refused(kMsgNoKind, true);
+    const bool reversed = isReversedLabel(kindLabel);
+    if (text.count(minus) != (reversed ? 2 : 1))
+        return refused(kMsgMinusCount);
+
+    EntrySplit split;
+    const qsizetype p = text.indexOf(minus);
+    split.line.InputNum = text.left(p);
+    split.line.InputMoney1 = text.mid(p + 1);
+    if (reversed) {
+        const QString amounts = split.line.InputMoney1;
+        const qsizetype q = amounts.indexOf(minus);
+        split.line.InputMoney1 = amounts.left(q);
+        split.line.InputMoney2 = amounts.mid(q + 1);
+    }
+    return split;
+}
+
+EntryOutcome enterLine(BetSheet& sheet, const QString& text, const QString& kindLabel) {
+    EntryOutcome outcome;
+    const EntrySplit split = splitEntryLine(text, kindLabel);
+    outcome.message = split.refusal;
+    outcome.focusKindList = split.focusKindList;
+    outcome.dispatched = split.accepted();
+    const auto kind = kindOfLabel(kindLabel);
+    if (!outcome.dispatched || !kind)
+        return outcome;
+
+    const KindOutcome result = runKind(*kind, split.line);
+    outcome.message = result.refusal;
+    if (result.accepted()) {
+        sheet.apply(result.lines);
+        outcome.UpperEntry = result.UpperEntry;
+    }
+    return outcome;
+}
+
+} // namespace tally

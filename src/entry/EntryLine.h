@@ -1,0 +1,38 @@
+#pragma once
+
+#include "entry/BetSheet.h"
+#include "entry/KindRules.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tally {
+
+// The shape checks of the entry line and its split, before the kind's own checks.
+struct EntrySplit {
+    QString refusal;            // the message; empty when the line was split
+    bool focusKindList = false; // no kind chosen: the focus goes to the kind list
+    EntryLine line;
+    bool accepted() const { return refusal.isEmpty(); }
+};
+
+// Checks, in order, that the line holds a "-", that a kind is chosen and that the count of "-"
+// fits the kind; then splits it at its "-" without trimming or converting anything.
+EntrySplit splitEntryLine(const QString& text, const QString& kindLabel);
+
+// Enter in the entry box, up to the page's refresh.
+struct EntryOutcome {
+    QString message;            // to show as a status report; empty when none
+    bool focusKindList = false; // after the no-kind refusal
+    // The line reached its kind (accepted or not): the page refreshes its figures, empties the
+    // entry box, undoes or applies the customer's discount and shows the tab of UpperEntry.
+    bool dispatched = false;
+    std::optional<bool> UpperEntry; // the side of an accepted line; unset otherwise
+};
+
+// Splits the line, runs the kind named by the label and writes an accepted line into the
+// sheet whole. A refused line leaves the sheet as it was.
+EntryOutcome enterLine(BetSheet& sheet, const QString& text, const QString& kindLabel);
+
+} // namespace tally

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "entry/BetKinds.h"
+#include "entry/BetSheet.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace tally {
+
+// An entry line split at its "-": the number and one or two amounts, as typed.
+struct EntryLine {
+    QString InputNum;
+    QString InputMoney1;
+    QString InputMoney2; // the second amount of the reversed kinds
+};
+
+// What a kind's procedure makes of a line: a refusal, or the side and the lines to write, in
+// their writing order. A refused line writes nothing.
+struct KindOutcome {
+    QString refusal; // the message; empty when accepted
+    bool UpperEntry = false;
+    std::vector<BetLine> lines;
+    bool accepted() const { return refusal.isEmpty(); }
+};
+
+// Runs the checks of the kind in their order, then expands the line. Blanks pasted around the
+// number and the amounts are trimmed once, before the checks.
+KindOutcome runKind(BetKind kind, const EntryLine& line);
+
+// The digits of number put in the order of positions: arrangeDigits("123", "021") is "132".
+QString arrangeDigits(const QString& number, const char* positions);
+
+} // namespace tally

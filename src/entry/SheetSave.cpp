@@ -1,0 +1,145 @@
+#include "entry/SheetSave.h"
+
+#include "entry/CustomerPicker.h"
+#include "entry/EntryTexts.h"
+#include "entry/KindRules.h"
+
+namespace tally {
+
+namespace {
+
+// Five places for the candidates; two digits have one candidate, repeated.
+constexpr int kCandidatePlaces = 5;
+
+const QString kTodLookup =
+    QStringLiteral("SELECT n.numValue FROM tblNumber n INNER JOIN tblMember m ON n.nameFK = m.MPK "
+                   "WHERE n.updown = ? AND n.numType = ? AND n.num23 = ? AND n.numValue IN (?, ?, ?, ?, ?) "
+                   "ORDER BY n.numValue LIMIT 1");
+
+const QString kInsertLine =
+    QStringLiteral("INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+
+QString saveFailed(const DbError& error) {
+    return QStringLiteral("ไม่สามารถบันทึกได้ ( ") + error.message() +
+           QStringLiteral(" )  โปรดลองใหม่อีกครั้ง . . .");
+}
+
+// Writes the bet lines of one grid; the tod grids are filed first.
+class LineWriter {
+public:
+    LineWriter(Database& db, qint64 customerKey, const QString& userTag)
+        : filing_(db)
+        , insert_(db.prepare(kInsertLine))
+        , maxKey_(db.prepare(QStringLiteral("SELECT Max(NPK) AS MaxPK FROM tblNumber")))
+        , customerKey_(customerKey)
+        , userTag_(userTag) {}
+
+    void write(BetCategory category, const QList<SheetRow>& rows, const SaveProgress& progress) {
+        const CategoryInfo& info = categoryInfo(category);
+        for (int r = 0; r < rows.size(); ++r) {
+            const QString number =
+                info.numType == Tod ? filing_.FindTodOrder(rows[r].number, info.num23) : rows[r].number;
+            insert_.execute({nextKey(), customerKey_, info.updown ? 1 : 0, info.numType, info.num23, number,
+                             rows[r].amount, userTag_});
+            if (progress)
+                progress(r + 1, static_cast<int>(rows.size()));
+        }
+    }
+
+private:
+    // Largest key + 1, worked out afresh before each line.
+    qint64 nextKey() {
+        const RowSet max = maxKey_.select({});
+        return max.first().isNull(u"MaxPK") ? 1 : max.first().integer(u"MaxPK") + 1;
+    }
+
+    TodFiling filing_;
+    Statement insert_;
+    Statement maxKey_;
+    qint64 customerKey_;
+    QString userTag_;
+};
+
+} // namespace
+
+const std::array<BetCategory, 8>& saveOrder() {
+    using C = BetCategory;
+    static const std::array<BetCategory, 8> order{C::Up3,   C::Tod3,  C::Tod2,  C::Up2,
+                                                  C::RunUp, C::Down3, C::Down2, C::RunDown};
+    return order;
+}
+
+QStringList todCandidates(const QString& number) {
+    if (number.size() == 2)
+        return {arrangeDigits(number, "10")};
+    if (number.size() == 3) {
+        QStringList candidates;
+        for (const char* positions : {"021", "120", "102", "201", "210"})
+            candidates << arrangeDigits(number, positions);
+        return candidates;
+    }
+    return {};
+}
+
+TodFiling::TodFiling(const Database& db)
+    : lookup_(db.prepare(kTodLookup)) {
+}
+
+QString TodFiling::FindTodOrder(const QString& number, int digits) {
+    const QString typed = number.trimmed();
+    const QStringList candidates = todCandidates(typed);
+    if (candidates.isEmpty() || typed.size() != digits)
+        return typed;
+    QVariantList values{1, Tod, digits};
+    for (int i = 0; i < kCandidatePlaces; ++i)
+        values << candidates.value(i, candidates.front());
+    const RowSet found = lookup_.select(values);
+    return found.isEmpty() ? typed : found.first().text(u"numValue");
+}
+
+QString FindTodOrder(const Database& db, const QString& number, int digits) {
+    return TodFiling(db).FindTodOrder(number, digits);
+}
+
+std::optional<QString> checkBeforeSave(bool customerSelected, const BetSheet& sheet) {
+    if (!customerSelected)
+        return kMsgSaveNoCustomer;
+    if (sheet.isEmpty())
+        return kMsgSaveEmptySheet;
+    return std::nullopt;
+}
+
+SaveResult saveSheet(Database& db, const BetSheet& sheet, qint64 customerKey, qint64 discount,
+                     const QString& userTag, const SaveProgress& progress) {
+    SaveResult result;
+    if (sheet.isEmpty()) {
+        result.message = kMsgSaveEmptySheet;
+        return result;
+    }
+    try {
+        db.transaction([&] {
+            if (!customerByKey(db, customerKey)) {
+                result.message = kMsgSaveNoCustomer;
+                return;
+            }
+            LineWriter writer(db, customerKey, userTag);
+            for (BetCategory category : saveOrder()) {
+                const QList<SheetRow>& rows = sheet.rows(category);
+                if (rows.isEmpty())
+                    continue;
+                if (progress)
+                    progress(0, static_cast<int>(rows.size()));
+                writer.write(category, rows, progress);
+            }
+            if (discount != 0)
+                db.execute(QStringLiteral("INSERT INTO tblRMoney (rMoney) VALUES (?)"), {discount});
+            result.saved = true;
+        });
+    } catch (const DbError& error) {
+        result = SaveResult{false, saveFailed(error)};
+    }
+    return result;
+}
+
+} // namespace tally

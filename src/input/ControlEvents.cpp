@@ -1,0 +1,175 @@
+#include "input/ControlEvents.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <vector>
+
+namespace tally {
+
+namespace {
+
+int mouseButtonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return kMouseLeft;
+    case Qt::RightButton:
+        return kMouseRight;
+    case Qt::MiddleButton:
+        return kMouseMiddle;
+    default:
+        return 0;
+    }
+}
+
+// The key a replacement character is typed with, so the box treats it as that key.
+Qt::Key keyOfCode(int keyAscii) {
+    switch (keyAscii) {
+    case 8:
+        return Qt::Key_Backspace;
+    case 13:
+        return Qt::Key_Return;
+    case 27:
+        return Qt::Key_Escape;
+    default:
+        break;
+    }
+    if (keyAscii >= 'a' && keyAscii <= 'z')
+        return static_cast<Qt::Key>(keyAscii - 'a' + 'A');
+    return keyAscii < 0x80 ? static_cast<Qt::Key>(keyAscii) : Qt::Key_unknown;
+}
+
+// The handlers of one control, kept as a child of it so they go with it.
+class ControlEvents final : public QObject {
+public:
+    explicit ControlEvents(QWidget* control)
+        : QObject(control) {
+        control->installEventFilter(this);
+    }
+
+    static ControlEvents& of(QWidget* control) {
+        for (QObject* child : control->children()) {
+            if (auto* existing = dynamic_cast<ControlEvents*>(child))
+                return *existing;
+        }
+        return *new ControlEvents(control);
+    }
+
+    std::vector<KeyPressHandler> keyPress;
+    std::vector<MouseDownHandler> mouseDown;
+    std::vector<FocusHandler> gotFocus;
+    std::vector<FocusHandler> lostFocus;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return !keyPress.empty() && !replaying_ && keyPressed(watched, static_cast<QKeyEvent&>(*event));
+        case QEvent::MouseButtonPress:
+            run(mouseDown, mouseButtonCode(static_cast<QMouseEvent*>(event)->button()));
+            return false;
+        case QEvent::FocusIn:
+            run(gotFocus, static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        case QEvent::FocusOut:
+            run(lostFocus, static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    template <class Handlers, class Arg> static void run(const Handlers& handlers, Arg arg) {
+        // A handler may attach another one; run only those present now.
+        const Handlers now = handlers;
+        for (const auto& handler : now)
+            handler(arg);
+    }
+
+    // True when the key is dropped or typed as another one.
+    bool keyPressed(QObject* watched, const QKeyEvent& key) {
+        const int original = keyAsciiOf(key);
+        if (original == 0)
+            return false;
+        int code = original;
+        const auto handlers = keyPress;
+        for (const auto& handler : handlers)
+            handler(code);
+        if (code == original)
+            return false;
+        if (code != 0)
+            typeInstead(watched, code);
+        return true;
+    }
+
+    void typeInstead(QObject* target, int code) {
+        const char32_t character = static_cast<char32_t>(code);
+        QKeyEvent replacement(QEvent::KeyPress, keyOfCode(code), Qt::NoModifier,
+                              QString::fromUcs4(&character, 1));
+        replaying_ = true;
+        QCoreApplication::sendEvent(target, &replacement);
+        replaying_ = false;
+    }
+
+    bool replaying_ = false;
+};
+
+} // namespace
+
+int keyAsciiOf(const QKeyEvent& event) {
+    const int key = event.key();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return 0;
+    default:
+        break;
+    }
+    // Ctrl with a letter gives a control character; Ctrl+Alt is AltGr typing a character.
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier))
+        return key >= Qt::Key_A && key <= Qt::Key_Z ? key - Qt::Key_A + 1 : 0;
+    const QString text = event.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return 0;
+    return static_cast<int>(text.toUcs4().value(0));
+}
+
+void onKeyPress(QLineEdit* box, KeyPressHandler handler) {
+    ControlEvents::of(box).keyPress.push_back(std::move(handler));
+}
+
+void onKeyPress(QComboBox* combo, KeyPressHandler handler) {
+    ControlEvents::of(combo).keyPress.push_back(std::move(handler));
+}
+
+void onMouseDown(QWidget* control, MouseDownHandler handler) {
+    ControlEvents::of(control).mouseDown.push_back(std::move(handler));
+}
+
+void onGotFocus(QWidget* control, FocusHandler handler) {
+    ControlEvents::of(control).gotFocus.push_back(std::move(handler));
+}
+
+void onLostFocus(QWidget* control, FocusHandler handler) {
+    ControlEvents::of(control).lostFocus.push_back(std::move(handler));
+}
+
+bool focusMovedWithinWindow(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace tally

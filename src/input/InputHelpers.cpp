@@ -1,0 +1,87 @@
+#include "input/InputHelpers.h"
+
+#include "data/Module1.h"
+#include "input/ControlEvents.h"
+#include "input/Lookups.h"
+#include "platform/KeyboardLayout.h"
+#include "platform/MessageBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace tally {
+
+namespace {
+
+int filterKey(int& keyAscii, bool (*passes)(int), const QString& message) {
+    if (!passes(keyAscii)) {
+        notify(message, kTitleError, MsgIcon::Exclamation);
+        keyAscii = 0;
+    }
+    return keyAscii;
+}
+
+// The last guard of a numeric box: text that arrives other than by a typed key (paste, drop,
+// an input method) may hold only what the key filter lets through.
+class NumericTextGuard final : public QValidator {
+public:
+    NumericTextGuard(NumericKeys keys, QObject* parent)
+        : QValidator(parent)
+        , keys_(keys) {}
+
+    State validate(QString& text, int&) const override {
+        for (const QChar c : text) {
+            const bool allowed = c.isDigit() && c.unicode() < 0x80;
+            if (!allowed && !(keys_ == NumericKeys::DigitsOrMinus && c == QLatin1Char('-')))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    NumericKeys keys_;
+};
+
+} // namespace
+
+int KeyDigitsOnly(int& keyAscii) {
+    return filterKey(keyAscii, passesDigitsOnly, kMsgKeyDigitsOnly);
+}
+
+int KeyDigitsOrMinus(int& keyAscii) {
+    return filterKey(keyAscii, passesDigitsOrMinus, kMsgKeyDigitsOrMinus);
+}
+
+void LimitComboLength(QComboBox* combo, int maxLength, int& keyAscii) {
+    if (!comboTakesKey(combo->currentText().length(), maxLength, keyAscii))
+        keyAscii = 0;
+}
+
+void FillCombo(QComboBox* combo, const QString& table, const QString& orderField, const QString& showField) {
+    const QStringList items = comboItems(conn(), table, orderField, showField);
+    combo->clear();
+    combo->addItems(items);
+}
+
+qint64 GetOrAddId(QComboBox* combo, const QString& table, const QString& keyField, const QString& nameField) {
+    return getOrAddId(conn(), table, keyField, nameField, combo->currentText());
+}
+
+void makeNumericBox(QLineEdit* box, NumericKeys keys, const QString& rightButtonMessage) {
+    onKeyPress(box, [keys](int& keyAscii) {
+        if (keys == NumericKeys::DigitsOnly)
+            KeyDigitsOnly(keyAscii);
+        else
+            KeyDigitsOrMinus(keyAscii);
+    });
+    onGotFocus(box, [](Qt::FocusReason) { UseEnglishKeyboard(); });
+    onMouseDown(box, [rightButtonMessage](int button) {
+        if (button == kMouseRight)
+            notify(rightButtonMessage, kTitleError, MsgIcon::Exclamation);
+    });
+    box->setContextMenuPolicy(Qt::NoContextMenu);
+    box->setValidator(new NumericTextGuard(keys, box));
+}
+
+} // namespace tally

@@ -1,0 +1,222 @@
+#include "app/MDIForm1.h"
+#include "app/Page.h"
+#include "data/Module1.h"
+#include "exposure/Form3.h"
+#include "platform/SingleInstance.h"
+#include "platform/Twips.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TestBook.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tally;
+using namespace tally::test;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithNoPageOpen()
+    {
+        TestBook book;
+        book.connect();
+        ScriptedMessageBoxes boxes;
+        MDIForm1 main;
+        main.MDIForm_Load();
+        main.show();
+        QCOMPARE(main.windowTitle(), QStringLiteral("Vemko Tally - 2.3"));
+        QCOMPARE(module1().UserTag, QStringLiteral("sv"));
+        QCOMPARE(module1().PayRate3Up, qint16(500));
+        for (QPushButton* button : main.buttons)
+            QVERIFY(button->isEnabled());
+        QCOMPARE(main.buttons[5]->text(), QStringLiteral("ตั้งค่า"));
+        QCOMPARE(main.panels[0]->text(), QString());
+        QVERIFY(main.Frame6->isHidden());
+        QVERIFY(main.pb1->isHidden());
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(!main.openPage(i));
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void bookWithoutRatesStartsSilently()
+    {
+        TestBook book;
+        book.connect().deleteAll(QStringLiteral("tblMoney"));
+        ScriptedMessageBoxes boxes;
+        resetModule1();
+        MDIForm1 main;
+        main.MDIForm_Load();
+        for (const auto& info : betCategories())
+            QCOMPARE(module1().payRate(info.category), qint16(0));
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void pageSwitch_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("bet entry") << 0 << int(ViewOther) << QStringLiteral("หน้าหลัก");
+        QTest::newRow("customers") << 1 << int(ViewOther) << QStringLiteral("ข้อมูลลูกค้า");
+        QTest::newRow("exposure") << 2 << int(ViewExposure) << QStringLiteral("คัดหวย");
+        QTest::newRow("results") << 3 << int(ViewOther) << QStringLiteral("ตรวจหวย");
+        QTest::newRow("history") << 4 << int(ViewOther) << QStringLiteral("ข้อมูลย้อนหลัง");
+    }
+    void pageSwitch()
+    {
+        QFETCH(int, button);
+        QFETCH(int, view);
+        QFETCH(QString, title);
+        TestBook book;
+        book.connect();
+        MDIForm1 main;
+        main.show();
+        // Open another page first, so the switch must close it.
+        const int other = (button + 1) % 5;
+        main.buttons[static_cast<size_t>(other)]->click();
+        QPointer<Page> previous = main.openPage(other);
+        QVERIFY(previous);
+
+        main.buttons[static_cast<size_t>(button)]->click();
+        QCOMPARE(int(module1().CurrentView), view);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(main.buttons[static_cast<size_t>(i)]->isEnabled(), i != button);
+        QVERIFY(main.buttons[5]->isEnabled());
+        QCOMPARE(main.panels[0]->text(), title);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(main.openPage(i) != nullptr, i == button);
+        QTRY_VERIFY(!previous); // closed and released, so the next visit starts afresh
+    }
+
+    void settingsLeavesPageState()
+    {
+        TestBook book;
+        book.connect();
+        MDIForm1 main;
+        main.show();
+        main.buttons[2]->click();
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        main.buttons[5]->click();
+        QCOMPARE(int(module1().CurrentView), int(ViewExposure));
+        QVERIFY(main.openForm3());
+        QVERIFY(!main.buttons[2]->isEnabled());
+    }
+
+    void exitCancelKeepsEverything()
+    {
+        TestBook book;
+        book.connect();
+        ScriptedMessageBoxes boxes;
+        QFile tmp(book.folder() + QStringLiteral("/left.tmp"));
+        QVERIFY(tmp.open(QIODevice::WriteOnly));
+        tmp.close();
+        MDIForm1 main;
+        main.show();
+        main.buttons[0]->click();
+        boxes.answerCancel();
+        QVERIFY(!main.close());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QStringLiteral("คุณแน่ใจว่าต้องการจบการทำงานของโปรแกรม ?"));
+        QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการจบรายการ"));
+        QCOMPARE(boxes.last().icon, MsgIcon::Question);
+        QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);
+        QVERIFY(main.isVisible());
+        QVERIFY(main.openPage(0));
+        QVERIFY(module1().Conn);
+        QVERIFY(tmp.exists());
+    }
+
+    void exitOkDeletesTempFilesAndCloses()
+    {
+        TestBook book;
+        book.connect();
+        ScriptedMessageBoxes boxes;
+        for (const char* name : {"a.tmp", "b.tmp"}) {
+            QFile file(book.folder() + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFile keep(book.folder() + QStringLiteral("/notes.txt"));
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+        MDIForm1 main;
+        main.show();
+        main.buttons[1]->click();
+        QPointer<Page> page = main.openPage(1);
+        QVERIFY(main.close());
+        QTRY_VERIFY(!page);
+        QVERIFY(QDir(book.folder()).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+        QVERIFY(keep.exists());
+        QVERIFY(!module1().Conn);
+        QVERIFY(QFile::exists(book.bookPath()));
+    }
+
+    void resizeMovesSettingsAndStrip()
+    {
+        TestBook book;
+        book.connect();
+        MDIForm1 main;
+        main.show();
+        main.resize(twipsToPixels(14000), twipsToPixels(9000));
+        QApplication::processEvents();
+        const int settingsX = main.buttons[5]->x();
+        const int amountWidth = main.text3->width();
+        const int stripWidth = main.Frame6->width();
+        main.resize(main.width() + twipsToPixels(1000), main.height());
+        QApplication::processEvents();
+        const int grown = twipsToPixels(1000);
+        QVERIFY(qAbs(main.buttons[5]->x() - settingsX - grown) <= 1);
+        QVERIFY(qAbs(main.text3->width() - amountWidth - grown) <= 1);
+        QVERIFY(qAbs(main.Frame6->width() - stripWidth - grown) <= 1);
+    }
+
+    void secondCopyIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("copy.lock"));
+        SingleInstance first(path);
+        QVERIFY(first.isFirst());
+        SingleInstance second(path);
+        QVERIFY(!second.isFirst());
+    }
+
+    void killedCopyLeavesNoLock()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("copy.lock"));
+        int ready[2];
+        QVERIFY(pipe(ready) == 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            SingleInstance holder(path);
+            const char flag = holder.isFirst() ? '1' : '0';
+            (void)!write(ready[1], &flag, 1);
+            pause();
+            _exit(0);
+        }
+        char flag = 0;
+        QCOMPARE(read(ready[0], &flag, 1), ssize_t(1));
+        QCOMPARE(flag, '1');
+        QVERIFY(!SingleInstance(path).isFirst());
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        QVERIFY(SingleInstance(path).isFirst());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,494 @@
+#include "entry/BetKinds.h"
+#include "entry/BetSheet.h"
+#include "entry/CustomerPicker.h"
+#include "entry/EntryLine.h"
+#include "entry/EntryTexts.h"
+#include "entry/KindRules.h"
+
+#include <QtTest>
+
+using namespace tally;
+
+namespace {
+
+QString field(BetCategory category) {
+    return QString::fromLatin1(categoryInfo(category).field);
+}
+
+// "3up 123 50, 3tod 123 50": lines in their writing order.
+QString describe(const std::vector<BetLine>& lines) {
+    QStringList parts;
+    for (const BetLine& line : lines)
+        parts << QStringLiteral("%1 %2 %3").arg(field(line.category), line.number).arg(line.amount);
+    return parts.join(QStringLiteral(", "));
+}
+
+// "123 100, 321 50": a grid from the top down.
+QString describe(const QList<SheetRow>& rows) {
+    QStringList parts;
+    for (const SheetRow& row : rows)
+        parts << QStringLiteral("%1 %2").arg(row.number).arg(row.amount);
+    return parts.join(QStringLiteral(", "));
+}
+
+// The same category and amount for every number of a space-separated list.
+QString same(const char* category, int amount, const char* numbers) {
+    QStringList parts;
+    for (const QString& number : QString::fromLatin1(numbers).split(QLatin1Char(' ')))
+        parts << QStringLiteral("%1 %2 %3").arg(QLatin1String(category), number).arg(amount);
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class TestEntryRules : public QObject {
+    Q_OBJECT
+private slots:
+    void kindList() {
+        const auto& rows = kindRows();
+        QStringList shown;
+        QStringList labels;
+        QString focus;
+        for (const KindRow& row : rows) {
+            shown << row.shown;
+            labels << row.label;
+            focus += row.focusEntry ? QLatin1Char('y') : QLatin1Char('n');
+            QCOMPARE(row.kind.has_value(), row.focusEntry);
+        }
+        const QString separator(29, QLatin1Char('-'));
+        QCOMPARE(shown,
+                 QStringList({"- เลือกประเภท", "- บน", "- โต๊ด", "- ล่าง", "- วิ่งบน", "- วิ่งล่าง", "- กลับบน",
+                              "- กลับล่าง", separator, "- ตรง+โต๊ด", "- บน+ล่าง", separator, "- 19 ประตู (บน)",
+                              "- 00-99 (บน)", separator, "- 19 ประตู (ล่าง)", "- 00-99 (ล่าง)"}));
+        QCOMPARE(labels, QStringList({"ประเภท", "บน", "โต๊ด", "ล่าง", "วิ่งบน", "วิ่งล่าง", "กลับบน", "กลับล่าง",
+                                      "ประเภท", "ตรง+โต๊ด", "บน+ล่าง", "ประเภท", "19 ประตู (บน)", "00-99 (บน)",
+                                      "ประเภท", "19 ประตู (ล่าง)", "00-99 (ล่าง)"}));
+        QCOMPARE(focus, QStringLiteral("nyyyyyyynyynyynyy"));
+        QVERIFY(!kindOfLabel(kNoKindLabel));
+        QVERIFY(!kindOfLabel(QStringLiteral("- บน")));
+    }
+
+    void split_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<bool>("focusKindList");
+        QTest::addColumn<QStringList>("parts");
+        const QStringList none;
+        QTest::newRow("empty box") << ""
+                                   << "บน" << kMsgNoMinus << false << none;
+        QTest::newRow("no minus") << "123"
+                                  << "บน" << kMsgNoMinus << false << none;
+        QTest::newRow("no minus before no kind") << "123"
+                                                 << "ประเภท" << kMsgNoMinus << false << none;
+        QTest::newRow("no kind") << "123-50"
+                                 << "ประเภท" << kMsgNoKind << true << none;
+        QTest::newRow("two minus on a single kind") << "123-50-20"
+                                                    << "บน" << kMsgMinusCount << false << none;
+        QTest::newRow("one minus on a reversed kind") << "12-50"
+                                                      << "กลับบน" << kMsgMinusCount << false << none;
+        QTest::newRow("three minus on a reversed kind") << "12-5-2-1"
+                                                        << "กลับล่าง" << kMsgMinusCount << false << none;
+        QTest::newRow("reversed") << "12-50-20"
+                                  << "กลับบน"
+                                  << "" << false << QStringList{"12", "50", "20"};
+        QTest::newRow("no number") << "-500"
+                                   << "00-99 (บน)"
+                                   << "" << false << QStringList{"", "500", ""};
+        QTest::newRow("no amount") << "12-"
+                                   << "บน"
+                                   << "" << false << QStringList{"12", "", ""};
+        QTest::newRow("nothing trimmed") << " 12 - 5"
+                                         << "บน"
+                                         << "" << false << QStringList{" 12 ", " 5", ""};
+    }
+    void split() {
+        QFETCH(QString, text);
+        QFETCH(QString, label);
+        QFETCH(QString, refusal);
+        QFETCH(bool, focusKindList);
+        QFETCH(QStringList, parts);
+        const EntrySplit result = splitEntryLine(text, label);
+        QCOMPARE(result.refusal, refusal);
+        QCOMPARE(result.focusKindList, focusKindList);
+        if (result.accepted())
+            QCOMPARE(QStringList({result.line.InputNum, result.line.InputMoney1, result.line.InputMoney2}),
+                     parts);
+    }
+
+    void kinds_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QString>("lines");
+        auto accept = [](const char* name, const char* label, const char* text, bool upper,
+                         const QString& lines) {
+            QTest::newRow(name) << QString::fromUtf8(label) << text << QString() << upper << lines;
+        };
+        auto refuse = [](const char* name, const char* label, const char* text, const QString& message) {
+            QTest::newRow(name) << QString::fromUtf8(label) << text << message << false << QString();
+        };
+        // Straight top, with every refusal in order and the amount limits.
+        accept("up 3", "บน", "123-50", true, "3up 123 50");
+        accept("up 2", "บน", "12-50", true, "2up 12 50");
+        accept("up leading zero kept", "บน", "012-5", true, "3up 012 5");
+        accept("up same digits", "บน", "111-10", true, "3up 111 10");
+        accept("up pasted blanks", "บน", " 123 - 50 ", true, "3up 123 50");
+        accept("up 00001 is 1", "บน", "123-00001", true, "3up 123 1");
+        accept("up 99999", "บน", "123-99999", true, "3up 123 99999");
+        refuse("up empty", "บน", "-50", kMsgNumberEmpty);
+        refuse("up short", "บน", "5-10", kMsgNumberShort);
+        refuse("up long", "บน", "1234-10", kMsgNumberOver3);
+        refuse("up amount empty", "บน", "123-", kMsgAmountEmpty);
+        refuse("up amount zero", "บน", "123-0", kMsgAmountMin);
+        refuse("up 000000 is zero", "บน", "123-000000", kMsgAmountMin);
+        refuse("up 000001 too long", "บน", "123-000001", kMsgAmountMax);
+        refuse("up amount too long", "บน", "123-100000", kMsgAmountMax);
+        refuse("up number before amount", "บน", "5-", kMsgNumberShort);
+        // Straight bottom.
+        accept("down 3", "ล่าง", "123-50", false, "3down 123 50");
+        accept("down 2", "ล่าง", "05-50", false, "2down 05 50");
+        refuse("down empty", "ล่าง", "-50", kMsgNumberEmpty);
+        refuse("down short", "ล่าง", "5-50", kMsgNumberShort);
+        refuse("down long", "ล่าง", "1234-50", kMsgNumberOver3);
+        refuse("down amount empty", "ล่าง", "12-", kMsgAmountEmpty);
+        refuse("down amount zero", "ล่าง", "12-00", kMsgAmountMin);
+        refuse("down amount too long", "ล่าง", "12-123456", kMsgAmountMax);
+        // Any order top.
+        accept("tod 3", "โต๊ด", "123-10", true, "3tod 123 10");
+        accept("tod two equal", "โต๊ด", "112-10", true, "3tod 112 10");
+        accept("tod 2", "โต๊ด", "12-10", true, "2tod 12 10");
+        refuse("tod empty", "โต๊ด", "-10", kMsgNumberEmpty);
+        refuse("tod short", "โต๊ด", "1-10", kMsgNumberShort);
+        refuse("tod long", "โต๊ด", "1234-10", kMsgNumberOver3);
+        refuse("tod all equal 3", "โต๊ด", "111-10", kMsgAllEqual);
+        refuse("tod all equal 2", "โต๊ด", "22-10", kMsgAllEqual);
+        refuse("tod equal before amount", "โต๊ด", "22-", kMsgAllEqual);
+        refuse("tod amount empty", "โต๊ด", "123-", kMsgAmountEmpty);
+        refuse("tod amount zero", "โต๊ด", "123-0", kMsgAmountMin);
+        refuse("tod amount too long", "โต๊ด", "123-000001", kMsgAmountMax);
+        // Running digits.
+        accept("run up", "วิ่งบน", "5-10", true, "runup 5 10");
+        refuse("run up empty", "วิ่งบน", "-10", kMsgNumberEmpty);
+        refuse("run up long", "วิ่งบน", "12-5", kMsgNumberOver1);
+        refuse("run up amount empty", "วิ่งบน", "5-", kMsgAmountEmpty);
+        refuse("run up amount zero", "วิ่งบน", "5-0", kMsgAmountMin);
+        refuse("run up 000000 is zero", "วิ่งบน", "5-000000", kMsgAmountMin);
+        refuse("run up amount too long", "วิ่งบน", "5-100000", kMsgAmountMax);
+        accept("run down", "วิ่งล่าง", "0-10", false, "rundown 0 10");
+        refuse("run down empty", "วิ่งล่าง", "-10", kMsgNumberEmpty);
+        refuse("run down long", "วิ่งล่าง", "12-5", kMsgNumberOver1);
+        refuse("run down amount empty", "วิ่งล่าง", "5-", kMsgAmountEmpty);
+        refuse("run down amount zero", "วิ่งล่าง", "5-0", kMsgAmountMin);
+        refuse("run down amount too long", "วิ่งล่าง", "5-999999", kMsgAmountMax);
+        // Paired kinds write both grids, in their order.
+        accept("straight and tod 2", "ตรง+โต๊ด", "12-30", true, "2up 12 30, 2tod 12 30");
+        accept("straight and tod 3", "ตรง+โต๊ด", "123-30", true, "3up 123 30, 3tod 123 30");
+        refuse("straight and tod empty", "ตรง+โต๊ด", "-30", kMsgNumberEmpty);
+        refuse("straight and tod short", "ตรง+โต๊ด", "1-30", kMsgNumberShort);
+        refuse("straight and tod long", "ตรง+โต๊ด", "1234-30", kMsgNumberOver3);
+        refuse("straight and tod all equal", "ตรง+โต๊ด", "11-30", kMsgAllEqual);
+        refuse("straight and tod amount empty", "ตรง+โต๊ด", "12-", kMsgAmountEmpty);
+        refuse("straight and tod amount zero", "ตรง+โต๊ด", "12-0", kMsgAmountMin);
+        refuse("straight and tod amount too long", "ตรง+โต๊ด", "12-100000", kMsgAmountMax);
+        accept("top and bottom 1", "บน+ล่าง", "5-10", true, "rundown 5 10, runup 5 10");
+        accept("top and bottom 2", "บน+ล่าง", "12-10", true, "2down 12 10, 2up 12 10");
+        accept("top and bottom 3", "บน+ล่าง", "123-5", true, "3down 123 5, 3up 123 5");
+        refuse("top and bottom empty", "บน+ล่าง", "-5", kMsgNumberEmpty);
+        refuse("top and bottom long", "บน+ล่าง", "1234-5", kMsgNumberOver3);
+        refuse("top and bottom amount empty", "บน+ล่าง", "12-", kMsgAmountEmpty);
+        refuse("top and bottom amount zero", "บน+ล่าง", "12-0", kMsgAmountMin);
+        refuse("top and bottom amount too long", "บน+ล่าง", "12-000001", kMsgAmountMax);
+        // Reversed kinds: the typed order gets the first amount.
+        accept("reversed up 2", "กลับบน", "12-100-50", true, "2up 12 100, 2up 21 50");
+        accept("reversed down 3", "กลับล่าง", "123-100-50", false,
+               "3down 123 100, " + same("3down", 50, "321 312 231 213 132"));
+        refuse("reversed empty", "กลับบน", "-100-50", kMsgNumberEmpty);
+        refuse("reversed short", "กลับบน", "1-100-50", kMsgNumberShort);
+        refuse("reversed long", "กลับบน", "1234-100-50", kMsgNumberOver3);
+        refuse("reversed equal 2", "กลับบน", "11-100-50", kMsgAllEqual);
+        refuse("reversed equal 3", "กลับล่าง", "111-100-50", kMsgAllEqual);
+        refuse("reversed first empty", "กลับบน", "12--50", kMsgAmountEmpty);
+        refuse("reversed first zero", "กลับบน", "12-0-50", kMsgAmountMin);
+        refuse("reversed first too long", "กลับบน", "12-100000-50", kMsgAmountMax);
+        refuse("reversed first before second", "กลับบน", "12-0-", kMsgAmountMin);
+        refuse("reversed second empty", "กลับบน", "12-100-", kMsgAmountEmpty);
+        refuse("reversed second zero", "กลับบน", "12-100-0", kMsgAmountMin);
+        refuse("reversed second too long", "กลับบน", "12-100-099999", kMsgAmountMax);
+        // Nineteen doors: d0 to d9, then 0d to 9d without dd.
+        accept("nineteen up 5", "19 ประตู (บน)", "5-100", true,
+               same("2up", 100, "50 51 52 53 54 55 56 57 58 59 05 15 25 35 45 65 75 85 95"));
+        accept("nineteen down 0", "19 ประตู (ล่าง)", "0-100", false,
+               same("2down", 100, "00 01 02 03 04 05 06 07 08 09 10 20 30 40 50 60 70 80 90"));
+        refuse("nineteen empty", "19 ประตู (บน)", "-100", kMsgNumberEmpty);
+        refuse("nineteen long", "19 ประตู (บน)", "55-100", kMsgNumberOver1);
+        refuse("nineteen amount empty", "19 ประตู (ล่าง)", "5-", kMsgAmountEmpty);
+        refuse("nineteen amount zero", "19 ประตู (ล่าง)", "5-0", kMsgAmountMin);
+        refuse("nineteen amount too long", "19 ประตู (ล่าง)", "5-100000", kMsgAmountMax);
+        // Doubles.
+        accept("doubles up", "00-99 (บน)", "-500", true, same("2up", 500, "00 11 22 33 44 55 66 77 88 99"));
+        accept("doubles down", "00-99 (ล่าง)", "-500", false,
+               same("2down", 500, "00 11 22 33 44 55 66 77 88 99"));
+        refuse("doubles with a number", "00-99 (บน)", "5-500", kMsgDoublesTakeNoNumber);
+        refuse("doubles amount empty", "00-99 (บน)", "-", kMsgAmountEmpty);
+        refuse("doubles amount zero", "00-99 (ล่าง)", "-0", kMsgAmountMin);
+        refuse("doubles amount too long", "00-99 (ล่าง)", "-000001", kMsgAmountMax);
+    }
+    void kinds() {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        QFETCH(bool, upper);
+        QFETCH(QString, lines);
+        const EntrySplit split = splitEntryLine(text, label);
+        QVERIFY(split.accepted());
+        const KindOutcome outcome = runKind(*kindOfLabel(label), split.line);
+        QCOMPARE(outcome.refusal, refusal);
+        QCOMPARE(describe(outcome.lines), lines);
+        if (outcome.accepted())
+            QCOMPARE(outcome.UpperEntry, upper);
+    }
+
+    void reversedOrders_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("topDown");
+        QTest::newRow("123") << "123-100-50"
+                             << "123 321 312 231 213 132"
+                             << "132 50, 213 50, 231 50, 312 50, 321 50, 123 100";
+        QTest::newRow("112") << "112-100-50"
+                             << "112 211 121"
+                             << "121 50, 211 50, 112 100";
+        QTest::newRow("121") << "121-100-50"
+                             << "121 211 112"
+                             << "112 50, 211 50, 121 100";
+        QTest::newRow("122") << "122-100-50"
+                             << "122 221 212"
+                             << "212 50, 221 50, 122 100";
+        QTest::newRow("01") << "01-100-50"
+                            << "01 10"
+                            << "10 50, 01 100";
+        QTest::newRow("012") << "012-100-50"
+                             << "012 210 201 120 102 021"
+                             << "021 50, 102 50, 120 50, 201 50, 210 50, 012 100";
+    }
+    void reversedOrders() {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        QFETCH(QString, topDown);
+        BetSheet sheet;
+        const EntryOutcome outcome = enterLine(sheet, text, QStringLiteral("กลับบน"));
+        QVERIFY(outcome.message.isEmpty());
+        QCOMPARE(outcome.UpperEntry, std::optional<bool>(true));
+        const BetCategory grid = written.size() == 5 ? BetCategory::Up2 : BetCategory::Up3;
+        QCOMPARE(describe(sheet.rows(grid)), topDown);
+        QStringList order;
+        for (const BetLine& line : runKind(BetKind::KubUp, splitEntryLine(text, "กลับบน").line).lines)
+            order << line.number;
+        QCOMPARE(order.join(QLatin1Char(' ')), written);
+    }
+
+    void reversedAddsToExistingRows() {
+        BetSheet sheet;
+        sheet.AddBetLine(BetCategory::Up2, QStringLiteral("21"), 30);
+        enterLine(sheet, QStringLiteral("12-100-50"), QStringLiteral("กลับบน"));
+        QCOMPARE(describe(sheet.rows(BetCategory::Up2)), QStringLiteral("12 100, 21 80"));
+    }
+
+    void nineteenDoorsGridOrder() {
+        BetSheet sheet;
+        enterLine(sheet, QStringLiteral("5-100"), QStringLiteral("19 ประตู (บน)"));
+        QStringList numbers;
+        for (const SheetRow& row : sheet.rows(BetCategory::Up2))
+            numbers << row.number;
+        QCOMPARE(numbers.join(QLatin1Char(' ')),
+                 QStringLiteral("95 85 75 65 45 35 25 15 05 59 58 57 56 55 54 53 52 51 50"));
+        enterLine(sheet, QStringLiteral("-500"), QStringLiteral("00-99 (บน)"));
+        QCOMPARE(sheet.rows(BetCategory::Up2).size(), 19 + 9);
+        QCOMPARE(sheet.rows(BetCategory::Up2).at(9 + 13), (SheetRow{QStringLiteral("55"), 600}));
+    }
+
+    void doublesMergeWithExisting() {
+        BetSheet sheet;
+        sheet.AddBetLine(BetCategory::Up2, QStringLiteral("55"), 20);
+        const EntryOutcome outcome = enterLine(sheet, QStringLiteral("-500"), QStringLiteral("00-99 (บน)"));
+        QCOMPARE(outcome.UpperEntry, std::optional<bool>(true));
+        QCOMPARE(
+            describe(sheet.rows(BetCategory::Up2)),
+            QStringLiteral("99 500, 88 500, 77 500, 66 500, 44 500, 33 500, 22 500, 11 500, 00 500, 55 520"));
+    }
+
+    void pairedKindsWriteBothGrids() {
+        BetSheet sheet;
+        enterLine(sheet, QStringLiteral("12-30"), QStringLiteral("ตรง+โต๊ด"));
+        enterLine(sheet, QStringLiteral("123-5"), QStringLiteral("บน+ล่าง"));
+        QCOMPARE(describe(sheet.rows(BetCategory::Up2)), QStringLiteral("12 30"));
+        QCOMPARE(describe(sheet.rows(BetCategory::Tod2)), QStringLiteral("12 30"));
+        QCOMPARE(describe(sheet.rows(BetCategory::Down3)), QStringLiteral("123 5"));
+        QCOMPARE(describe(sheet.rows(BetCategory::Up3)), QStringLiteral("123 5"));
+    }
+
+    void addBetLineSumsAndInsertsOnTop() {
+        BetSheet sheet;
+        QCOMPARE(sheet.AddBetLine(BetCategory::Up2, QStringLiteral("11"), 1), -1);
+        QCOMPARE(sheet.AddBetLine(BetCategory::Up2, QStringLiteral("22"), 2), -1);
+        QCOMPARE(sheet.AddBetLine(BetCategory::Up2, QStringLiteral("33"), 3), -1);
+        QCOMPARE(sheet.AddBetLine(BetCategory::Up2, QStringLiteral("22"), 20), 1);
+        QCOMPARE(describe(sheet.rows(BetCategory::Up2)), QStringLiteral("33 3, 22 22, 11 1"));
+        // The number text is the key: 12 and 012 are two rows, 123 and 321 too.
+        sheet.AddBetLine(BetCategory::Up2, QStringLiteral("012"), 5);
+        QCOMPARE(sheet.rows(BetCategory::Up2).size(), 4);
+        QVERIFY(sheet.rows(BetCategory::Up3).isEmpty());
+    }
+
+    void refusedLineChangesNothing_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("dispatched");
+        QTest::newRow("second amount refused") << "12-100-0"
+                                               << "กลับบน" << true;
+        QTest::newRow("refused by the kind") << "111-10"
+                                             << "ตรง+โต๊ด" << true;
+        QTest::newRow("refused by the shape") << "12-100"
+                                              << "กลับบน" << false;
+        QTest::newRow("no kind") << "12-100"
+                                 << "ประเภท" << false;
+    }
+    void refusedLineChangesNothing() {
+        QFETCH(QString, text);
+        QFETCH(QString, label);
+        QFETCH(bool, dispatched);
+        BetSheet sheet;
+        enterLine(sheet, QStringLiteral("21-30"), QStringLiteral("บน"));
+        const QList<SheetRow> before = sheet.rows(BetCategory::Up2);
+        const EntryOutcome outcome = enterLine(sheet, text, label);
+        QVERIFY(!outcome.message.isEmpty());
+        QCOMPARE(outcome.dispatched, dispatched);
+        QVERIFY(!outcome.UpperEntry);
+        QCOMPARE(sheet.rows(BetCategory::Up2), before);
+        QCOMPARE(sheet.grandTotal(), qint64(30));
+    }
+
+    void acceptedLineReportsItsSide() {
+        BetSheet sheet;
+        QCOMPARE(enterLine(sheet, QStringLiteral("123-50"), QStringLiteral("ล่าง")).UpperEntry,
+                 std::optional<bool>(false));
+        const EntryOutcome top = enterLine(sheet, QStringLiteral("12-50"), QStringLiteral("บน"));
+        QVERIFY(top.dispatched);
+        QCOMPARE(top.UpperEntry, std::optional<bool>(true));
+    }
+
+    void figures() {
+        BetSheet sheet;
+        SheetFigures empty = Nubyod(sheet);
+        QCOMPARE(empty.bottomCaption, QStringLiteral("   ล่าง ( ยอดรวม  )"));
+        QCOMPARE(empty.topCaption, QStringLiteral("   บน ( ยอดรวม  )"));
+        QCOMPARE(empty.grandTotal, QString());
+        sheet.AddBetLine(BetCategory::Up3, QStringLiteral("123"), 50);
+        sheet.AddBetLine(BetCategory::Up3, QStringLiteral("456"), 1250);
+        sheet.AddBetLine(BetCategory::Down2, QStringLiteral("12"), 30);
+        const SheetFigures shown = Nubyod(sheet);
+        QCOMPARE(shown.gridTotals[0], QStringLiteral("1,300"));
+        QCOMPARE(shown.gridTotals[6], QStringLiteral("30"));
+        QCOMPARE(shown.gridTotals[1], QString());
+        QCOMPARE(shown.bottomCaption, QStringLiteral("   ล่าง ( ยอดรวม 30 )"));
+        QCOMPARE(shown.topCaption, QStringLiteral("   บน ( ยอดรวม 1,300 )"));
+        QCOMPARE(shown.grandTotal, QStringLiteral("1,330"));
+        sheet.AddBetLine(BetCategory::RunDown, QStringLiteral("1"), 99999);
+        sheet.AddBetLine(BetCategory::RunDown, QStringLiteral("1"), 1);
+        QCOMPARE(Nubyod(sheet).gridTotals[7], QStringLiteral("100,000"));
+    }
+
+    void discount_data() {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("1,250 at 10") << "1,250"
+                                     << "10"
+                                     << "125";
+        QTest::newRow("1,234 at 5") << "1,234"
+                                    << "5"
+                                    << "62";
+        QTest::newRow("4 at 10") << "4"
+                                 << "10"
+                                 << "";
+        QTest::newRow("no percentage") << "1,250"
+                                       << ""
+                                       << "";
+        QTest::newRow("empty total") << ""
+                                     << "10"
+                                     << "";
+        QTest::newRow("zero percent") << "1,330"
+                                      << "0"
+                                      << "";
+    }
+    void discount() {
+        QFETCH(QString, total);
+        QFETCH(QString, percent);
+        QFETCH(QString, amount);
+        QCOMPARE(discountText(total, percent), amount);
+    }
+
+    void removeAndClear() {
+        BetSheet sheet;
+        QVERIFY(sheet.isEmpty());
+        enterLine(sheet, QStringLiteral("123-50"), QStringLiteral("บน"));
+        enterLine(sheet, QStringLiteral("456-50"), QStringLiteral("บน"));
+        enterLine(sheet, QStringLiteral("5-10"), QStringLiteral("บน+ล่าง"));
+        QVERIFY(!sheet.removeLine(BetCategory::Up3, 2));
+        QVERIFY(sheet.removeLine(BetCategory::Up3, 0));
+        QCOMPARE(describe(sheet.rows(BetCategory::Up3)), QStringLiteral("123 50"));
+        QCOMPARE(sheet.topTotal(), qint64(60));
+        QCOMPARE(sheet.bottomTotal(), qint64(10));
+        sheet.clear();
+        QVERIFY(sheet.isEmpty());
+        QCOMPARE(sheet.grandTotal(), qint64(0));
+    }
+
+    void typeAhead_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("newText");
+        QTest::addColumn<int>("newStart");
+        QTest::addColumn<int>("newLength");
+        QTest::addColumn<bool>("passKey");
+        QTest::newRow("first letter") << "" << 0 << 0 << QChar('s') << 1 << "Somchai" << 1 << 6 << false;
+        QTest::newRow("next letter replaces the tail")
+            << "Somchai" << 1 << 6 << QChar('o') << 1 << "Somchai" << 2 << 5 << false;
+        QTest::newRow("case ignored, later item")
+            << "Somchai" << 3 << 4 << QChar('S') << 2 << "somsak" << 4 << 2 << false;
+        QTest::newRow("earlier item first") << "" << 0 << 0 << QChar('a') << 3 << "Anan" << 1 << 3 << false;
+        QTest::newRow("whole name") << "Ana" << 3 << 0 << QChar('n') << 3 << "Anan" << 4 << 0 << false;
+        QTest::newRow("no item continues") << "Som" << 3 << 0 << QChar('x') << -1 << "Som" << 3 << 0 << true;
+        QTest::newRow("backspace drops the tail")
+            << "Somchai" << 2 << 5 << QChar('\b') << -1 << "So" << 2 << 0 << true;
+        QTest::newRow("percent is a letter") << "" << 0 << 0 << QChar('5') << 5 << "50%" << 1 << 2 << false;
+        QTest::newRow("thai") << "" << 0 << 0 << QChar(0x0E2D) << 4 << "อนันต์" << 1 << 5 << false;
+        QTest::newRow("dropped key") << "Somchai" << 2 << 5 << QChar() << -1 << "Somchai" << 2 << 5 << false;
+    }
+    void typeAhead() {
+        QFETCH(QString, text);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QChar, key);
+        QFETCH(int, index);
+        QFETCH(QString, newText);
+        QFETCH(int, newStart);
+        QFETCH(int, newLength);
+        QFETCH(bool, passKey);
+        const QStringList items{"-", "Somchai", "somsak", "Anan", "อนันต์", "50%", "Anand"};
+        const TypeAhead result = AutoCompleteCombo(items, text, selectionStart, selectionLength, key);
+        QCOMPARE(result.index, index);
+        QCOMPARE(result.text, newText);
+        QCOMPARE(result.selectionStart, newStart);
+        QCOMPARE(result.selectionLength, newLength);
+        QCOMPARE(result.passKey, passKey);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEntryRules)
+#include "tst_entryrules.moc"

@@ -1,0 +1,322 @@
+#include "input/ControlEvents.h"
+#include "input/InputHelpers.h"
+#include "platform/KeyboardLayout.h"
+#include "support/ScriptedMessageBoxes.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace tally;
+using namespace tally::test;
+
+namespace {
+
+// Records what the program asks of the keyboard layouts.
+class RecordingLayouts final : public KeyboardLayouts {
+public:
+    RecordingLayouts() { setKeyboardLayouts(this); }
+    ~RecordingLayouts() override { setKeyboardLayouts(nullptr); }
+    QString activeLayoutName() override { return active; }
+    void loadAndActivate(const QString& name) override {
+        loads << name;
+        if (!refusesToLoad)
+            active = name;
+    }
+    QString active;
+    QStringList loads;
+    bool refusesToLoad = false;
+};
+
+// A key as the keyboard delivers it, with any character (Thai included).
+void press(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &up);
+}
+
+struct Key {
+    int key;
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+Q_DECLARE_METATYPE(NumericKeys)
+
+class TestKeyFilters : public QObject {
+    Q_OBJECT
+
+    QWidget window;
+    QLineEdit* box = nullptr;
+
+private slots:
+    void init() {
+        delete box;
+        box = new QLineEdit(&window);
+        window.show();
+    }
+
+    void filters_data() {
+        QTest::addColumn<NumericKeys>("keys");
+        QTest::addColumn<Key>("key");
+        QTest::addColumn<QString>("after"); // the box held "12"; empty when the key is refused
+        const QString refused;
+        const struct {
+            const char* name;
+            Key key;
+            QString digitsOnly;
+            QString digitsOrMinus;
+        } rows[] = {
+            {"digit", {Qt::Key_5, "5", {}}, "125", "125"},
+            {"zero", {Qt::Key_0, "0", {}}, "120", "120"},
+            {"minus", {Qt::Key_Minus, "-", {}}, refused, "12-"},
+            {"backspace", {Qt::Key_Backspace, "\b", {}}, "1", "1"},
+            {"enter", {Qt::Key_Return, "\r", {}}, "12", "12"},
+            {"letter", {Qt::Key_A, "a", {}}, refused, refused},
+            {"thai letter", {Qt::Key_unknown, "ก", {}}, refused, refused},
+            {"blank", {Qt::Key_Space, " ", {}}, refused, refused},
+            {"dot", {Qt::Key_Period, ".", {}}, refused, refused},
+            {"ctrl+c", {Qt::Key_C, "\x03", Qt::ControlModifier}, refused, refused},
+            {"ctrl+v", {Qt::Key_V, "\x16", Qt::ControlModifier}, refused, refused},
+            {"ctrl+x", {Qt::Key_X, "\x18", Qt::ControlModifier}, refused, refused},
+        };
+        for (const auto& row : rows) {
+            QTest::addRow("digits only, %s", row.name)
+                << NumericKeys::DigitsOnly << row.key << row.digitsOnly;
+            QTest::addRow("digits or minus, %s", row.name)
+                << NumericKeys::DigitsOrMinus << row.key << row.digitsOrMinus;
+        }
+    }
+    void filters() {
+        QFETCH(NumericKeys, keys);
+        QFETCH(Key, key);
+        QFETCH(QString, after);
+        ScriptedMessageBoxes boxes;
+        RecordingLayouts layouts;
+        makeNumericBox(box, keys);
+        box->setText(QStringLiteral("12"));
+        QApplication::clipboard()->setText(QStringLiteral("99"));
+
+        press(box, key.key, key.text, key.modifiers);
+
+        if (!after.isNull()) {
+            QCOMPARE(box->text(), after);
+            QCOMPARE(boxes.count(), 0);
+            return;
+        }
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, keys == NumericKeys::DigitsOnly
+                                        ? QStringLiteral("ช่องนี้ กรอกได้แค่ ( ตัวเลข ) เท่านั้น !!")
+                                        : QStringLiteral("ช่องนี้ กรอกได้แค่ (ตัวเลข) เท่านั้น !!"));
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานความผิดพลาด"));
+        QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
+        QCOMPARE(boxes.last().buttons, MsgButtons::Ok);
+    }
+
+    void filterReturnsAndStoresTheCode() {
+        ScriptedMessageBoxes boxes;
+        int code = 'a';
+        QCOMPARE(KeyDigitsOnly(code), 0);
+        QCOMPARE(code, 0);
+        code = '7';
+        QCOMPARE(KeyDigitsOrMinus(code), int('7'));
+        QCOMPARE(code, int('7'));
+        QCOMPARE(boxes.count(), 1);
+    }
+
+    // Whatever way text arrives, the numeric box takes only what typing could bring.
+    void pasteAndDropRefused_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("after");
+        for (const char* way : {"shift+insert", "menu paste", "drop"}) {
+            QTest::addRow("%s of letters", way) << way << QStringLiteral("3a") << QStringLiteral("12");
+            QTest::addRow("%s of thai", way) << way << QStringLiteral("๑") << QStringLiteral("12");
+            QTest::addRow("%s of digits", way) << way << QStringLiteral("34") << QStringLiteral("1234");
+        }
+    }
+    void pasteAndDropRefused() {
+        QFETCH(QString, way);
+        QFETCH(QString, offered);
+        QFETCH(QString, after);
+        ScriptedMessageBoxes boxes;
+        makeNumericBox(box, NumericKeys::DigitsOnly);
+        box->setText(QStringLiteral("12"));
+        if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(offered);
+            const QPointF at(box->width() - 2, box->height() / 2);
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &drop);
+        } else {
+            QApplication::clipboard()->setText(offered);
+            if (way == QLatin1String("menu paste"))
+                box->paste();
+            else
+                press(box, Qt::Key_Insert, QString(), Qt::ShiftModifier);
+        }
+        QCOMPARE(box->text(), after);
+        QCOMPARE(box->contextMenuPolicy(), Qt::NoContextMenu);
+    }
+
+    void rightButtonShowsMessage_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("boxesShown");
+        QTest::newRow("right") << Qt::RightButton << 1;
+        QTest::newRow("left") << Qt::LeftButton << 0;
+        QTest::newRow("middle") << Qt::MiddleButton << 0;
+    }
+    void rightButtonShowsMessage() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, boxesShown);
+        ScriptedMessageBoxes boxes;
+        makeNumericBox(box, NumericKeys::DigitsOnly);
+        QTest::mousePress(box, button);
+        QCOMPARE(boxes.count(), boxesShown);
+        if (boxesShown) {
+            QCOMPARE(boxes.last().text, QStringLiteral("ช่องนี้ กรอกได้แค่ (ตัวเลข) เท่านั้น !!"));
+            QCOMPARE(boxes.last().title, QStringLiteral("รายงานความผิดพลาด"));
+        }
+    }
+
+    void windowHandlesEnterAfterTheFilter() {
+        ScriptedMessageBoxes boxes;
+        makeNumericBox(box, NumericKeys::DigitsOrMinus);
+        QList<int> seen;
+        onKeyPress(box, [&](int& code) {
+            seen << code;
+            if (code == kKeyEnter)
+                code = 0;
+        });
+        QTest::keyClicks(box, "1a");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(seen, QList<int>({'1', 0, kKeyEnter}));
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        QCOMPARE(boxes.count(), 1);
+    }
+
+    void focusSwitchesToEnglish_data() {
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QStringList>("loads");
+        QTest::newRow("us english already") << QStringLiteral("00000409") << QStringList();
+        QTest::newRow("thai") << QStringLiteral("0000041E") << QStringList({"00000409"});
+    }
+    void focusSwitchesToEnglish() {
+        QFETCH(QString, active);
+        QFETCH(QStringList, loads);
+        RecordingLayouts layouts;
+        layouts.active = active;
+        QVERIFY(UseEnglishKeyboard());
+        QCOMPARE(layouts.loads, loads);
+
+        layouts.active = active;
+        layouts.loads.clear();
+        makeNumericBox(box, NumericKeys::DigitsOnly);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &in);
+        QCOMPARE(layouts.loads, loads);
+        QCOMPARE(layouts.active, QStringLiteral("00000409"));
+    }
+
+    void layoutThatWillNotLoadReportsFalse() {
+        RecordingLayouts layouts;
+        layouts.active = QStringLiteral("0000041E");
+        layouts.refusesToLoad = true;
+        QVERIFY(!SwitchKeyboardLayout(QStringLiteral("00000409")));
+        QCOMPARE(layouts.loads, QStringList({"00000409"}));
+    }
+
+    void handlerReplacesOrDropsKeys() {
+        QList<int> seen;
+        onKeyPress(box, [&](int& code) {
+            seen << code;
+            if (code == 'x')
+                code = 0;
+            else if (code == 'a')
+                code = 'b';
+        });
+        QTest::keyClicks(box, "1xa");
+        QCOMPARE(box->text(), QStringLiteral("1b"));
+        QTest::keyClick(box, Qt::Key_Left);
+        QTest::keyClick(box, Qt::Key_F1);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(seen, QList<int>({'1', 'x', 'a', kKeyBackspace}));
+    }
+
+    void mouseDownCodes() {
+        QList<int> seen;
+        onMouseDown(box, [&](int button) { seen << button; });
+        QTest::mousePress(box, Qt::LeftButton);
+        QTest::mousePress(box, Qt::RightButton);
+        QTest::mousePress(box, Qt::MiddleButton);
+        QCOMPARE(seen, QList<int>({kMouseLeft, kMouseRight, kMouseMiddle}));
+    }
+
+    void focusReasons() {
+        QList<Qt::FocusReason> got;
+        QList<Qt::FocusReason> lost;
+        onGotFocus(box, [&](Qt::FocusReason reason) { got << reason; });
+        onLostFocus(box, [&](Qt::FocusReason reason) { lost << reason; });
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &in);
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(box, &out);
+        QCOMPARE(got, QList<Qt::FocusReason>({Qt::TabFocusReason}));
+        QCOMPARE(lost, QList<Qt::FocusReason>({Qt::ActiveWindowFocusReason}));
+        QVERIFY(focusMovedWithinWindow(Qt::TabFocusReason));
+        QVERIFY(focusMovedWithinWindow(Qt::MouseFocusReason));
+        QVERIFY(focusMovedWithinWindow(Qt::OtherFocusReason));
+        QVERIFY(!focusMovedWithinWindow(Qt::ActiveWindowFocusReason));
+        QVERIFY(!focusMovedWithinWindow(Qt::PopupFocusReason));
+    }
+
+    void comboLengthLimit_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lengthAfter");
+        QTest::newRow("49 takes one more") << 49 << int(Qt::Key_A) << QStringLiteral("a") << 50;
+        QTest::newRow("50 takes no letter") << 50 << int(Qt::Key_A) << QStringLiteral("a") << 50;
+        QTest::newRow("50 takes no thai") << 50 << int(Qt::Key_unknown) << QStringLiteral("ก") << 50;
+        QTest::newRow("50 takes backspace") << 50 << int(Qt::Key_Backspace) << QStringLiteral("\b") << 49;
+    }
+    void comboLengthLimit() {
+        QFETCH(int, length);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, lengthAfter);
+        QComboBox combo(&window);
+        combo.setEditable(true);
+        onKeyPress(&combo, [&](int& code) { LimitComboLength(&combo, 50, code); });
+        combo.setEditText(QString(length, QLatin1Char('n')));
+        press(&combo, key, text);
+        QCOMPARE(combo.currentText().length(), lengthAfter);
+    }
+
+    void comboAtLimitTypesNotEvenOverASelection() {
+        QComboBox combo(&window);
+        combo.setEditable(true);
+        onKeyPress(&combo, [&](int& code) { LimitComboLength(&combo, 50, code); });
+        const QString full(50, QLatin1Char('n'));
+        combo.setEditText(full);
+        combo.lineEdit()->selectAll();
+        press(&combo, Qt::Key_B, QStringLiteral("b"));
+        QCOMPARE(combo.currentText(), full);
+    }
+};
+
+QTEST_MAIN(TestKeyFilters)
+#include "tst_keyfilters.moc"
