@@ -2,18 +2,22 @@
 
 #include "master/MasterTexts.h"
 
-namespace tally {
+namespace tally
+{
 
-namespace {
+namespace
+{
 
-void emptyDrawTables(Database& db) {
+void emptyDrawTables(Database& db)
+{
     for (const char* table : {"tblRMoney", "tblNumber", "tblNumberCut", "tblNumberFix"})
         db.deleteAll(QString::fromLatin1(table));
 }
 
 } // namespace
 
-std::optional<QString> checkCloseDraw(const Database& db) {
+std::optional<QString> checkCloseDraw(const Database& db)
+{
     const qint64 lines = db.scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblNumber) + "
                                                   "(SELECT count(*) FROM tblNumberCut)"))
                              .toLongLong();
@@ -22,7 +26,8 @@ std::optional<QString> checkCloseDraw(const Database& db) {
     return std::nullopt;
 }
 
-std::optional<QString> closeDraw(Database& db) {
+std::optional<QString> closeDraw(Database& db)
+{
     return writeAll(db, deleteFailedText, [&] {
         const QString fields = QStringLiteral(
             "num3up, num3down1, num3down2, num3down3, num3down4, num2down, numdate, moneyup, moneydown");
@@ -33,7 +38,8 @@ std::optional<QString> closeDraw(Database& db) {
     });
 }
 
-std::optional<QString> clearAllData(Database& db) {
+std::optional<QString> clearAllData(Database& db)
+{
     return writeAll(db, deleteFailedText, [&] {
         db.execute(QStringLiteral("DELETE FROM tblMember WHERE MPK > ?"), {0});
         emptyDrawTables(db);

@@ -1,12 +1,15 @@
 #include "master/MasterTexts.h"
 
-namespace tally {
+namespace tally
+{
 
-QString missingValueText(const QString& what) {
+QString missingValueText(const QString& what)
+{
     return QStringLiteral("กรุณาระบุ ( ") + what + QStringLiteral(" ) ที่ต้องการ  ก่อนเริ่มบันทึก");
 }
 
-bool isDigitText(const QString& text, int maxDigits) {
+bool isDigitText(const QString& text, int maxDigits)
+{
     if (text.isEmpty() || text.size() > maxDigits)
         return false;
     for (const QChar c : text) {
@@ -16,15 +19,18 @@ bool isDigitText(const QString& text, int maxDigits) {
     return true;
 }
 
-QString readFailedText(const DbError& error) {
+QString readFailedText(const DbError& error)
+{
     return QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ") + error.message();
 }
 
-QString saveFailedText(const DbError& error) {
+QString saveFailedText(const DbError& error)
+{
     return QStringLiteral("บันทึกข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ") + error.message();
 }
 
-QString deleteFailedText(const DbError& error) {
+QString deleteFailedText(const DbError& error)
+{
     return QStringLiteral("ลบข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ") + error.message();
 }
 

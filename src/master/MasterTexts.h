@@ -6,7 +6,8 @@
 
 #include <optional>
 
-namespace tally {
+namespace tally
+{
 
 // Texts and small rules shared by the customer list and the settings window.
 
@@ -30,7 +31,8 @@ QString deleteFailedText(const DbError& error);
 // Runs a write as one transaction. Returns nullopt when it was committed, otherwise the Thai
 // text made by failed() from the engine's error; the book is then as it was.
 template <class Work>
-std::optional<QString> writeAll(Database& db, QString (*failed)(const DbError&), Work&& work) {
+std::optional<QString> writeAll(Database& db, QString (*failed)(const DbError&), Work&& work)
+{
     try {
         db.transaction(std::forward<Work>(work));
         return std::nullopt;

@@ -4,22 +4,27 @@
 
 #include <QStringList>
 
-namespace tally {
+namespace tally
+{
 
-namespace {
+namespace
+{
 
 constexpr int kRateDigits = 4;
 
-QString fieldOf(const CategoryInfo& info) {
+QString fieldOf(const CategoryInfo& info)
+{
     return QString::fromLatin1(info.field);
 }
 
-QString text(const RateTexts& texts, BetCategory category) {
+QString text(const RateTexts& texts, BetCategory category)
+{
     return texts.at(static_cast<size_t>(categoryIndex(category))).trimmed();
 }
 
 // UPDATE tblMoney SET "3up" = ?, ... WHERE PK = 1, with the values in category order.
-int updateRates(Database& db, const RateTexts& texts) {
+int updateRates(Database& db, const RateTexts& texts)
+{
     QStringList sets;
     QVariantList values;
     for (const CategoryInfo& info : betCategories()) {
@@ -32,7 +37,8 @@ int updateRates(Database& db, const RateTexts& texts) {
                       values);
 }
 
-void insertRates(Database& db, const RateTexts& texts) {
+void insertRates(Database& db, const RateTexts& texts)
+{
     Fields fields{{QStringLiteral("PK"), 1}};
     for (const CategoryInfo& info : betCategories())
         fields.emplace_back(fieldOf(info), text(texts, info.category).toLongLong());
@@ -41,7 +47,8 @@ void insertRates(Database& db, const RateTexts& texts) {
 
 } // namespace
 
-QString rateLabel(BetCategory category) {
+QString rateLabel(BetCategory category)
+{
     static const std::array<QString, 8> labels{QStringLiteral("3 ตัวบน"),  QStringLiteral("3 ตัวโต๊ด"),
                                                QStringLiteral("2 ตัวบน"),  QStringLiteral("2 ตัวโต๊ด"),
                                                QStringLiteral("วิ่งบน"),    QStringLiteral("3 ตัวล่าง"),
@@ -49,7 +56,8 @@ QString rateLabel(BetCategory category) {
     return labels.at(static_cast<size_t>(categoryIndex(category)));
 }
 
-std::optional<RateTexts> loadRateTexts(const Database& db) {
+std::optional<RateTexts> loadRateTexts(const Database& db)
+{
     const auto row = db.selectOne(QStringLiteral("SELECT * FROM tblMoney WHERE PK = ?"), {1});
     if (!row)
         return std::nullopt;
@@ -59,7 +67,8 @@ std::optional<RateTexts> loadRateTexts(const Database& db) {
     return texts;
 }
 
-std::optional<RateRefusal> checkRates(const RateTexts& texts) {
+std::optional<RateRefusal> checkRates(const RateTexts& texts)
+{
     for (const CategoryInfo& info : betCategories()) {
         if (!isDigitText(text(texts, info.category), kRateDigits))
             return RateRefusal{missingValueText(rateLabel(info.category)), info.category};
@@ -67,7 +76,8 @@ std::optional<RateRefusal> checkRates(const RateTexts& texts) {
     return std::nullopt;
 }
 
-std::optional<QString> saveRates(Database& db, const RateTexts& texts, Module1& state) {
+std::optional<QString> saveRates(Database& db, const RateTexts& texts, Module1& state)
+{
     if (const auto refusal = checkRates(texts))
         return refusal->text;
     const auto failure = writeAll(db, saveFailedText, [&] {

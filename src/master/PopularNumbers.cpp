@@ -6,14 +6,17 @@
 
 #include <initializer_list>
 
-namespace tally {
+namespace tally
+{
 
-namespace {
+namespace
+{
 
 constexpr int kMaxDigits = 3;
 
 // Each order names the positions (1-based) whose digits it puts one after the other.
-QString joinOrders(const QString& number, std::initializer_list<const char*> orders) {
+QString joinOrders(const QString& number, std::initializer_list<const char*> orders)
+{
     QStringList texts;
     for (const char* order : orders) {
         QString text;
@@ -24,7 +27,8 @@ QString joinOrders(const QString& number, std::initializer_list<const char*> ord
     return texts.join(QStringLiteral(" , "));
 }
 
-QString threeDigitOrders(const QString& n) {
+QString threeDigitOrders(const QString& n)
+{
     if (n[0] == n[1] && n[1] == n[2])
         return QStringLiteral("-");
     if (n[0] == n[1])
@@ -38,7 +42,8 @@ QString threeDigitOrders(const QString& n) {
 
 } // namespace
 
-QString digitOrders(const QString& number) {
+QString digitOrders(const QString& number)
+{
     const QString n = number.trimmed();
     if (n.size() == 2)
         return n[0] == n[1] ? QStringLiteral("-") : joinOrders(n, {"12", "21"});
@@ -47,7 +52,8 @@ QString digitOrders(const QString& number) {
     return QString();
 }
 
-QList<PopularNumber> loadPopularNumbers(const Database& db) {
+QList<PopularNumber> loadPopularNumbers(const Database& db)
+{
     QList<PopularNumber> numbers;
     for (const Row& row :
          db.select(QStringLiteral("SELECT PK, Fnumber FROM tblNumberFix ORDER BY PK DESC"))) {
@@ -57,7 +63,8 @@ QList<PopularNumber> loadPopularNumbers(const Database& db) {
     return numbers;
 }
 
-std::optional<QString> checkPopularNumber(const QString& boxText) {
+std::optional<QString> checkPopularNumber(const QString& boxText)
+{
     const QString number = boxText.trimmed();
     if (number.isEmpty())
         return missingValueText(QStringLiteral("เลข"));
@@ -68,12 +75,14 @@ std::optional<QString> checkPopularNumber(const QString& boxText) {
     return std::nullopt;
 }
 
-QString confirmAddPopularText(const QString& boxText) {
+QString confirmAddPopularText(const QString& boxText)
+{
     return QStringLiteral("คุณแน่ใจว่าต้องการเพิ่ม ") + kLineBreaks + QStringLiteral("[  เลขดัง ][ =  ") + boxText +
            QStringLiteral(" ]");
 }
 
-std::optional<QString> addPopularNumber(Database& db, const QString& boxText) {
+std::optional<QString> addPopularNumber(Database& db, const QString& boxText)
+{
     if (auto refusal = checkPopularNumber(boxText))
         return refusal;
     const QString number = boxText.trimmed();
@@ -91,17 +100,20 @@ std::optional<QString> addPopularNumber(Database& db, const QString& boxText) {
     return failure;
 }
 
-QString confirmDeletePopularText(const QString& number) {
+QString confirmDeletePopularText(const QString& number)
+{
     return QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล ") + kLineBreaks + QStringLiteral("[  เลขดัง ][  ") + number +
            QStringLiteral("  ]");
 }
 
-std::optional<QString> deletePopularNumber(Database& db, qint64 key) {
+std::optional<QString> deletePopularNumber(Database& db, qint64 key)
+{
     return writeAll(db, deleteFailedText,
                     [&] { db.execute(QStringLiteral("DELETE FROM tblNumberFix WHERE PK = ?"), {key}); });
 }
 
-std::optional<QString> deleteAllPopularNumbers(Database& db) {
+std::optional<QString> deleteAllPopularNumbers(Database& db)
+{
     return writeAll(db, deleteFailedText, [&] { db.deleteAll(QStringLiteral("tblNumberFix")); });
 }
 

@@ -2,16 +2,19 @@
 
 #include <QStringList>
 
-namespace tally::test {
+namespace tally::test
+{
 
-void putCustomer(Database& db, qint64 key, const QString& name, const QVariant& contact, int percent) {
+void putCustomer(Database& db, qint64 key, const QString& name, const QVariant& contact, int percent)
+{
     db.insert(QStringLiteral("tblMember"), {{QStringLiteral("MPK"), key},
                                             {QStringLiteral("Mname"), name},
                                             {QStringLiteral("Mber"), contact},
                                             {QStringLiteral("Mpercen"), percent}});
 }
 
-void putLine(Database& db, const QString& table, qint64 customer, const QString& number, qint64 amount) {
+void putLine(Database& db, const QString& table, qint64 customer, const QString& number, qint64 amount)
+{
     db.insert(table, {{QStringLiteral("NPK"), db.nextKey(table, QStringLiteral("NPK"))},
                       {QStringLiteral("nameFK"), customer},
                       {QStringLiteral("num23"), 3},
@@ -22,12 +25,14 @@ void putLine(Database& db, const QString& table, qint64 customer, const QString&
                       {QStringLiteral("nuser"), QStringLiteral("sv")}});
 }
 
-void putPopular(Database& db, qint64 key, const QString& number) {
+void putPopular(Database& db, qint64 key, const QString& number)
+{
     db.insert(QStringLiteral("tblNumberFix"),
               {{QStringLiteral("PK"), key}, {QStringLiteral("Fnumber"), number}});
 }
 
-QString dumpBook(const Database& db, const QStringList& tables) {
+QString dumpBook(const Database& db, const QStringList& tables)
+{
     QStringList lines;
     const QStringList all{"tblMember", "tblNumber", "tblNumberCut", "tblNumberFix",
                           "tblMoney",  "tblRMoney", "tblTrue",      "tblNumLog"};

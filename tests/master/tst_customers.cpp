@@ -10,9 +10,11 @@ using namespace tally::test;
 
 Q_DECLARE_METATYPE(std::optional<tally::CustomerBox>)
 
-namespace {
+namespace
+{
 
-QStringList namesOf(const QList<Customer>& customers) {
+QStringList namesOf(const QList<Customer>& customers)
+{
     QStringList names;
     for (const Customer& c : customers)
         names << c.name;
@@ -21,10 +23,12 @@ QStringList namesOf(const QList<Customer>& customers) {
 
 } // namespace
 
-class TestCustomers : public QObject {
+class TestCustomers : public QObject
+{
     Q_OBJECT
 private slots:
-    void listShowsKeyedCustomersInNameOrder() {
+    void listShowsKeyedCustomersInNameOrder()
+    {
         TestBook book;
         Database& db = book.connect();
         putCustomer(db, 3, QStringLiteral("Somsak"), 898765432, 5);
@@ -40,7 +44,8 @@ private slots:
         QCOMPARE(customerCountCaption(list.size()), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  2  รายการ"));
     }
 
-    void search_data() {
+    void search_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("found");
         QTest::newRow("part, any letter case") << "SOM" << QStringList{"Somchai", "somsak"};
@@ -52,7 +57,8 @@ private slots:
         QTest::newRow("no match") << "xyz" << QStringList{};
         QTest::newRow("walk-in customer never listed") << "-" << QStringList{};
     }
-    void search() {
+    void search()
+    {
         QFETCH(QString, text);
         QFETCH(QStringList, found);
         TestBook book;
@@ -63,7 +69,8 @@ private slots:
         QCOMPARE(namesOf(findCustomers(db, text)), found);
     }
 
-    void addChecks_data() {
+    void addChecks_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("contact");
         QTest::addColumn<QString>("percent");
@@ -109,7 +116,8 @@ private slots:
                                   << "0812345678"
                                   << "" << QString() << std::optional<CustomerBox>();
     }
-    void addChecks() {
+    void addChecks()
+    {
         QFETCH(QString, name);
         QFETCH(QString, contact);
         QFETCH(QString, percent);
@@ -126,7 +134,8 @@ private slots:
         QCOMPARE(dumpBook(db), before);
     }
 
-    void addStoresCleanedNameUnderNextKey() {
+    void addStoresCleanedNameUnderNextKey()
+    {
         TestBook book;
         Database& db = book.connect();
         putCustomer(db, 7, QStringLiteral("Somchai"));
@@ -144,7 +153,8 @@ private slots:
         QCOMPARE(loadCustomers(db).first().contact, QStringLiteral("0812345678"));
     }
 
-    void firstCustomerGetsKeyOne() {
+    void firstCustomerGetsKeyOne()
+    {
         TestBook book;
         Database& db = book.connect();
         db.execute(QStringLiteral("DELETE FROM tblMember"));
@@ -153,7 +163,8 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT MPK FROM tblMember WHERE Mname = 'Anan'")).toLongLong(), 1);
     }
 
-    void editChecks_data() {
+    void editChecks_data()
+    {
         QTest::addColumn<int>("edit");
         QTest::addColumn<bool>("chosen");
         QTest::addColumn<QString>("name");
@@ -174,7 +185,8 @@ private slots:
         QTest::newRow("percent accepted") << percent << true << " Anan"
                                           << "10" << QString();
     }
-    void editChecks() {
+    void editChecks()
+    {
         QFETCH(int, edit);
         QFETCH(bool, chosen);
         QFETCH(QString, name);
@@ -192,7 +204,8 @@ private slots:
                      kind == CustomerEdit::Contact ? CustomerBox::Contact : CustomerBox::Percent);
     }
 
-    void editChangesTheChosenCustomerOnly() {
+    void editChangesTheChosenCustomerOnly()
+    {
         TestBook book;
         Database& db = book.connect();
         putCustomer(db, 1, QStringLiteral("Anan"), 811111111, 5);
@@ -214,7 +227,8 @@ private slots:
                  QStringLiteral("Somchai"));
     }
 
-    void editOfAVanishedCustomerIsRefused() {
+    void editOfAVanishedCustomerIsRefused()
+    {
         TestBook book;
         Database& db = book.connect();
         const CustomerBoxes boxes{QStringLiteral(" Ghost"), QStringLiteral("0812"), QStringLiteral("1")};
@@ -222,12 +236,14 @@ private slots:
         QCOMPARE(editCustomer(db, CustomerEdit::Contact, 0, boxes), std::optional(kChooseCustomerToEdit));
     }
 
-    void deleteRefusedWhileTheDrawHoldsLines_data() {
+    void deleteRefusedWhileTheDrawHoldsLines_data()
+    {
         QTest::addColumn<QString>("table");
         QTest::newRow("bet line") << "tblNumber";
         QTest::newRow("laid-off line") << "tblNumberCut";
     }
-    void deleteRefusedWhileTheDrawHoldsLines() {
+    void deleteRefusedWhileTheDrawHoldsLines()
+    {
         QFETCH(QString, table);
         TestBook book;
         Database& db = book.connect();
@@ -242,7 +258,8 @@ private slots:
         QCOMPARE(dumpBook(db), before);
     }
 
-    void deleteWithoutLines() {
+    void deleteWithoutLines()
+    {
         TestBook book;
         Database& db = book.connect();
         putCustomer(db, 1, QStringLiteral("O'Brien"));
@@ -257,7 +274,8 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblNumber")).toInt(), 1);
     }
 
-    void deleteNeverTakesTheWalkInCustomer() {
+    void deleteNeverTakesTheWalkInCustomer()
+    {
         TestBook book;
         Database& db = book.connect();
         QCOMPARE(deleteCustomer(db, Customer{0, QStringLiteral("-"), {}, {}}),
@@ -265,7 +283,8 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblMember WHERE MPK = 0")).toInt(), 1);
     }
 
-    void markRemoval() {
+    void markRemoval()
+    {
         QCOMPARE(removeNameMarks(QStringLiteral(" a'b%c*d ")), QStringLiteral(" abcd "));
         QCOMPARE(storedCustomerName(QStringLiteral(" a'b%c*d ")), QStringLiteral("abcd"));
     }

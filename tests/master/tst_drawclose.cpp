@@ -7,19 +7,23 @@
 using namespace tally;
 using namespace tally::test;
 
-namespace {
+namespace
+{
 
-int rows(const Database& db, const QString& table) {
+int rows(const Database& db, const QString& table)
+{
     return db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
 }
 
-void putCustomers(Database& db) {
+void putCustomers(Database& db)
+{
     putCustomer(db, 1, QStringLiteral("Anan"));
     putCustomer(db, -1, QStringLiteral("kept"));
 }
 
 // A draw with a result, bet, laid-off and discount rows and a popular number.
-void fillDraw(Database& db) {
+void fillDraw(Database& db)
+{
     putLine(db, QStringLiteral("tblNumber"), 1);
     putLine(db, QStringLiteral("tblNumberCut"), 1);
     putPopular(db, 1, QStringLiteral("123"));
@@ -34,24 +38,28 @@ const QString kResultFields = QStringLiteral(
 
 } // namespace
 
-class TestDrawClose : public QObject {
+class TestDrawClose : public QObject
+{
     Q_OBJECT
 private slots:
-    void closeRefusedOnAnEmptyDraw() {
+    void closeRefusedOnAnEmptyDraw()
+    {
         TestBook book;
         Database& db = book.connect();
         putPopular(db, 1, QStringLiteral("12"));
         QCOMPARE(checkCloseDraw(db), std::optional(kNothingToClose));
     }
 
-    void closeAllowedWhenEverythingWasLaidOff() {
+    void closeAllowedWhenEverythingWasLaidOff()
+    {
         TestBook book;
         Database& db = book.connect();
         putLine(db, QStringLiteral("tblNumberCut"), 0);
         QCOMPARE(checkCloseDraw(db), std::nullopt);
     }
 
-    void closeArchivesTheResultAndEmptiesTheDraw() {
+    void closeArchivesTheResultAndEmptiesTheDraw()
+    {
         TestBook book;
         Database& db = book.connect();
         putCustomers(db);
@@ -74,7 +82,8 @@ private slots:
         QCOMPARE(checkCloseDraw(db), std::optional(kNothingToClose)); // a second close right after
     }
 
-    void failures_data() {
+    void failures_data()
+    {
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<bool>("clearAll");
         const QString fixDelete = QStringLiteral("BEFORE DELETE ON tblNumberFix");
@@ -83,7 +92,8 @@ private slots:
         QTest::newRow("clear all: draw tables fail") << fixDelete << true;
         QTest::newRow("clear all: history fails") << QStringLiteral("BEFORE DELETE ON tblNumLog") << true;
     }
-    void failures() {
+    void failures()
+    {
         QFETCH(QString, trigger);
         QFETCH(bool, clearAll);
         TestBook book;
@@ -101,7 +111,8 @@ private slots:
         QCOMPARE(dumpBook(db), before);
     }
 
-    void clearAllKeepsRatesResultAndUnkeyedCustomers() {
+    void clearAllKeepsRatesResultAndUnkeyedCustomers()
+    {
         TestBook book;
         Database& db = book.connect();
         putCustomers(db);

@@ -8,9 +8,11 @@
 using namespace tally;
 using namespace tally::test;
 
-namespace {
+namespace
+{
 
-RateTexts rates(std::initializer_list<const char*> texts) {
+RateTexts rates(std::initializer_list<const char*> texts)
+{
     RateTexts result;
     size_t i = 0;
     for (const char* text : texts)
@@ -20,24 +22,28 @@ RateTexts rates(std::initializer_list<const char*> texts) {
 
 } // namespace
 
-class TestPayRates : public QObject {
+class TestPayRates : public QObject
+{
     Q_OBJECT
 private slots:
-    void loadsTheStoredRatesInCategoryOrder() {
+    void loadsTheStoredRatesInCategoryOrder()
+    {
         TestBook book;
         Database& db = book.connect();
         db.execute(QStringLiteral("UPDATE tblMoney SET \"2tod\" = NULL WHERE PK = 1"));
         QCOMPARE(loadRateTexts(db), std::optional(rates({"500", "100", "70", "", "3", "100", "70", "4"})));
     }
 
-    void missingRowLeavesTheBoxesEmpty() {
+    void missingRowLeavesTheBoxesEmpty()
+    {
         TestBook book;
         Database& db = book.connect();
         db.deleteAll(QStringLiteral("tblMoney"));
         QCOMPARE(loadRateTexts(db), std::nullopt);
     }
 
-    void saveRefusesABoxWithoutANumber_data() {
+    void saveRefusesABoxWithoutANumber_data()
+    {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("alsoEmpty");
@@ -55,7 +61,8 @@ private slots:
         QTest::newRow("five digits") << 2 << "12345" << -1 << up2;
         QTest::newRow("minus") << 2 << "-5" << -1 << up2;
     }
-    void saveRefusesABoxWithoutANumber() {
+    void saveRefusesABoxWithoutANumber()
+    {
         QFETCH(int, box);
         QFETCH(QString, text);
         QFETCH(int, alsoEmpty);
@@ -74,7 +81,8 @@ private slots:
         QCOMPARE(loadRateTexts(db), std::optional(rates({"500", "100", "70", "12", "3", "100", "70", "4"})));
     }
 
-    void saveStoresAndRefreshesTheProgramRates() {
+    void saveStoresAndRefreshesTheProgramRates()
+    {
         TestBook book;
         Database& db = book.connect();
         loadPayRates(db, module1());
@@ -93,7 +101,8 @@ private slots:
         QCOMPARE(module1().PayRateRunDown, qint16(9999));
     }
 
-    void saveCreatesAMissingRow() {
+    void saveCreatesAMissingRow()
+    {
         TestBook book;
         Database& db = book.connect();
         db.deleteAll(QStringLiteral("tblMoney"));
@@ -103,7 +112,8 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblMoney")).toInt(), 1);
     }
 
-    void failedSaveChangesNothing() {
+    void failedSaveChangesNothing()
+    {
         TestBook book;
         Database& db = book.connect();
         loadPayRates(db, module1());

@@ -7,12 +7,14 @@
 using namespace tally;
 using namespace tally::test;
 
-namespace {
+namespace
+{
 
 const QString kDuplicate =
     QStringLiteral("ไม่สามารถบันทึกได้ ( มีเลขนี้อยู่ใน ระบบ แล้ว !! ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
 
-QStringList numbersOf(const Database& db) {
+QStringList numbersOf(const Database& db)
+{
     QStringList numbers;
     for (const PopularNumber& n : loadPopularNumbers(db))
         numbers << n.number;
@@ -21,10 +23,12 @@ QStringList numbersOf(const Database& db) {
 
 } // namespace
 
-class TestPopularNumbers : public QObject {
+class TestPopularNumbers : public QObject
+{
     Q_OBJECT
 private slots:
-    void digitOrders_data() {
+    void digitOrders_data()
+    {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("orders");
         QTest::newRow("12") << "12"
@@ -48,13 +52,15 @@ private slots:
         QTest::newRow("four digits") << "1234"
                                      << "";
     }
-    void digitOrders() {
+    void digitOrders()
+    {
         QFETCH(QString, number);
         QFETCH(QString, orders);
         QCOMPARE(tally::digitOrders(number), orders);
     }
 
-    void checksBeforeTheConfirmation_data() {
+    void checksBeforeTheConfirmation_data()
+    {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("refusal");
         const QString blank = QStringLiteral("กรุณาระบุ ( เลข ) ที่ต้องการ  ก่อนเริ่มบันทึก");
@@ -66,13 +72,15 @@ private slots:
         QTest::newRow("two digits") << "07" << QString();
         QTest::newRow("three digits") << "123" << QString();
     }
-    void checksBeforeTheConfirmation() {
+    void checksBeforeTheConfirmation()
+    {
         QFETCH(QString, box);
         QFETCH(QString, refusal);
         QCOMPARE(checkPopularNumber(box).value_or(QString()), refusal);
     }
 
-    void addListsNewestFirstWithNextKey() {
+    void addListsNewestFirstWithNextKey()
+    {
         TestBook book;
         Database& db = book.connect();
         QCOMPARE(confirmAddPopularText(QStringLiteral("007")),
@@ -88,7 +96,8 @@ private slots:
         QCOMPARE(list[1].number, QStringLiteral("123"));
     }
 
-    void keyIsLargestPlusOne() {
+    void keyIsLargestPlusOne()
+    {
         TestBook book;
         Database& db = book.connect();
         putPopular(db, 1, QStringLiteral("11"));
@@ -97,7 +106,8 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT PK FROM tblNumberFix WHERE Fnumber = '99'")).toInt(), 6);
     }
 
-    void duplicateRefusedButOtherOrderAccepted() {
+    void duplicateRefusedButOtherOrderAccepted()
+    {
         TestBook book;
         Database& db = book.connect();
         QCOMPARE(addPopularNumber(db, QStringLiteral("123")), std::nullopt);
@@ -107,7 +117,8 @@ private slots:
         QCOMPARE(numbersOf(db), (QStringList{QStringLiteral("321"), QStringLiteral("123")}));
     }
 
-    void deleteOneThenAll() {
+    void deleteOneThenAll()
+    {
         TestBook book;
         Database& db = book.connect();
         for (const char* n : {"12", "34", "56"})
