@@ -320,6 +320,8 @@ void Form2::lvButtons_H5_Click()
         text1->setFocus();
         return;
     }
+    // The marks that names never hold are dropped from the search text too.
+    text1->setText(removeNameMarks(text1->text()));
     clearBoxes();
     Loaddata(true);
 }

@@ -232,26 +232,34 @@ private slots:
     {
         TestBook book;
         Database& db = book.connect();
-        putCustomer(db, 1, QStringLiteral("100% Shop"));
+        putCustomer(db, 1, QStringLiteral("A_1"));
         putCustomer(db, 2, QStringLiteral("Anan"));
+        putCustomer(db, 3, QStringLiteral("AB1"));
         ScriptedMessageBoxes boxes;
         ShownPage shown;
         Form2& page = shown.page;
         page.text1->setFocus();
-        QTest::keyClicks(page.text1, QStringLiteral("%"));
+        // "%" is dropped from the search text, and "_" matches only itself.
+        QTest::keyClicks(page.text1, QStringLiteral("%_1"));
         QTest::keyClick(page.text1, Qt::Key_Return);
-        QCOMPARE(column(page.fpSpread1, 2), QStringList{" 100% Shop"});
+        QCOMPARE(page.text1->text(), QStringLiteral("_1"));
+        QCOMPARE(column(page.fpSpread1, 2), QStringList{" A_1"});
         QCOMPARE(page.Frame1->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  1  รายการ"));
+
+        page.text1->setText(QStringLiteral("%"));
+        page.lvButtons_H5->click();
+        QVERIFY(page.text1->text().isEmpty());
+        QCOMPARE(page.fpSpread1->maxRows(), 3); // nothing left to match: every customer
 
         page.text1->setText(QStringLiteral("xyz"));
         page.lvButtons_H5->click();
         QCOMPARE(boxes.texts(), QStringList{kNoCustomerFound});
         QCOMPARE(page.fpSpread1->maxRows(), 0);
-        QCOMPARE(page.Frame1->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  1  รายการ"));
+        QCOMPARE(page.Frame1->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  3  รายการ")); // the last count stays
 
         QTest::keyClick(page.text1, Qt::Key_F5);
         QVERIFY(page.text1->text().isEmpty());
-        QCOMPARE(page.fpSpread1->maxRows(), 2);
+        QCOMPARE(page.fpSpread1->maxRows(), 3);
     }
 
     void resizeFollowsTheMainWindow()
