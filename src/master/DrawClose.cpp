@@ -1,0 +1,50 @@
+#include "master/DrawClose.h"
+
+#include "master/MasterTexts.h"
+
+namespace tally
+{
+
+namespace
+{
+
+void emptyDrawTables(Database& db)
+{
+    for (const char* table : {"tblRMoney", "tblNumber", "tblNumberCut", "tblNumberFix"})
+        db.deleteAll(QString::fromLatin1(table));
+}
+
+} // namespace
+
+std::optional<QString> checkCloseDraw(const Database& db)
+{
+    const qint64 lines = db.scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblNumber) + "
+                                                  "(SELECT count(*) FROM tblNumberCut)"))
+                             .toLongLong();
+    if (lines == 0)
+        return kNothingToClose;
+    return std::nullopt;
+}
+
+std::optional<QString> closeDraw(Database& db)
+{
+    return writeAll(db, deleteFailedText, [&] {
+        const QString fields = QStringLiteral(
+            "num3up, num3down1, num3down2, num3down3, num3down4, num2down, numdate, moneyup, moneydown");
+        db.execute(
+            QStringLiteral("INSERT INTO tblNumLog (%1) SELECT %1 FROM tblTrue WHERE PK = ?").arg(fields),
+            {1});
+        emptyDrawTables(db);
+    });
+}
+
+std::optional<QString> clearAllData(Database& db)
+{
+    return writeAll(db, deleteFailedText, [&] {
+        db.execute(QStringLiteral("DELETE FROM tblMember WHERE MPK > ?"), {0});
+        emptyDrawTables(db);
+        db.deleteAll(QStringLiteral("tblNumLog"));
+    });
+}
+
+} // namespace tally

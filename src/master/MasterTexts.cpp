@@ -1,0 +1,37 @@
+#include "master/MasterTexts.h"
+
+namespace tally
+{
+
+QString missingValueText(const QString& what)
+{
+    return QStringLiteral("กรุณาระบุ ( ") + what + QStringLiteral(" ) ที่ต้องการ  ก่อนเริ่มบันทึก");
+}
+
+bool isDigitText(const QString& text, int maxDigits)
+{
+    if (text.isEmpty() || text.size() > maxDigits)
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+QString readFailedText(const DbError& error)
+{
+    return QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ") + error.message();
+}
+
+QString saveFailedText(const DbError& error)
+{
+    return QStringLiteral("บันทึกข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ") + error.message();
+}
+
+QString deleteFailedText(const DbError& error)
+{
+    return QStringLiteral("ลบข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ") + error.message();
+}
+
+} // namespace tally

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/BetCategory.h"
+#include "data/Database.h"
+#include "data/Module1.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace tally
+{
+
+// The payout rates of the settings window: the eight boxes' texts, in BetCategory order.
+using RateTexts = std::array<QString, 8>;
+
+struct RateRefusal {
+    QString text;
+    BetCategory box; // the box that gets the focus
+};
+
+inline const QString kConfirmSaveRatesTitle = QStringLiteral("ยืนยันการบันทึกข้อมูล");
+inline const QString kConfirmSaveRates = QStringLiteral("คุณแน่ใจว่าต้องการบันทึก ( อัตราจ่าย ) ใหม่ แน่ใจ?");
+
+// The label of a category's rate box, without its access-key mark ("3 ตัวบน").
+QString rateLabel(BetCategory category);
+
+// The stored rates of tblMoney row 1 as texts ("" for a field without a value); nullopt when
+// the row is missing. Throws DbError.
+std::optional<RateTexts> loadRateTexts(const Database& db);
+
+// Every box must hold a number of at most four digits; the first that does not is named.
+std::optional<RateRefusal> checkRates(const RateTexts& texts);
+
+// Stores the eight rates into tblMoney row 1 (created when missing) in one transaction, then
+// refreshes the program-wide rates. Returns the text to show on failure.
+std::optional<QString> saveRates(Database& db, const RateTexts& texts, Module1& state);
+
+} // namespace tally

@@ -1,0 +1,120 @@
+#include "master/PopularNumbers.h"
+
+#include "master/MasterTexts.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace tally
+{
+
+namespace
+{
+
+constexpr int kMaxDigits = 3;
+
+// Each order names the positions (1-based) whose digits it puts one after the other.
+QString joinOrders(const QString& number, std::initializer_list<const char*> orders)
+{
+    QStringList texts;
+    for (const char* order : orders) {
+        QString text;
+        for (const char* position = order; *position; ++position)
+            text += number.at(*position - '1');
+        texts << text;
+    }
+    return texts.join(QStringLiteral(" , "));
+}
+
+QString threeDigitOrders(const QString& n)
+{
+    if (n[0] == n[1] && n[1] == n[2])
+        return QStringLiteral("-");
+    if (n[0] == n[1])
+        return joinOrders(n, {"123", "321", "132"});
+    if (n[0] == n[2])
+        return joinOrders(n, {"123", "213", "132"});
+    if (n[1] == n[2])
+        return joinOrders(n, {"123", "213", "231"});
+    return joinOrders(n, {"123", "132", "213", "231", "312", "321"});
+}
+
+} // namespace
+
+QString digitOrders(const QString& number)
+{
+    const QString n = number.trimmed();
+    if (n.size() == 2)
+        return n[0] == n[1] ? QStringLiteral("-") : joinOrders(n, {"12", "21"});
+    if (n.size() == 3)
+        return threeDigitOrders(n);
+    return QString();
+}
+
+QList<PopularNumber> loadPopularNumbers(const Database& db)
+{
+    QList<PopularNumber> numbers;
+    for (const Row& row :
+         db.select(QStringLiteral("SELECT PK, Fnumber FROM tblNumberFix ORDER BY PK DESC"))) {
+        const QString number = row.text(u"Fnumber");
+        numbers << PopularNumber{row.integer(u"PK"), number, digitOrders(number)};
+    }
+    return numbers;
+}
+
+std::optional<QString> checkPopularNumber(const QString& boxText)
+{
+    const QString number = boxText.trimmed();
+    if (number.isEmpty())
+        return missingValueText(QStringLiteral("เลข"));
+    if (number.size() < 2)
+        return QStringLiteral("ไม่สามารถบันทึกได้ ( เลขต้อง มีตั้งแต่ สองหลัก ขึ้นไป ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
+    if (!isDigitText(number, kMaxDigits))
+        return missingValueText(QStringLiteral("เลข"));
+    return std::nullopt;
+}
+
+QString confirmAddPopularText(const QString& boxText)
+{
+    return QStringLiteral("คุณแน่ใจว่าต้องการเพิ่ม ") + kLineBreaks + QStringLiteral("[  เลขดัง ][ =  ") + boxText +
+           QStringLiteral(" ]");
+}
+
+std::optional<QString> addPopularNumber(Database& db, const QString& boxText)
+{
+    if (auto refusal = checkPopularNumber(boxText))
+        return refusal;
+    const QString number = boxText.trimmed();
+    bool held = false;
+    const auto failure = writeAll(db, saveFailedText, [&] {
+        held = db.scalar(QStringLiteral("SELECT count(*) FROM tblNumberFix WHERE Fnumber = ?"), {number})
+                   .toLongLong() > 0;
+        if (!held)
+            db.insert(QStringLiteral("tblNumberFix"),
+                      {{QStringLiteral("PK"), db.nextKey("tblNumberFix", "PK")},
+                       {QStringLiteral("Fnumber"), number}});
+    });
+    if (held)
+        return QStringLiteral("ไม่สามารถบันทึกได้ ( มีเลขนี้อยู่ใน ระบบ แล้ว !! ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
+    return failure;
+}
+
+QString confirmDeletePopularText(const QString& number)
+{
+    return QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล ") + kLineBreaks + QStringLiteral("[  เลขดัง ][  ") + number +
+           QStringLiteral("  ]");
+}
+
+std::optional<QString> deletePopularNumber(Database& db, qint64 key)
+{
+    return writeAll(db, deleteFailedText,
+                    [&] { db.execute(QStringLiteral("DELETE FROM tblNumberFix WHERE PK = ?"), {key}); });
+}
+
+std::optional<QString> deleteAllPopularNumbers(Database& db)
+{
+    return writeAll(db, deleteFailedText, [&] { db.deleteAll(QStringLiteral("tblNumberFix")); });
+}
+
+} // namespace tally

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/Database.h"
+#include "master/MasterTexts.h"
+#include "platform/MessageBox.h"
+
+class QWidget;
+
+namespace tally
+{
+
+// Small pieces the master-data windows share.
+
+// Places a control in twips within its parent.
+void placeTwips(QWidget* widget, double left, double top, double width, double height);
+// The face that stands in for Tahoma, at the windows' size.
+void useWindowFont(QWidget* window);
+
+// Runs a read of the book; a failure is shown to the user and false returned.
+template <class Work> bool readBook(Work&& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const DbError& error) {
+        reportStatus(readFailedText(error));
+        return false;
+    }
+}
+
+// Shows the refusal or failure text, if any; true when there was one.
+bool refused(const std::optional<QString>& text);
+
+} // namespace tally

@@ -1,0 +1,131 @@
+#include "MasterBook.h"
+#include "data/Module1.h"
+#include "master/PayRates.h"
+#include "support/TestBook.h"
+
+#include <QtTest>
+
+using namespace tally;
+using namespace tally::test;
+
+namespace
+{
+
+RateTexts rates(std::initializer_list<const char*> texts)
+{
+    RateTexts result;
+    size_t i = 0;
+    for (const char* text : texts)
+        result.at(i++) = QString::fromLatin1(text);
+    return result;
+}
+
+} // namespace
+
+class TestPayRates : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadsTheStoredRatesInCategoryOrder()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        db.execute(QStringLiteral("UPDATE tblMoney SET \"2tod\" = NULL WHERE PK = 1"));
+        QCOMPARE(loadRateTexts(db), std::optional(rates({"500", "100", "70", "", "3", "100", "70", "4"})));
+    }
+
+    void missingRowLeavesTheBoxesEmpty()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        db.deleteAll(QStringLiteral("tblMoney"));
+        QCOMPARE(loadRateTexts(db), std::nullopt);
+    }
+
+    void saveRefusesABoxWithoutANumber_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alsoEmpty");
+        QTest::addColumn<QString>("refusal");
+        const char* labels[] = {"3 ตัวบน", "3 ตัวโต๊ด", "2 ตัวบน",  "2 ตัวโต๊ด",
+                                "วิ่งบน",   "3 ตัวล่าง", "2 ตัวล่าง", "วิ่งล่าง"};
+        for (int box = 0; box < 8; ++box) {
+            const QString refusal = QStringLiteral("กรุณาระบุ ( ") + QString::fromUtf8(labels[box]) +
+                                    QStringLiteral(" ) ที่ต้องการ  ก่อนเริ่มบันทึก");
+            QTest::addRow("empty box %d", box) << box << "  " << -1 << refusal;
+        }
+        const QString up2 = QStringLiteral("กรุณาระบุ ( 2 ตัวบน ) ที่ต้องการ  ก่อนเริ่มบันทึก");
+        QTest::newRow("the first of two empty boxes") << 2 << "" << 6 << up2;
+        QTest::newRow("letters") << 2 << "5a" << -1 << up2;
+        QTest::newRow("five digits") << 2 << "12345" << -1 << up2;
+        QTest::newRow("minus") << 2 << "-5" << -1 << up2;
+    }
+    void saveRefusesABoxWithoutANumber()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(int, alsoEmpty);
+        QFETCH(QString, refusal);
+        TestBook book;
+        Database& db = book.connect();
+        RateTexts texts = rates({"1", "2", "3", "4", "5", "6", "7", "8"});
+        texts.at(size_t(box)) = text;
+        if (alsoEmpty >= 0)
+            texts.at(size_t(alsoEmpty)) = QString();
+        const auto result = checkRates(texts);
+        QVERIFY(result);
+        QCOMPARE(result->text, refusal);
+        QCOMPARE(categoryIndex(result->box), box);
+        QCOMPARE(saveRates(db, texts, module1()), std::optional(refusal));
+        QCOMPARE(loadRateTexts(db), std::optional(rates({"500", "100", "70", "12", "3", "100", "70", "4"})));
+    }
+
+    void saveStoresAndRefreshesTheProgramRates()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        loadPayRates(db, module1());
+        const RateTexts texts = rates({"900", "150", " 90", "15", "4", "120", "95", "9999"});
+        QCOMPARE(checkRates(texts), std::nullopt);
+        QCOMPARE(saveRates(db, texts, module1()), std::nullopt);
+        QCOMPARE(loadRateTexts(db),
+                 std::optional(rates({"900", "150", "90", "15", "4", "120", "95", "9999"})));
+        QCOMPARE(module1().PayRate3Up, qint16(900));
+        QCOMPARE(module1().PayRate3Tod, qint16(150));
+        QCOMPARE(module1().PayRate2Up, qint16(90));
+        QCOMPARE(module1().PayRate2Tod, qint16(15));
+        QCOMPARE(module1().PayRateRunUp, qint16(4));
+        QCOMPARE(module1().PayRate3Down, qint16(120));
+        QCOMPARE(module1().PayRate2Down, qint16(95));
+        QCOMPARE(module1().PayRateRunDown, qint16(9999));
+    }
+
+    void saveCreatesAMissingRow()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        db.deleteAll(QStringLiteral("tblMoney"));
+        const RateTexts texts = rates({"1", "2", "3", "4", "5", "6", "7", "8"});
+        QCOMPARE(saveRates(db, texts, module1()), std::nullopt);
+        QCOMPARE(loadRateTexts(db), std::optional(texts));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblMoney")).toInt(), 1);
+    }
+
+    void failedSaveChangesNothing()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        loadPayRates(db, module1());
+        db.executeScript(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON tblMoney "
+                                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        const auto failure = saveRates(db, rates({"1", "2", "3", "4", "5", "6", "7", "8"}), module1());
+        QVERIFY(failure);
+        QVERIFY(failure->contains(QStringLiteral("disk full")));
+        QCOMPARE(module1().PayRate3Up, qint16(500));
+        QCOMPARE(loadRateTexts(db)->at(0), QStringLiteral("500"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPayRates)
+#include "tst_payrates.moc"
