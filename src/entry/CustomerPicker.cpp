@@ -4,23 +4,23 @@ namespace tally {
 
 namespace {
 
-std::optional<Customer> firstCustomer(const RowSet& rows) {
+std::optional<SheetCustomer> firstCustomer(const RowSet& rows) {
     if (rows.isEmpty())
         return std::nullopt;
     const Row& row = rows.first();
-    return Customer{row.integer(u"MPK"), row.text(u"Mname"), row.integer(u"Mpercen")};
+    return SheetCustomer{row.integer(u"MPK"), row.text(u"Mname"), row.integer(u"Mpercen")};
 }
 
 } // namespace
 
-std::optional<Customer> findCustomer(const Database& db, const QString& name) {
+std::optional<SheetCustomer> findCustomer(const Database& db, const QString& name) {
     // "=" with a bound value: "%", "_" and quotes are plain characters of the name.
     return firstCustomer(db.select(QStringLiteral("SELECT MPK, Mname, Mpercen FROM tblMember "
                                                   "WHERE Mname = ? COLLATE NOCASE ORDER BY MPK LIMIT 1"),
                                    {name.trimmed()}));
 }
 
-std::optional<Customer> customerByKey(const Database& db, qint64 key) {
+std::optional<SheetCustomer> customerByKey(const Database& db, qint64 key) {
     return firstCustomer(
         db.select(QStringLiteral("SELECT MPK, Mname, Mpercen FROM tblMember WHERE MPK = ?"), {key}));
 }

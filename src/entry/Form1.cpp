@@ -595,7 +595,7 @@ void Form1::Combo1_Click(int index)
     if (index < 0 || sheet_.isEmpty())
         return;
     try {
-        const std::optional<Customer> customer = findCustomer(conn(), Combo1->itemText(index));
+        const std::optional<SheetCustomer> customer = findCustomer(conn(), Combo1->itemText(index));
         if (!customer)
             return;
         shownCustomer_ = customer;
@@ -646,13 +646,13 @@ void Form1::AutoCompleteCombo(int& keyAscii)
     keyAscii = 0;
 }
 
-std::optional<Customer> Form1::customerToSave() const
+std::optional<SheetCustomer> Form1::customerToSave() const
 {
     if (Combo1->currentIndex() < 0 || !shownCustomer_)
         return std::nullopt;
     try {
         // The name in the box must still be the customer shown.
-        const std::optional<Customer> typed = findCustomer(conn(), Combo1->currentText());
+        const std::optional<SheetCustomer> typed = findCustomer(conn(), Combo1->currentText());
         if (typed && typed->MPK == shownCustomer_->MPK)
             return typed;
     } catch (const DbError&) {
@@ -662,7 +662,7 @@ std::optional<Customer> Form1::customerToSave() const
 
 void Form1::lvButtons_H0_Click()
 {
-    const std::optional<Customer> customer = customerToSave();
+    const std::optional<SheetCustomer> customer = customerToSave();
     if (const std::optional<QString> refusal = checkBeforeSave(customer.has_value(), sheet_)) {
         reportStatus(*refusal);
         return;

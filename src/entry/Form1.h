@@ -120,7 +120,7 @@ private:
     void refreshDiscount();
     void resetPage();
     void setTabCaptions(const QString& bottom, const QString& top);
-    std::optional<Customer> customerToSave() const;
+    std::optional<SheetCustomer> customerToSave() const;
     // The row the user selected in the grid last used, while it is on the tab in front.
     struct LineAt {
         BetCategory category;
@@ -130,7 +130,7 @@ private:
 
     BetSheet sheet_;
     TwipsPlaces places_;
-    std::optional<Customer> shownCustomer_;
+    std::optional<SheetCustomer> shownCustomer_;
     QPointer<SpreadGrid> lastGrid_;
     bool entryFocused_ = false; // the entry box's focused state, as the page counts it
     bool unloaded_ = false;
