@@ -453,7 +453,10 @@ void SpreadGrid::addCellSpan(int col, int row, int cols, int rows) {
 }
 
 double SpreadGrid::widthUnitPixels() const {
-    return QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
+    // One unit is about one character of the lists' font; a fixed size keeps the columns that
+    // pages size from their grid's width filling that width whatever face stands in.
+    constexpr double kColumnUnitTwips = 120;
+    return twipsToPixels(kColumnUnitTwips * 100) / 100.0;
 }
 
 void SpreadGrid::applyColWidth(int col) {

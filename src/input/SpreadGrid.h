@@ -38,8 +38,8 @@ enum class OperationMode { Normal = 0, ReadOnlyRows = 3 };
 // row added later (a cell formatted on its own afterwards keeps its own value); column -1 is
 // every data column. Calls on cells that do not exist do nothing.
 //
-// Units: a column width unit is the width of the digit "0" in the grid's font (widths follow a
-// font change); a row height unit is one point (1/72 inch at the screen's logical DPI).
+// Units: a column width unit is 120 twips, about one character of the lists' font; a row height
+// unit is one point (1/72 inch at the screen's logical DPI).
 class SpreadGrid : public QWidget {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 #include "input/SpreadGrid.h"
+#include "platform/Twips.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -335,23 +336,16 @@ private slots:
         QCOMPARE(grid.text(1, SpreadGrid::kTitleRow), QStringLiteral("ลำดับ"));
     }
 
-    void widthsInCharacterUnits() {
+    void widthsInColumnUnits() {
         SpreadGrid grid;
-        QFont font = grid.font();
-        font.setPointSize(10);
-        grid.setFont(font);
         grid.setMaxCols(2);
         grid.setColWidth(1, 10);
         grid.setColWidth(2, 20);
-        const double digit = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
-        QCOMPARE(grid.table()->columnWidth(1), qRound(10 * digit));
-        QCOMPARE(grid.table()->columnWidth(2), qRound(20 * digit));
+        QCOMPARE(grid.table()->columnWidth(1), twipsToPixels(1200));
+        QVERIFY(qAbs(grid.table()->columnWidth(2) - twipsToPixels(2400)) <= 1);
         QCOMPARE(grid.colWidth(2), 20.0);
-
-        font.setPointSize(20);
-        grid.setFont(font);
-        const double bigDigit = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
-        QCOMPARE(grid.table()->columnWidth(1), qRound(10 * bigDigit));
+        grid.setColWidth(2, 0);
+        QVERIFY(grid.table()->isColumnHidden(2));
     }
 
     void rowHeightsForEveryRow() {
