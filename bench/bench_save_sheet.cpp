@@ -24,14 +24,16 @@ constexpr int kCustomers = 500;
 constexpr int kBookLines = 100000;
 constexpr int kRounds = 3;
 
-QString randomNumber(QRandomGenerator& random, int digits) {
+QString randomNumber(QRandomGenerator& random, int digits)
+{
     QString number;
     for (int i = 0; i < digits; ++i)
         number += QLatin1Char(static_cast<char>('0' + random.bounded(10)));
     return number;
 }
 
-void fillBook(Database& db, QRandomGenerator& random) {
+void fillBook(Database& db, QRandomGenerator& random)
+{
     db.transaction([&] {
         Statement member =
             db.prepare(QStringLiteral("INSERT INTO tblMember (MPK, Mname, Mpercen) VALUES (?, ?, ?)"));
@@ -50,7 +52,8 @@ void fillBook(Database& db, QRandomGenerator& random) {
 }
 
 // 1,000 lines spread over the eight grids, tod grids included.
-BetSheet makeSheet(QRandomGenerator& random) {
+BetSheet makeSheet(QRandomGenerator& random)
+{
     using C = BetCategory;
     const std::pair<C, int> shares[] = {{C::Up3, 300},  {C::Tod3, 300},  {C::Up2, 80},   {C::Tod2, 80},
                                         {C::RunUp, 10}, {C::Down3, 150}, {C::Down2, 70}, {C::RunDown, 10}};
@@ -63,7 +66,8 @@ BetSheet makeSheet(QRandomGenerator& random) {
     return sheet;
 }
 
-double timeSave(Database& db, const BetSheet& sheet) {
+double timeSave(Database& db, const BetSheet& sheet)
+{
     QElapsedTimer timer;
     timer.start();
     const SaveResult result = saveSheet(db, sheet, 7, 123, QStringLiteral("sv"));
@@ -73,7 +77,8 @@ double timeSave(Database& db, const BetSheet& sheet) {
     return ms;
 }
 
-double timeBareInserts(Database& db, const BetSheet& sheet) {
+double timeBareInserts(Database& db, const BetSheet& sheet)
+{
     QElapsedTimer timer;
     timer.start();
     db.transaction([&] {
@@ -93,7 +98,8 @@ double timeBareInserts(Database& db, const BetSheet& sheet) {
 }
 
 // A fresh copy of the filled book for each timed run.
-std::unique_ptr<Database> copyOf(const QString& source, const QString& target) {
+std::unique_ptr<Database> copyOf(const QString& source, const QString& target)
+{
     QFile::remove(target);
     QFile::copy(source, target);
     return Database::open(target, kPassword);
@@ -101,7 +107,8 @@ std::unique_ptr<Database> copyOf(const QString& source, const QString& target) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString book = dir.filePath(QStringLiteral("book.VDB"));

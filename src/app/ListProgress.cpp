@@ -24,7 +24,10 @@ ListProgress::ListProgress(int rowCount)
     }
 }
 
-ListProgress::~ListProgress() { finish(); }
+ListProgress::~ListProgress()
+{
+    finish();
+}
 
 void ListProgress::step()
 {

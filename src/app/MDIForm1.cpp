@@ -52,12 +52,30 @@ struct PageButton {
 const std::array<PageButton, 5>& pageButtons()
 {
     static const std::array<PageButton, 5> table{{
-        {QStringLiteral(" หน้าหลัก"), QStringLiteral("หน้าหลัก"), ViewOther, [] { return new Form1; }, {1, 2, 3, 4}},
-        {QStringLiteral("ข้อมูลลูกค้า"), QStringLiteral("ข้อมูลลูกค้า"), ViewOther, [] { return new Form2; },
+        {QStringLiteral(" หน้าหลัก"),
+         QStringLiteral("หน้าหลัก"),
+         ViewOther,
+         [] { return new Form1; },
+         {1, 2, 3, 4}},
+        {QStringLiteral("ข้อมูลลูกค้า"),
+         QStringLiteral("ข้อมูลลูกค้า"),
+         ViewOther,
+         [] { return new Form2; },
          {0, 2, 3, 4}},
-        {QStringLiteral("คัดหวย"), QStringLiteral("คัดหวย"), ViewExposure, [] { return new Form3; }, {0, 1, 3, 4}},
-        {QStringLiteral("ตรวจหวย"), QStringLiteral("ตรวจหวย"), ViewOther, [] { return new Form4; }, {4, 0, 1, 2}},
-        {QStringLiteral("ข้อมูลย้อนหลัง"), QStringLiteral("ข้อมูลย้อนหลัง"), ViewOther, [] { return new Form5; },
+        {QStringLiteral("คัดหวย"),
+         QStringLiteral("คัดหวย"),
+         ViewExposure,
+         [] { return new Form3; },
+         {0, 1, 3, 4}},
+        {QStringLiteral("ตรวจหวย"),
+         QStringLiteral("ตรวจหวย"),
+         ViewOther,
+         [] { return new Form4; },
+         {4, 0, 1, 2}},
+        {QStringLiteral("ข้อมูลย้อนหลัง"),
+         QStringLiteral("ข้อมูลย้อนหลัง"),
+         ViewOther,
+         [] { return new Form5; },
          {3, 0, 1, 2}},
     }};
     return table;
@@ -75,7 +93,8 @@ void place(QWidget* widget, double left, double top, double width, double height
 
 } // namespace
 
-MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
+MDIForm1::MDIForm1(QWidget* parent)
+    : QMainWindow(parent)
 {
     theMainWindow = this;
     setWindowTitle(QStringLiteral("Vemko Tally - 2.3"));
@@ -94,17 +113,27 @@ MDIForm1::~MDIForm1()
         theMainWindow = nullptr;
 }
 
-MDIForm1* MDIForm1::instance() { return theMainWindow; }
+MDIForm1* MDIForm1::instance()
+{
+    return theMainWindow;
+}
 
-double MDIForm1::Width() const { return pixelsToTwips(frameGeometry().width()); }
-double MDIForm1::Height() const { return pixelsToTwips(frameGeometry().height()); }
+double MDIForm1::Width() const
+{
+    return pixelsToTwips(frameGeometry().width());
+}
+double MDIForm1::Height() const
+{
+    return pixelsToTwips(frameGeometry().height());
+}
 
 void MDIForm1::buildTopBar()
 {
     Toolbar1 = new QWidget(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     for (int i = 0; i < 6; ++i) {
-        const QString caption = i < 5 ? pageButtons()[static_cast<size_t>(i)].caption : QStringLiteral("ตั้งค่า");
+        const QString caption =
+            i < 5 ? pageButtons()[static_cast<size_t>(i)].caption : QStringLiteral("ตั้งค่า");
         buttons[static_cast<size_t>(i)] = new QPushButton(caption, Toolbar1);
         buttons[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lvButtons_H%1").arg(i));
         buttons[static_cast<size_t>(i)]->setFocusPolicy(Qt::NoFocus);
@@ -192,13 +221,31 @@ void MDIForm1::MDIForm_Load()
     }
 }
 
-void MDIForm1::LoadMoney() { loadPayRates(conn(), module1()); }
+void MDIForm1::LoadMoney()
+{
+    loadPayRates(conn(), module1());
+}
 
-void MDIForm1::lvButtons_H0_Click() { switchPage(0); }
-void MDIForm1::lvButtons_H1_Click() { switchPage(1); }
-void MDIForm1::lvButtons_H2_Click() { switchPage(2); }
-void MDIForm1::lvButtons_H3_Click() { switchPage(3); }
-void MDIForm1::lvButtons_H4_Click() { switchPage(4); }
+void MDIForm1::lvButtons_H0_Click()
+{
+    switchPage(0);
+}
+void MDIForm1::lvButtons_H1_Click()
+{
+    switchPage(1);
+}
+void MDIForm1::lvButtons_H2_Click()
+{
+    switchPage(2);
+}
+void MDIForm1::lvButtons_H3_Click()
+{
+    switchPage(3);
+}
+void MDIForm1::lvButtons_H4_Click()
+{
+    switchPage(4);
+}
 
 void MDIForm1::lvButtons_H5_Click()
 {
@@ -247,7 +294,10 @@ Page* MDIForm1::openPage(int button) const
     return sub ? qobject_cast<Page*>(sub->widget()) : nullptr;
 }
 
-Form3* MDIForm1::openForm3() const { return qobject_cast<Form3*>(openPage(2)); }
+Form3* MDIForm1::openForm3() const
+{
+    return qobject_cast<Form3*>(openPage(2));
+}
 
 void MDIForm1::MDIForm_Resize()
 {

@@ -2,7 +2,8 @@
 
 namespace tally {
 
-Page::Page(const QString& caption, QWidget* parent) : QWidget(parent)
+Page::Page(const QString& caption, QWidget* parent)
+    : QWidget(parent)
 {
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -30,12 +30,14 @@ struct PictureLine {
     QString text;
 };
 
-PictureLine kindLine(std::vector<int> keys) {
+PictureLine kindLine(std::vector<int> keys)
+{
     const QString kind = shortcutFor(keys.front())->kind;
     return {std::move(keys), kind};
 }
 
-std::vector<std::vector<PictureLine>> pictureGroups() {
+std::vector<std::vector<PictureLine>> pictureGroups()
+{
     using namespace vk;
     return {
         {kindLine({Up, F(1)}), kindLine({Left, F(2)}), kindLine({PageUp, F(3)}), kindLine({Control, End}),
@@ -48,7 +50,8 @@ std::vector<std::vector<PictureLine>> pictureGroups() {
     };
 }
 
-QString keyCapName(int key) {
+QString keyCapName(int key)
+{
     using namespace vk;
     static const std::map<int, QString> names{
         {Up, QStringLiteral("↑")},           {Down, QStringLiteral("↓")},
@@ -62,7 +65,8 @@ QString keyCapName(int key) {
     return found != names.end() ? found->second : QStringLiteral("F%1").arg(key - F1 + 1);
 }
 
-QFont pictureFont(int pixelSize, bool bold) {
+QFont pictureFont(int pixelSize, bool bold)
+{
     QFont font(QStringLiteral("Loma"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -78,7 +82,8 @@ constexpr int kTextLeft = 250;
 constexpr int kCapHeight = 22;
 
 // Draws one key cap with its top-left corner at x; returns where the next drawing may start.
-int drawKeyCap(QPainter& painter, int x, int middle, const QString& name) {
+int drawKeyCap(QPainter& painter, int x, int middle, const QString& name)
+{
     painter.setFont(pictureFont(13, true));
     const int width = std::max(painter.fontMetrics().horizontalAdvance(name) + 16, 30);
     const QRect cap(x, middle - kCapHeight / 2, width, kCapHeight);
@@ -89,7 +94,8 @@ int drawKeyCap(QPainter& painter, int x, int middle, const QString& name) {
     return cap.right() + 8;
 }
 
-void drawLine(QPainter& painter, int top, const PictureLine& line) {
+void drawLine(QPainter& painter, int top, const PictureLine& line)
+{
     const int middle = top + kLineHeight / 2;
     int x = kKeysLeft;
     for (std::size_t i = 0; i < line.keys.size(); ++i) {
@@ -106,24 +112,28 @@ void drawLine(QPainter& painter, int top, const PictureLine& line) {
                      Qt::AlignLeft | Qt::AlignVCenter, line.text);
 }
 
-void drawHeading(QPainter& painter) {
+void drawHeading(QPainter& painter)
+{
     painter.setFont(pictureFont(21, true));
     painter.drawText(QRect(0, 8, kPictureWidth, kHeadingBottom - 8), Qt::AlignCenter,
                      QStringLiteral("เรียนรู้คีย์ลัด เพื่อคีย์ข้อมูลได้รวดเร็วขึ้น"));
 }
 
-QPointer<ShowKey>& current() {
+QPointer<ShowKey>& current()
+{
     static QPointer<ShowKey> window;
     return window;
 }
 
-long inTwips(int pixels) {
+long inTwips(int pixels)
+{
     return std::lround(pixelsToTwips(pixels));
 }
 
 } // namespace
 
-QImage ShowKey::picture() {
+QImage ShowKey::picture()
+{
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB888);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -147,11 +157,13 @@ QImage ShowKey::picture() {
     return image;
 }
 
-ShowKey* ShowKey::openWindow() {
+ShowKey* ShowKey::openWindow()
+{
     return current();
 }
 
-ShowKey* ShowKey::showOne() {
+ShowKey* ShowKey::showOne()
+{
     if (current()) {
         current()->raise();
         current()->activateWindow();
@@ -162,7 +174,8 @@ ShowKey* ShowKey::showOne() {
     return current();
 }
 
-ShowKey::ShowKey() {
+ShowKey::ShowKey()
+{
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("คีย์ลัด"));
     const int offset = twipsToPixels(kPictureOffsetTwips);
@@ -182,7 +195,8 @@ ShowKey::ShowKey() {
 }
 
 // A third of the free width from the left and halfway down, worked out in whole twips.
-void ShowKey::Form_Load() {
+void ShowKey::Form_Load()
+{
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize window = frameGeometry().size();
     const long left = (inTwips(screen.width()) - inTwips(window.width())) / 3;
@@ -190,17 +204,20 @@ void ShowKey::Form_Load() {
     move(screen.x() + twipsToPixels(left), screen.y() + twipsToPixels(top));
 }
 
-void ShowKey::Command2_Click() {
+void ShowKey::Command2_Click()
+{
     close();
 }
 
-void ShowKey::closeEvent(QCloseEvent* event) {
+void ShowKey::closeEvent(QCloseEvent* event)
+{
     QWidget::closeEvent(event);
     Form_Unload();
 }
 
 // Whatever closes the window releases it, so the next opening loads and places it afresh.
-void ShowKey::Form_Unload() {
+void ShowKey::Form_Unload()
+{
     if (current() == this)
         current() = nullptr;
 }

@@ -13,8 +13,8 @@ int runProgram()
 {
     SingleInstance copy;
     if (!copy.isFirst()) {
-        notify(QStringLiteral("โปรแกรมถูกเปิดใช้อยู่แล้ว !!  ไม่สามารถเปิด ซ้อนกันเกิน 1 โปรแกรมในเครื่องเดียว.."), QString(),
-               MsgIcon::Critical);
+        notify(QStringLiteral("โปรแกรมถูกเปิดใช้อยู่แล้ว !!  ไม่สามารถเปิด ซ้อนกันเกิน 1 โปรแกรมในเครื่องเดียว.."),
+               QString(), MsgIcon::Critical);
         return 0;
     }
     MDIForm1 window;

@@ -17,7 +17,10 @@ const std::array<CategoryInfo, 8>& betCategories()
     return all;
 }
 
-int categoryIndex(BetCategory category) { return static_cast<int>(category); }
+int categoryIndex(BetCategory category)
+{
+    return static_cast<int>(category);
+}
 
 const CategoryInfo& categoryInfo(BetCategory category)
 {

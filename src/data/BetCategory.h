@@ -27,6 +27,9 @@ const std::array<CategoryInfo, 8>& betCategories();
 const CategoryInfo& categoryInfo(BetCategory category);
 int categoryIndex(BetCategory category); // 0..7 in the order above
 std::optional<BetCategory> categoryOf(bool updown, int numType, int num23);
-inline bool isTopSide(BetCategory category) { return categoryInfo(category).updown; }
+inline bool isTopSide(BetCategory category)
+{
+    return categoryInfo(category).updown;
+}
 
 } // namespace tally

@@ -27,7 +27,10 @@ QString programFolder()
     return folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
 }
 
-void setProgramFolder(const QString& folder) { folderOverride() = folder; }
+void setProgramFolder(const QString& folder)
+{
+    folderOverride() = folder;
+}
 
 QString dataFilePath(const QString& programFolder)
 {

@@ -8,7 +8,10 @@
 
 namespace tally {
 
-DbError::DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
+DbError::DbError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
 
 // ---- Row -------------------------------------------------------------------------------------
 
@@ -21,7 +24,10 @@ int Row::indexOf(QStringView field) const
     return -1;
 }
 
-bool Row::has(QStringView field) const { return indexOf(field) >= 0; }
+bool Row::has(QStringView field) const
+{
+    return indexOf(field) >= 0;
+}
 
 QVariant Row::value(QStringView field) const
 {
@@ -47,7 +53,10 @@ qint64 Row::integer(QStringView field) const
     return ok ? n : 0;
 }
 
-bool Row::isNull(QStringView field) const { return value(field).isNull(); }
+bool Row::isNull(QStringView field) const
+{
+    return value(field).isNull();
+}
 
 // ---- binding and reading ---------------------------------------------------------------------
 
@@ -113,13 +122,21 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
     }
 }
 
-QString engineError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString engineError(sqlite3* db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
 
 } // namespace
 
 // ---- Statement -------------------------------------------------------------------------------
 
-Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) { other.stmt_ = nullptr; }
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_)
+    , stmt_(other.stmt_)
+{
+    other.stmt_ = nullptr;
+}
 
 Statement::~Statement()
 {
@@ -206,7 +223,10 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& p
     return openWith(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
-Database::~Database() { close(); }
+Database::~Database()
+{
+    close();
+}
 
 void Database::close()
 {
@@ -216,7 +236,10 @@ void Database::close()
     }
 }
 
-void Database::fail() const { throw DbError(db_ ? engineError(db_) : QStringLiteral("the book is not open")); }
+void Database::fail() const
+{
+    throw DbError(db_ ? engineError(db_) : QStringLiteral("the book is not open"));
+}
 
 sqlite3_stmt* Database::compile(const QString& sql) const
 {
@@ -229,7 +252,10 @@ sqlite3_stmt* Database::compile(const QString& sql) const
     return stmt;
 }
 
-Statement Database::prepare(const QString& sql) const { return Statement(db_, compile(sql)); }
+Statement Database::prepare(const QString& sql) const
+{
+    return Statement(db_, compile(sql));
+}
 
 RowSet Database::select(const QString& sql, const QVariantList& values) const
 {
@@ -250,7 +276,10 @@ QVariant Database::scalar(const QString& sql, const QVariantList& values) const
     return row ? row->values_.value(0) : QVariant();
 }
 
-int Database::execute(const QString& sql, const QVariantList& values) { return prepare(sql).execute(values); }
+int Database::execute(const QString& sql, const QVariantList& values)
+{
+    return prepare(sql).execute(values);
+}
 
 void Database::executeScript(const QString& sql)
 {
@@ -280,7 +309,10 @@ qint64 Database::insert(const QString& table, const Fields& fields)
     return sqlite3_last_insert_rowid(db_);
 }
 
-int Database::deleteAll(const QString& table) { return execute(QStringLiteral("DELETE FROM ") + quotedName(table)); }
+int Database::deleteAll(const QString& table)
+{
+    return execute(QStringLiteral("DELETE FROM ") + quotedName(table));
+}
 
 qint64 Database::nextKey(const QString& table, const QString& keyField) const
 {
@@ -300,7 +332,8 @@ void Database::commit()
 {
     --depth_;
     try {
-        executeScript(depth_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE tally_%1").arg(depth_));
+        executeScript(depth_ == 0 ? QStringLiteral("COMMIT")
+                                  : QStringLiteral("RELEASE tally_%1").arg(depth_));
     } catch (...) {
         ++depth_;
         rollback();
@@ -312,9 +345,8 @@ void Database::rollback()
 {
     --depth_;
     char* error = nullptr;
-    const QString sql = depth_ == 0
-                            ? QStringLiteral("ROLLBACK")
-                            : QStringLiteral("ROLLBACK TO tally_%1; RELEASE tally_%1").arg(depth_);
+    const QString sql = depth_ == 0 ? QStringLiteral("ROLLBACK")
+                                    : QStringLiteral("ROLLBACK TO tally_%1; RELEASE tally_%1").arg(depth_);
     sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
     sqlite3_free(error);
 }

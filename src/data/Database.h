@@ -28,7 +28,7 @@ public:
 class Row {
 public:
     QVariant value(QStringView field) const;
-    QString text(QStringView field) const;  // NULL reads as ""
+    QString text(QStringView field) const;   // NULL reads as ""
     qint64 integer(QStringView field) const; // NULL or not a whole number reads as 0
     bool isNull(QStringView field) const;
     bool has(QStringView field) const;
@@ -68,12 +68,16 @@ public:
     Statement(const Statement&) = delete;
     ~Statement();
 
-    int execute(const QVariantList& values);     // returns the rows changed
+    int execute(const QVariantList& values); // returns the rows changed
     RowSet select(const QVariantList& values);
 
 private:
     friend class Database;
-    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    Statement(sqlite3* db, sqlite3_stmt* stmt)
+        : db_(db)
+        , stmt_(stmt)
+    {
+    }
     void bindAll(const QVariantList& values);
     sqlite3* db_;
     sqlite3_stmt* stmt_;
@@ -110,8 +114,7 @@ public:
 
     // Runs work in a transaction: committed when it returns, rolled back when it throws.
     // Nested calls become savepoints of the outer transaction.
-    template <class Work>
-    void transaction(Work&& work)
+    template <class Work> void transaction(Work&& work)
     {
         begin();
         try {
@@ -124,7 +127,10 @@ public:
     }
 
 private:
-    explicit Database(sqlite3* db) : db_(db) {}
+    explicit Database(sqlite3* db)
+        : db_(db)
+    {
+    }
     static std::unique_ptr<Database> openWith(const QString& path, const QString& password, int flags);
     sqlite3_stmt* compile(const QString& sql) const;
     void begin();

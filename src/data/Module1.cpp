@@ -9,19 +9,30 @@ namespace tally {
 qint16& Module1::payRate(BetCategory category)
 {
     switch (category) {
-    case BetCategory::Up3: return PayRate3Up;
-    case BetCategory::Tod3: return PayRate3Tod;
-    case BetCategory::Up2: return PayRate2Up;
-    case BetCategory::Tod2: return PayRate2Tod;
-    case BetCategory::RunUp: return PayRateRunUp;
-    case BetCategory::Down3: return PayRate3Down;
-    case BetCategory::Down2: return PayRate2Down;
-    case BetCategory::RunDown: return PayRateRunDown;
+    case BetCategory::Up3:
+        return PayRate3Up;
+    case BetCategory::Tod3:
+        return PayRate3Tod;
+    case BetCategory::Up2:
+        return PayRate2Up;
+    case BetCategory::Tod2:
+        return PayRate2Tod;
+    case BetCategory::RunUp:
+        return PayRateRunUp;
+    case BetCategory::Down3:
+        return PayRate3Down;
+    case BetCategory::Down2:
+        return PayRate2Down;
+    case BetCategory::RunDown:
+        return PayRateRunDown;
     }
     return PayRate3Up;
 }
 
-qint16 Module1::payRate(BetCategory category) const { return const_cast<Module1*>(this)->payRate(category); }
+qint16 Module1::payRate(BetCategory category) const
+{
+    return const_cast<Module1*>(this)->payRate(category);
+}
 
 Module1& module1()
 {
@@ -29,7 +40,10 @@ Module1& module1()
     return state;
 }
 
-void resetModule1() { module1() = Module1{}; }
+void resetModule1()
+{
+    module1() = Module1{};
+}
 
 Database& conn()
 {

@@ -28,14 +28,14 @@ struct Module1 {
     qint16 PayRate2Down = 0;
     qint16 PayRateRunDown = 0;
 
-    qint32 RiskRow = 0;       // risk-analysis row handed to the number check
-    quint8 SelNum23 = 0;      // the number under review, handed to the lay-off dialog
+    qint32 RiskRow = 0;  // risk-analysis row handed to the number check
+    quint8 SelNum23 = 0; // the number under review, handed to the lay-off dialog
     quint8 SelNumType = 0;
     bool SelUpDown = false;
     QString SelNumValue;
     bool Form3FilterOn = false; // the exposure review shows one customer
     quint8 CurrentView = ViewOther;
-    QString UserTag;          // station tag written into every new line
+    QString UserTag; // station tag written into every new line
 
     qint16& payRate(BetCategory category);
     qint16 payRate(BetCategory category) const;

@@ -6,18 +6,21 @@ namespace tally {
 
 namespace {
 
-KindRow kindRow(const char* label, BetKind kind) {
+KindRow kindRow(const char* label, BetKind kind)
+{
     const QString text = QString::fromUtf8(label);
     return {QStringLiteral("- ") + text, text, true, kind};
 }
 
-KindRow separatorRow() {
+KindRow separatorRow()
+{
     return {QString(29, QLatin1Char('-')), kNoKindLabel, false, std::nullopt};
 }
 
 } // namespace
 
-const std::array<KindRow, kKindRowCount>& kindRows() {
+const std::array<KindRow, kKindRowCount>& kindRows()
+{
     static const std::array<KindRow, kKindRowCount> rows{{
         {QStringLiteral("- เลือกประเภท"), kNoKindLabel, false, std::nullopt},
         kindRow("บน", BetKind::TongUp),
@@ -40,7 +43,8 @@ const std::array<KindRow, kKindRowCount>& kindRows() {
     return rows;
 }
 
-std::optional<BetKind> kindOfLabel(const QString& label) {
+std::optional<BetKind> kindOfLabel(const QString& label)
+{
     for (const KindRow& row : kindRows()) {
         if (row.kind && row.label == label)
             return row.kind;
@@ -48,7 +52,8 @@ std::optional<BetKind> kindOfLabel(const QString& label) {
     return std::nullopt;
 }
 
-QString kindLabel(BetKind kind) {
+QString kindLabel(BetKind kind)
+{
     for (const KindRow& row : kindRows()) {
         if (row.kind == kind)
             return row.label;
@@ -56,7 +61,8 @@ QString kindLabel(BetKind kind) {
     return kNoKindLabel;
 }
 
-bool takesTwoAmounts(BetKind kind) {
+bool takesTwoAmounts(BetKind kind)
+{
     return kind == BetKind::KubUp || kind == BetKind::KubDown;
 }
 

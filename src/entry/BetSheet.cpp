@@ -4,15 +4,18 @@
 
 namespace tally {
 
-const QList<SheetRow>& BetSheet::rows(BetCategory category) const {
+const QList<SheetRow>& BetSheet::rows(BetCategory category) const
+{
     return grids_[static_cast<size_t>(categoryIndex(category))];
 }
 
-QList<SheetRow>& BetSheet::grid(BetCategory category) {
+QList<SheetRow>& BetSheet::grid(BetCategory category)
+{
     return grids_[static_cast<size_t>(categoryIndex(category))];
 }
 
-int BetSheet::AddBetLine(BetCategory category, const QString& number, qint64 amount) {
+int BetSheet::AddBetLine(BetCategory category, const QString& number, qint64 amount)
+{
     QList<SheetRow>& rows = grid(category);
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i].number == number) {
@@ -24,12 +27,14 @@ int BetSheet::AddBetLine(BetCategory category, const QString& number, qint64 amo
     return -1;
 }
 
-void BetSheet::apply(const std::vector<BetLine>& lines) {
+void BetSheet::apply(const std::vector<BetLine>& lines)
+{
     for (const BetLine& line : lines)
         AddBetLine(line.category, line.number, line.amount);
 }
 
-bool BetSheet::removeLine(BetCategory category, int index) {
+bool BetSheet::removeLine(BetCategory category, int index)
+{
     QList<SheetRow>& rows = grid(category);
     if (index < 0 || index >= rows.size())
         return false;
@@ -37,12 +42,14 @@ bool BetSheet::removeLine(BetCategory category, int index) {
     return true;
 }
 
-void BetSheet::clear() {
+void BetSheet::clear()
+{
     for (auto& rows : grids_)
         rows.clear();
 }
 
-bool BetSheet::isEmpty() const {
+bool BetSheet::isEmpty() const
+{
     for (const auto& rows : grids_) {
         if (!rows.isEmpty())
             return false;
@@ -50,14 +57,16 @@ bool BetSheet::isEmpty() const {
     return true;
 }
 
-qint64 BetSheet::total(BetCategory category) const {
+qint64 BetSheet::total(BetCategory category) const
+{
     qint64 sum = 0;
     for (const SheetRow& row : rows(category))
         sum += row.amount;
     return sum;
 }
 
-qint64 BetSheet::sideTotal(bool top) const {
+qint64 BetSheet::sideTotal(bool top) const
+{
     qint64 sum = 0;
     for (const CategoryInfo& info : betCategories()) {
         if (info.updown == top)
@@ -66,27 +75,33 @@ qint64 BetSheet::sideTotal(bool top) const {
     return sum;
 }
 
-qint64 BetSheet::topTotal() const {
+qint64 BetSheet::topTotal() const
+{
     return sideTotal(true);
 }
 
-qint64 BetSheet::bottomTotal() const {
+qint64 BetSheet::bottomTotal() const
+{
     return sideTotal(false);
 }
 
-qint64 BetSheet::grandTotal() const {
+qint64 BetSheet::grandTotal() const
+{
     return topTotal() + bottomTotal();
 }
 
-QString bottomTabCaption(qint64 bottomTotal) {
+QString bottomTabCaption(qint64 bottomTotal)
+{
     return QStringLiteral("   ล่าง ( ยอดรวม ") + formatMoney(bottomTotal) + QStringLiteral(" )");
 }
 
-QString topTabCaption(qint64 topTotal) {
+QString topTabCaption(qint64 topTotal)
+{
     return QStringLiteral("   บน ( ยอดรวม ") + formatMoney(topTotal) + QStringLiteral(" )");
 }
 
-SheetFigures Nubyod(const BetSheet& sheet) {
+SheetFigures Nubyod(const BetSheet& sheet)
+{
     SheetFigures figures;
     for (const CategoryInfo& info : betCategories())
         figures.gridTotals[static_cast<size_t>(categoryIndex(info.category))] =
@@ -97,7 +112,8 @@ SheetFigures Nubyod(const BetSheet& sheet) {
     return figures;
 }
 
-QString discountText(const QString& totalText, const QString& percentText) {
+QString discountText(const QString& totalText, const QString& percentText)
+{
     return formatMoney(percentOf(parseMoney(totalText), parseMoney(percentText)));
 }
 

@@ -6,21 +6,24 @@ namespace tally {
 
 namespace {
 
-EntrySplit refused(const QString& message, bool focusKindList = false) {
+EntrySplit refused(const QString& message, bool focusKindList = false)
+{
     EntrySplit split;
     split.refusal = message;
     split.focusKindList = focusKindList;
     return split;
 }
 
-bool isReversedLabel(const QString& kindLabel) {
+bool isReversedLabel(const QString& kindLabel)
+{
     const auto kind = kindOfLabel(kindLabel);
     return kind && takesTwoAmounts(*kind);
 }
 
 } // namespace
 
-EntrySplit splitEntryLine(const QString& text, const QString& kindLabel) {
+EntrySplit splitEntryLine(const QString& text, const QString& kindLabel)
+{
     const QLatin1Char minus('-');
     if (!text.contains(minus))
         return refused(kMsgNoMinus);
@@ -43,7 +46,8 @@ EntrySplit splitEntryLine(const QString& text, const QString& kindLabel) {
     return split;
 }
 
-EntryOutcome enterLine(BetSheet& sheet, const QString& text, const QString& kindLabel) {
+EntryOutcome enterLine(BetSheet& sheet, const QString& text, const QString& kindLabel)
+{
     EntryOutcome outcome;
     const EntrySplit split = splitEntryLine(text, kindLabel);
     outcome.message = split.refusal;

@@ -31,11 +31,9 @@
 
 #include <algorithm>
 
-namespace tally
-{
+namespace tally {
 
-namespace
-{
+namespace {
 
 // The entry box in its three states.
 const QColor kEntryFirst(239, 200, 200);

@@ -18,16 +18,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tally
-{
+namespace tally {
 
 class SpreadGrid;
 class TabControl;
 
 // The bet entry page: one customer's bets keyed line by line into eight category grids, with
 // their totals and discount, and saved as bet lines of the draw.
-class Form1 : public Page
-{
+class Form1 : public Page {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);

@@ -34,7 +34,8 @@ struct KindSpec {
     std::array<std::vector<BetCategory>, 4> grids;
 };
 
-const KindSpec& specOf(BetKind kind) {
+const KindSpec& specOf(BetKind kind)
+{
     using C = BetCategory;
     using E = Expansion;
     static const std::array<KindSpec, 13> specs{{
@@ -67,7 +68,8 @@ const KindSpec& specOf(BetKind kind) {
     return specs.front();
 }
 
-bool allDigitsEqual(const QString& number) {
+bool allDigitsEqual(const QString& number)
+{
     for (QChar digit : number) {
         if (digit != number.front())
             return false;
@@ -75,7 +77,8 @@ bool allDigitsEqual(const QString& number) {
     return true;
 }
 
-QString checkNumber(const QString& number, const NumberRule& rule) {
+QString checkNumber(const QString& number, const NumberRule& rule)
+{
     if (rule.mustBeEmpty)
         return number.isEmpty() ? QString() : kMsgDoublesTakeNoNumber;
     if (number.isEmpty())
@@ -90,7 +93,8 @@ QString checkNumber(const QString& number, const NumberRule& rule) {
 }
 
 // An amount is below 1 when it holds no digit but 0, or anything but digits.
-bool belowOne(const QString& amount) {
+bool belowOne(const QString& amount)
+{
     bool nonZero = false;
     for (QChar c : amount) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -101,7 +105,8 @@ bool belowOne(const QString& amount) {
 }
 
 // The limit counts characters, leading zeros included.
-QString checkAmount(const QString& amount) {
+QString checkAmount(const QString& amount)
+{
     if (amount.isEmpty())
         return kMsgAmountEmpty;
     if (belowOne(amount))
@@ -111,7 +116,8 @@ QString checkAmount(const QString& amount) {
     return {};
 }
 
-QStringList arrangements(const QString& number, std::initializer_list<const char*> orders) {
+QStringList arrangements(const QString& number, std::initializer_list<const char*> orders)
+{
     QStringList result;
     for (const char* positions : orders)
         result << arrangeDigits(number, positions);
@@ -119,7 +125,8 @@ QStringList arrangements(const QString& number, std::initializer_list<const char
 }
 
 // Every distinct order of the digits, the typed one first.
-QStringList reversedOrders(const QString& number) {
+QStringList reversedOrders(const QString& number)
+{
     if (number.size() == 2)
         return arrangements(number, {"01", "10"});
     const QChar a = number[0], b = number[1], c = number[2];
@@ -133,7 +140,8 @@ QStringList reversedOrders(const QString& number) {
 }
 
 // The nineteen two-digit numbers holding the digit: d0 to d9, then 0d to 9d without dd.
-QStringList nineteenDoors(const QString& digit) {
+QStringList nineteenDoors(const QString& digit)
+{
     QStringList numbers;
     for (char i = '0'; i <= '9'; ++i)
         numbers << digit + QLatin1Char(i);
@@ -144,7 +152,8 @@ QStringList nineteenDoors(const QString& digit) {
     return numbers;
 }
 
-QStringList doubles() {
+QStringList doubles()
+{
     QStringList numbers;
     for (char i = '0'; i <= '9'; ++i)
         numbers << QString(2, QLatin1Char(i));
@@ -153,7 +162,8 @@ QStringList doubles() {
 
 // The numbers of an accepted line with their amounts, in writing order.
 std::vector<std::pair<QString, qint64>> expand(Expansion expansion, const QString& number,
-                                               const std::vector<qint64>& amounts) {
+                                               const std::vector<qint64>& amounts)
+{
     QStringList numbers;
     switch (expansion) {
     case Expansion::AsTyped:
@@ -177,14 +187,16 @@ std::vector<std::pair<QString, qint64>> expand(Expansion expansion, const QStrin
 
 } // namespace
 
-QString arrangeDigits(const QString& number, const char* positions) {
+QString arrangeDigits(const QString& number, const char* positions)
+{
     QString result;
     for (const char* p = positions; *p; ++p)
         result += number.at(*p - '0');
     return result;
 }
 
-KindOutcome runKind(BetKind kind, const EntryLine& line) {
+KindOutcome runKind(BetKind kind, const EntryLine& line)
+{
     const KindSpec& spec = specOf(kind);
     const QString number = line.InputNum.trimmed();
     QStringList amounts{line.InputMoney1.trimmed()};

@@ -20,7 +20,8 @@ const QString kInsertLine =
     QStringLiteral("INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
 
-QString saveFailed(const DbError& error) {
+QString saveFailed(const DbError& error)
+{
     return QStringLiteral("ไม่สามารถบันทึกได้ ( ") + error.message() +
            QStringLiteral(" )  โปรดลองใหม่อีกครั้ง . . .");
 }
@@ -33,9 +34,12 @@ public:
         , insert_(db.prepare(kInsertLine))
         , maxKey_(db.prepare(QStringLiteral("SELECT Max(NPK) AS MaxPK FROM tblNumber")))
         , customerKey_(customerKey)
-        , userTag_(userTag) {}
+        , userTag_(userTag)
+    {
+    }
 
-    void write(BetCategory category, const QList<SheetRow>& rows, const SaveProgress& progress) {
+    void write(BetCategory category, const QList<SheetRow>& rows, const SaveProgress& progress)
+    {
         const CategoryInfo& info = categoryInfo(category);
         for (int r = 0; r < rows.size(); ++r) {
             const QString number =
@@ -49,7 +53,8 @@ public:
 
 private:
     // Largest key + 1, worked out afresh before each line.
-    qint64 nextKey() {
+    qint64 nextKey()
+    {
         const RowSet max = maxKey_.select({});
         return max.first().isNull(u"MaxPK") ? 1 : max.first().integer(u"MaxPK") + 1;
     }
@@ -63,14 +68,16 @@ private:
 
 } // namespace
 
-const std::array<BetCategory, 8>& saveOrder() {
+const std::array<BetCategory, 8>& saveOrder()
+{
     using C = BetCategory;
     static const std::array<BetCategory, 8> order{C::Up3,   C::Tod3,  C::Tod2,  C::Up2,
                                                   C::RunUp, C::Down3, C::Down2, C::RunDown};
     return order;
 }
 
-QStringList todCandidates(const QString& number) {
+QStringList todCandidates(const QString& number)
+{
     if (number.size() == 2)
         return {arrangeDigits(number, "10")};
     if (number.size() == 3) {
@@ -83,10 +90,12 @@ QStringList todCandidates(const QString& number) {
 }
 
 TodFiling::TodFiling(const Database& db)
-    : lookup_(db.prepare(kTodLookup)) {
+    : lookup_(db.prepare(kTodLookup))
+{
 }
 
-QString TodFiling::FindTodOrder(const QString& number, int digits) {
+QString TodFiling::FindTodOrder(const QString& number, int digits)
+{
     const QString typed = number.trimmed();
     const QStringList candidates = todCandidates(typed);
     if (candidates.isEmpty() || typed.size() != digits)
@@ -98,11 +107,13 @@ QString TodFiling::FindTodOrder(const QString& number, int digits) {
     return found.isEmpty() ? typed : found.first().text(u"numValue");
 }
 
-QString FindTodOrder(const Database& db, const QString& number, int digits) {
+QString FindTodOrder(const Database& db, const QString& number, int digits)
+{
     return TodFiling(db).FindTodOrder(number, digits);
 }
 
-std::optional<QString> checkBeforeSave(bool customerSelected, const BetSheet& sheet) {
+std::optional<QString> checkBeforeSave(bool customerSelected, const BetSheet& sheet)
+{
     if (!customerSelected)
         return kMsgSaveNoCustomer;
     if (sheet.isEmpty())
@@ -111,7 +122,8 @@ std::optional<QString> checkBeforeSave(bool customerSelected, const BetSheet& sh
 }
 
 SaveResult saveSheet(Database& db, const BetSheet& sheet, qint64 customerKey, qint64 discount,
-                     const QString& userTag, const SaveProgress& progress) {
+                     const QString& userTag, const SaveProgress& progress)
+{
     SaveResult result;
     if (sheet.isEmpty()) {
         result.message = kMsgSaveEmptySheet;

@@ -6,11 +6,13 @@ namespace tally {
 
 namespace {
 
-QString digitClip(int digit) {
+QString digitClip(int digit)
+{
     return QString::number(digit) + QStringLiteral(".mp3");
 }
 
-std::vector<SpokenKey> makeSpokenKeys() {
+std::vector<SpokenKey> makeSpokenKeys()
+{
     std::vector<SpokenKey> keys;
     for (int digit = 1; digit <= 9; ++digit)
         keys.push_back({vk::Digit0 + digit, vk::Keypad0 + digit, digitClip(digit)});
@@ -21,12 +23,14 @@ std::vector<SpokenKey> makeSpokenKeys() {
 
 } // namespace
 
-const std::vector<SpokenKey>& spokenKeys() {
+const std::vector<SpokenKey>& spokenKeys()
+{
     static const std::vector<SpokenKey> keys = makeSpokenKeys();
     return keys;
 }
 
-QString spokenClip(int keyCode) {
+QString spokenClip(int keyCode)
+{
     for (const SpokenKey& key : spokenKeys()) {
         if (keyCode == key.mainKey || keyCode == key.keypadKey)
             return key.clip;
@@ -34,7 +38,8 @@ QString spokenClip(int keyCode) {
     return {};
 }
 
-const std::vector<ShortcutKey>& shortcutKeys() {
+const std::vector<ShortcutKey>& shortcutKeys()
+{
     using namespace vk;
     static const std::vector<ShortcutKey> keys{
         {{Up, F(1)}, QStringLiteral("บน"), 1, QStringLiteral("up.mp3")},
@@ -54,7 +59,8 @@ const std::vector<ShortcutKey>& shortcutKeys() {
     return keys;
 }
 
-const ShortcutKey* shortcutFor(int keyCode) {
+const ShortcutKey* shortcutFor(int keyCode)
+{
     const auto& keys = shortcutKeys();
     const auto found = std::find_if(keys.begin(), keys.end(), [keyCode](const ShortcutKey& key) {
         return std::find(key.keyCodes.begin(), key.keyCodes.end(), keyCode) != key.keyCodes.end();

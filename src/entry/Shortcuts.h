@@ -10,7 +10,6 @@
 
 namespace tally {
 
-
 // A key of the entry box that is spoken while typed: a digit or the "-" between number and
 // amount, on the main row or the keypad.
 struct SpokenKey {
@@ -38,6 +37,5 @@ QString spokenClip(int keyCode);
 const std::vector<ShortcutKey>& shortcutKeys();
 // The first row whose keys include the key code, or nullptr.
 const ShortcutKey* shortcutFor(int keyCode);
-
 
 } // namespace tally

@@ -2,8 +2,7 @@
 
 #include <QTabBar>
 
-namespace tally
-{
+namespace tally {
 
 TabControl::TabControl(int tabs, int tabHeightPixels, QWidget* parent)
     : QWidget(parent)

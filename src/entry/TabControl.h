@@ -4,13 +4,11 @@
 
 class QTabBar;
 
-namespace tally
-{
+namespace tally {
 
 // A tabbed panel: the tabs stand in one row along its bottom edge, and the owner places its
 // controls on the panel and shows those of the tab in front.
-class TabControl : public QWidget
-{
+class TabControl : public QWidget {
     Q_OBJECT
 public:
     TabControl(int tabs, int tabHeightPixels, QWidget* parent = nullptr);

@@ -4,8 +4,7 @@
 
 #include <QWidget>
 
-namespace tally
-{
+namespace tally {
 
 void TwipsPlaces::place(QWidget* control, double left, double top, double width, double height)
 {

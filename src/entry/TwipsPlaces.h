@@ -6,13 +6,11 @@
 
 class QWidget;
 
-namespace tally
-{
+namespace tally {
 
 // The places of a window's controls in twips, each relative to its container. Layout rules read
 // and write them here, so their arithmetic stays in twips and the pixels follow.
-class TwipsPlaces
-{
+class TwipsPlaces {
 public:
     void place(QWidget* control, double left, double top, double width, double height);
     QRectF rect(const QWidget* control) const;

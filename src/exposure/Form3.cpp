@@ -4,7 +4,11 @@
 
 namespace tally {
 
-Form3::Form3(QWidget* parent) : Page(QStringLiteral("คัดหวย"), parent) { FReLoad(); }
+Form3::Form3(QWidget* parent)
+    : Page(QStringLiteral("คัดหวย"), parent)
+{
+    FReLoad();
+}
 
 void Form3::FReLoad()
 {
@@ -12,6 +16,9 @@ void Form3::FReLoad()
     rowCounts_.fill(0);
 }
 
-int Form3::listRowCount(int category) const { return rowCounts_.at(static_cast<size_t>(category)); }
+int Form3::listRowCount(int category) const
+{
+    return rowCounts_.at(static_cast<size_t>(category));
+}
 
 } // namespace tally

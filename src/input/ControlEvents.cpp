@@ -16,7 +16,8 @@ namespace tally {
 
 namespace {
 
-int mouseButtonCode(Qt::MouseButton button) {
+int mouseButtonCode(Qt::MouseButton button)
+{
     switch (button) {
     case Qt::LeftButton:
         return kMouseLeft;
@@ -30,7 +31,8 @@ int mouseButtonCode(Qt::MouseButton button) {
 }
 
 // The key a replacement character is typed with, so the box treats it as that key.
-Qt::Key keyOfCode(int keyAscii) {
+Qt::Key keyOfCode(int keyAscii)
+{
     switch (keyAscii) {
     case 8:
         return Qt::Key_Backspace;
@@ -50,11 +52,13 @@ Qt::Key keyOfCode(int keyAscii) {
 class ControlEvents final : public QObject {
 public:
     explicit ControlEvents(QWidget* control)
-        : QObject(control) {
+        : QObject(control)
+    {
         control->installEventFilter(this);
     }
 
-    static ControlEvents& of(QWidget* control) {
+    static ControlEvents& of(QWidget* control)
+    {
         for (QObject* child : control->children()) {
             if (auto* existing = dynamic_cast<ControlEvents*>(child))
                 return *existing;
@@ -68,7 +72,8 @@ public:
     std::vector<FocusHandler> lostFocus;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         switch (event->type()) {
         case QEvent::KeyPress:
             return !keyPress.empty() && !replaying_ && keyPressed(watched, static_cast<QKeyEvent&>(*event));
@@ -87,7 +92,8 @@ protected:
     }
 
 private:
-    template <class Handlers, class Arg> static void run(const Handlers& handlers, Arg arg) {
+    template <class Handlers, class Arg> static void run(const Handlers& handlers, Arg arg)
+    {
         // A handler may attach another one; run only those present now.
         const Handlers now = handlers;
         for (const auto& handler : now)
@@ -95,7 +101,8 @@ private:
     }
 
     // True when the key is dropped or typed as another one.
-    bool keyPressed(QObject* watched, const QKeyEvent& key) {
+    bool keyPressed(QObject* watched, const QKeyEvent& key)
+    {
         const int original = keyAsciiOf(key);
         if (original == 0)
             return false;
@@ -110,7 +117,8 @@ private:
         return true;
     }
 
-    void typeInstead(QObject* target, int code) {
+    void typeInstead(QObject* target, int code)
+    {
         const char32_t character = static_cast<char32_t>(code);
         QKeyEvent replacement(QEvent::KeyPress, keyOfCode(code), Qt::NoModifier,
                               QString::fromUcs4(&character, 1));
@@ -124,7 +132,8 @@ private:
 
 } // namespace
 
-int keyAsciiOf(const QKeyEvent& event) {
+int keyAsciiOf(const QKeyEvent& event)
+{
     const int key = event.key();
     switch (key) {
     case Qt::Key_Return:
@@ -151,23 +160,28 @@ int keyAsciiOf(const QKeyEvent& event) {
     return static_cast<int>(text.toUcs4().value(0));
 }
 
-void onKeyPress(QLineEdit* box, KeyPressHandler handler) {
+void onKeyPress(QLineEdit* box, KeyPressHandler handler)
+{
     ControlEvents::of(box).keyPress.push_back(std::move(handler));
 }
 
-void onKeyPress(QComboBox* combo, KeyPressHandler handler) {
+void onKeyPress(QComboBox* combo, KeyPressHandler handler)
+{
     ControlEvents::of(combo).keyPress.push_back(std::move(handler));
 }
 
-void onMouseDown(QWidget* control, MouseDownHandler handler) {
+void onMouseDown(QWidget* control, MouseDownHandler handler)
+{
     ControlEvents::of(control).mouseDown.push_back(std::move(handler));
 }
 
-void onGotFocus(QWidget* control, FocusHandler handler) {
+void onGotFocus(QWidget* control, FocusHandler handler)
+{
     ControlEvents::of(control).gotFocus.push_back(std::move(handler));
 }
 
-void onLostFocus(QWidget* control, FocusHandler handler) {
+void onLostFocus(QWidget* control, FocusHandler handler)
+{
     ControlEvents::of(control).lostFocus.push_back(std::move(handler));
 }
 
@@ -179,7 +193,9 @@ namespace {
 class KeyPreview final : public QObject {
 public:
     KeyPreview(QWidget* window, KeyDownHandler handler)
-        : QObject(window), window_(window), handler_(std::move(handler))
+        : QObject(window)
+        , window_(window)
+        , handler_(std::move(handler))
     {
         qApp->installEventFilter(this);
     }
@@ -213,11 +229,13 @@ private:
 
 } // namespace
 
-void onKeyDown(QWidget* window, KeyDownHandler handler) {
+void onKeyDown(QWidget* window, KeyDownHandler handler)
+{
     new KeyPreview(window, std::move(handler));
 }
 
-bool focusMovedWithinWindow(Qt::FocusReason reason) {
+bool focusMovedWithinWindow(Qt::FocusReason reason)
+{
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 

@@ -14,7 +14,8 @@ namespace tally {
 
 namespace {
 
-int filterKey(int& keyAscii, bool (*passes)(int), const QString& message) {
+int filterKey(int& keyAscii, bool (*passes)(int), const QString& message)
+{
     if (!passes(keyAscii)) {
         notify(message, kTitleError, MsgIcon::Exclamation);
         keyAscii = 0;
@@ -28,9 +29,12 @@ class NumericTextGuard final : public QValidator {
 public:
     NumericTextGuard(NumericKeys keys, QObject* parent)
         : QValidator(parent)
-        , keys_(keys) {}
+        , keys_(keys)
+    {
+    }
 
-    State validate(QString& text, int&) const override {
+    State validate(QString& text, int&) const override
+    {
         for (const QChar c : text) {
             const bool allowed = c.isDigit() && c.unicode() < 0x80;
             if (!allowed && !(keys_ == NumericKeys::DigitsOrMinus && c == QLatin1Char('-')))
@@ -45,30 +49,36 @@ private:
 
 } // namespace
 
-int KeyDigitsOnly(int& keyAscii) {
+int KeyDigitsOnly(int& keyAscii)
+{
     return filterKey(keyAscii, passesDigitsOnly, kMsgKeyDigitsOnly);
 }
 
-int KeyDigitsOrMinus(int& keyAscii) {
+int KeyDigitsOrMinus(int& keyAscii)
+{
     return filterKey(keyAscii, passesDigitsOrMinus, kMsgKeyDigitsOrMinus);
 }
 
-void LimitComboLength(QComboBox* combo, int maxLength, int& keyAscii) {
+void LimitComboLength(QComboBox* combo, int maxLength, int& keyAscii)
+{
     if (!comboTakesKey(combo->currentText().length(), maxLength, keyAscii))
         keyAscii = 0;
 }
 
-void FillCombo(QComboBox* combo, const QString& table, const QString& orderField, const QString& showField) {
+void FillCombo(QComboBox* combo, const QString& table, const QString& orderField, const QString& showField)
+{
     const QStringList items = comboItems(conn(), table, orderField, showField);
     combo->clear();
     combo->addItems(items);
 }
 
-qint64 GetOrAddId(QComboBox* combo, const QString& table, const QString& keyField, const QString& nameField) {
+qint64 GetOrAddId(QComboBox* combo, const QString& table, const QString& keyField, const QString& nameField)
+{
     return getOrAddId(conn(), table, keyField, nameField, combo->currentText());
 }
 
-void makeNumericBox(QLineEdit* box, NumericKeys keys, const QString& rightButtonMessage) {
+void makeNumericBox(QLineEdit* box, NumericKeys keys, const QString& rightButtonMessage)
+{
     onKeyPress(box, [keys](int& keyAscii) {
         if (keys == NumericKeys::DigitsOnly)
             KeyDigitsOnly(keyAscii);

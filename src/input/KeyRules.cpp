@@ -2,15 +2,18 @@
 
 namespace tally {
 
-bool passesDigitsOnly(int keyAscii) {
+bool passesDigitsOnly(int keyAscii)
+{
     return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == kKeyBackspace || keyAscii == kKeyEnter;
 }
 
-bool passesDigitsOrMinus(int keyAscii) {
+bool passesDigitsOrMinus(int keyAscii)
+{
     return passesDigitsOnly(keyAscii) || keyAscii == kKeyMinus;
 }
 
-bool comboTakesKey(qsizetype textLength, int maxLength, int keyAscii) {
+bool comboTakesKey(qsizetype textLength, int maxLength, int keyAscii)
+{
     return textLength < maxLength || keyAscii == kKeyBackspace;
 }
 

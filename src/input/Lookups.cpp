@@ -3,7 +3,8 @@
 namespace tally {
 
 QStringList comboItems(const Database& db, const QString& table, const QString& orderField,
-                       const QString& showField) {
+                       const QString& showField)
+{
     const RowSet rows = db.select(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                                       .arg(quotedName(showField), quotedName(table), quotedName(orderField)));
     QStringList items;
@@ -14,7 +15,8 @@ QStringList comboItems(const Database& db, const QString& table, const QString& 
 }
 
 qint64 getOrAddId(Database& db, const QString& table, const QString& keyField, const QString& nameField,
-                  const QString& name) {
+                  const QString& name)
+{
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || trimmed == QLatin1String("-"))
         return 0;

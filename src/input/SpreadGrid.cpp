@@ -32,7 +32,8 @@ constexpr double kDefaultColWidth = 8;
 constexpr double kDefaultRowHeight = 15;
 constexpr int kTextPadding = 3;
 
-Qt::Alignment qtAlignment(HAlign align) {
+Qt::Alignment qtAlignment(HAlign align)
+{
     switch (align) {
     case HAlign::Right:
         return Qt::AlignRight | Qt::AlignVCenter;
@@ -44,7 +45,8 @@ Qt::Alignment qtAlignment(HAlign align) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-int rowHeightPixels(double points) {
+int rowHeightPixels(double points)
+{
     return std::max(1, twipsToPixels(points * 20));
 }
 
@@ -57,7 +59,9 @@ class GridTable final : public QTableWidget {
 public:
     explicit GridTable(SpreadGrid* grid)
         : QTableWidget(grid)
-        , grid_(grid) {}
+        , grid_(grid)
+    {
+    }
 
     using QTableWidget::updateGeometries;
 
@@ -66,7 +70,8 @@ public:
     void keyboardSearch(const QString&) override {}
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override {
+    void mousePressEvent(QMouseEvent* event) override
+    {
         const QModelIndex index = indexAt(event->position().toPoint());
         if (event->button() == Qt::LeftButton && isButton(index)) {
             pressed_ = index;
@@ -75,7 +80,8 @@ protected:
         QTableWidget::mousePressEvent(event);
     }
 
-    void mouseReleaseEvent(QMouseEvent* event) override {
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
         const QPersistentModelIndex pressed = pressed_;
         pressed_ = QPersistentModelIndex();
         QTableWidget::mouseReleaseEvent(event);
@@ -87,7 +93,8 @@ protected:
     }
 
 private:
-    bool isButton(const QModelIndex& index) const {
+    bool isButton(const QModelIndex& index) const
+    {
         return index.isValid() && !grid_->buttonCaption(index.column(), index.row() + 1).isNull();
     }
 
@@ -100,7 +107,8 @@ class GridHeader final : public QHeaderView {
 public:
     explicit GridHeader(SpreadGrid* grid)
         : QHeaderView(Qt::Horizontal, grid)
-        , grid_(grid) {
+        , grid_(grid)
+    {
         setSectionsClickable(false);
         setHighlightSections(false);
         setMinimumSectionSize(0);
@@ -111,7 +119,8 @@ public:
     QSize sizeHint() const override { return {QHeaderView::sizeHint().width(), grid_->headerHeightPixels()}; }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter painter(viewport());
         int top = 0;
         for (int h = 0; h < grid_->colHeaderRows(); ++h) {
@@ -122,7 +131,8 @@ protected:
     }
 
 private:
-    void paintRow(QPainter& painter, int headerRow, int top, int height) {
+    void paintRow(QPainter& painter, int headerRow, int top, int height)
+    {
         const auto& cells = grid_->header_[headerRow];
         int coveredUntil = 0;
         for (int c = 0; c < count() && c < static_cast<int>(cells.size()); ++c) {
@@ -143,7 +153,8 @@ private:
         }
     }
 
-    void paintCell(QPainter& painter, const QRect& rect, int col, int row) {
+    void paintCell(QPainter& painter, const QRect& rect, int col, int row)
+    {
         QStyleOptionHeader option;
         initStyleOption(&option);
         option.rect = rect;
@@ -170,10 +181,12 @@ public:
     GridDelegate(SpreadGrid* grid, GridTable* table)
         : QStyledItemDelegate(table)
         , grid_(grid)
-        , table_(table) {}
+        , table_(table)
+    {
+    }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
         const QString caption = grid_->buttonCaption(index.column(), index.row() + 1);
         if (caption.isNull()) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -196,7 +209,8 @@ public:
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
+                          const QModelIndex& index) const override
+    {
         const int col = index.column();
         const int row = index.row() + 1;
         if (grid_->isLocked(col, row) || !grid_->buttonCaption(col, row).isNull())
@@ -205,7 +219,8 @@ public:
     }
 
 protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
         QStyledItemDelegate::initStyleOption(option, index);
         const int col = index.column();
         const int row = index.row() + 1;
@@ -229,7 +244,8 @@ SpreadGrid::SpreadGrid(QWidget* parent)
     : QWidget(parent)
     , table_(new grid_detail::GridTable(this))
     , headerView_(new grid_detail::GridHeader(this))
-    , rowHeight_(kDefaultRowHeight) {
+    , rowHeight_(kDefaultRowHeight)
+{
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
@@ -256,27 +272,33 @@ SpreadGrid::SpreadGrid(QWidget* parent)
 
 SpreadGrid::~SpreadGrid() = default;
 
-QTableWidget* SpreadGrid::table() const {
+QTableWidget* SpreadGrid::table() const
+{
     return table_;
 }
 
-QHeaderView* SpreadGrid::header() const {
+QHeaderView* SpreadGrid::header() const
+{
     return headerView_;
 }
 
-int SpreadGrid::maxRows() const {
+int SpreadGrid::maxRows() const
+{
     return table_->rowCount();
 }
 
-void SpreadGrid::setMaxRows(int rows) {
+void SpreadGrid::setMaxRows(int rows)
+{
     table_->setRowCount(std::max(0, rows));
 }
 
-int SpreadGrid::maxCols() const {
+int SpreadGrid::maxCols() const
+{
     return table_->columnCount() - 1;
 }
 
-void SpreadGrid::setMaxCols(int cols) {
+void SpreadGrid::setMaxCols(int cols)
+{
     const int columns = std::max(0, cols) + 1;
     const int before = table_->columnCount();
     table_->setColumnCount(columns);
@@ -289,14 +311,16 @@ void SpreadGrid::setMaxCols(int cols) {
     headerChanged();
 }
 
-void SpreadGrid::setColHeaderRows(int rows) {
+void SpreadGrid::setColHeaderRows(int rows)
+{
     const size_t count = rows >= 3 ? 3 : 1;
     header_.resize(count, std::vector<HeaderCell>(static_cast<size_t>(table_->columnCount())));
     headerHeights_.resize(count, rowHeight_);
     headerChanged();
 }
 
-void SpreadGrid::setOperationMode(OperationMode mode) {
+void SpreadGrid::setOperationMode(OperationMode mode)
+{
     mode_ = mode;
     const bool rows = mode == OperationMode::ReadOnlyRows;
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -306,25 +330,30 @@ void SpreadGrid::setOperationMode(OperationMode mode) {
                                        QAbstractItemView::AnyKeyPressed);
 }
 
-bool SpreadGrid::isHeaderRow(int row) const {
+bool SpreadGrid::isHeaderRow(int row) const
+{
     return row >= kTitleRow && row < kTitleRow + colHeaderRows();
 }
 
-SpreadGrid::HeaderCell* SpreadGrid::headerCell(int col, int row) {
+SpreadGrid::HeaderCell* SpreadGrid::headerCell(int col, int row)
+{
     return const_cast<HeaderCell*>(std::as_const(*this).headerCell(col, row));
 }
 
-const SpreadGrid::HeaderCell* SpreadGrid::headerCell(int col, int row) const {
+const SpreadGrid::HeaderCell* SpreadGrid::headerCell(int col, int row) const
+{
     if (!isHeaderRow(row) || col < 0 || col > maxCols())
         return nullptr;
     return &header_[static_cast<size_t>(row - kTitleRow)][static_cast<size_t>(col)];
 }
 
-QTableWidgetItem* SpreadGrid::existingItem(int col, int row) const {
+QTableWidgetItem* SpreadGrid::existingItem(int col, int row) const
+{
     return isDataRow(row) && col >= 0 && col <= maxCols() ? table_->item(row - 1, col) : nullptr;
 }
 
-QTableWidgetItem* SpreadGrid::item(int col, int row) {
+QTableWidgetItem* SpreadGrid::item(int col, int row)
+{
     if (!isDataRow(row) || col < 0 || col > maxCols())
         return nullptr;
     if (QTableWidgetItem* existing = table_->item(row - 1, col))
@@ -334,7 +363,8 @@ QTableWidgetItem* SpreadGrid::item(int col, int row) {
     return created;
 }
 
-void SpreadGrid::forEachColumn(int col, const std::function<void(int)>& work) const {
+void SpreadGrid::forEachColumn(int col, const std::function<void(int)>& work) const
+{
     if (col == kAll) {
         for (int c = 1; c <= maxCols(); ++c)
             work(c);
@@ -343,14 +373,16 @@ void SpreadGrid::forEachColumn(int col, const std::function<void(int)>& work) co
     }
 }
 
-QString SpreadGrid::text(int col, int row) const {
+QString SpreadGrid::text(int col, int row) const
+{
     if (const HeaderCell* cell = headerCell(col, row))
         return cell->text;
     const QTableWidgetItem* cell = existingItem(col, row);
     return cell ? cell->text() : QString();
 }
 
-void SpreadGrid::setText(int col, int row, const QString& text) {
+void SpreadGrid::setText(int col, int row, const QString& text)
+{
     if (HeaderCell* cell = headerCell(col, row)) {
         cell->text = text;
         headerView_->viewport()->update();
@@ -360,7 +392,8 @@ void SpreadGrid::setText(int col, int row, const QString& text) {
 }
 
 // A cell's own format, else its column's (data rows), else nothing.
-QVariant SpreadGrid::format(int col, int row, int role) const {
+QVariant SpreadGrid::format(int col, int row, int role) const
+{
     if (isHeaderRow(row)) {
         const HeaderCell* cell = headerCell(col, row);
         return cell ? cell->formats.value(role) : QVariant();
@@ -372,7 +405,8 @@ QVariant SpreadGrid::format(int col, int row, int role) const {
     return col >= 0 && col <= maxCols() ? columnFormats_[static_cast<size_t>(col)].value(role) : QVariant();
 }
 
-void SpreadGrid::setFormat(int col, int row, int role, const QVariant& value) {
+void SpreadGrid::setFormat(int col, int row, int role, const QVariant& value)
+{
     forEachColumn(col, [&](int c) {
         if (HeaderCell* cell = headerCell(c, row)) {
             cell->formats.insert(role, value);
@@ -390,58 +424,71 @@ void SpreadGrid::setFormat(int col, int row, int role, const QVariant& value) {
     table_->viewport()->update();
 }
 
-HAlign SpreadGrid::alignment(int col, int row) const {
+HAlign SpreadGrid::alignment(int col, int row) const
+{
     const QVariant align = format(col, row, kAlignRole);
     if (!align.isValid())
         return isHeaderRow(row) ? HAlign::Center : HAlign::Left;
     return static_cast<HAlign>(align.toInt());
 }
 
-void SpreadGrid::setAlignment(int col, int row, HAlign align) {
+void SpreadGrid::setAlignment(int col, int row, HAlign align)
+{
     setFormat(col, row, kAlignRole, static_cast<int>(align));
 }
 
-bool SpreadGrid::isBold(int col, int row) const {
+bool SpreadGrid::isBold(int col, int row) const
+{
     return format(col, row, kBoldRole).toBool();
 }
 
-void SpreadGrid::setBold(int col, int row, bool bold) {
+void SpreadGrid::setBold(int col, int row, bool bold)
+{
     setFormat(col, row, kBoldRole, bold);
 }
 
-QColor SpreadGrid::backColor(int col, int row) const {
+QColor SpreadGrid::backColor(int col, int row) const
+{
     return format(col, row, kBackRole).value<QColor>();
 }
 
-void SpreadGrid::setBackColor(int col, int row, const QColor& color) {
+void SpreadGrid::setBackColor(int col, int row, const QColor& color)
+{
     setFormat(col, row, kBackRole, color);
 }
 
-QColor SpreadGrid::foreColor(int col, int row) const {
+QColor SpreadGrid::foreColor(int col, int row) const
+{
     return format(col, row, kForeRole).value<QColor>();
 }
 
-void SpreadGrid::setForeColor(int col, int row, const QColor& color) {
+void SpreadGrid::setForeColor(int col, int row, const QColor& color)
+{
     setFormat(col, row, kForeRole, color);
 }
 
-bool SpreadGrid::isLocked(int col, int row) const {
+bool SpreadGrid::isLocked(int col, int row) const
+{
     return format(col, row, kLockRole).toBool();
 }
 
-void SpreadGrid::setLock(int col, int row, bool locked) {
+void SpreadGrid::setLock(int col, int row, bool locked)
+{
     setFormat(col, row, kLockRole, locked);
 }
 
-QString SpreadGrid::buttonCaption(int col, int row) const {
+QString SpreadGrid::buttonCaption(int col, int row) const
+{
     return format(col, row, kButtonRole).toString();
 }
 
-void SpreadGrid::setButton(int col, int row, const QString& caption) {
+void SpreadGrid::setButton(int col, int row, const QString& caption)
+{
     setFormat(col, row, kButtonRole, caption.isNull() ? QVariant() : QVariant(caption));
 }
 
-void SpreadGrid::addCellSpan(int col, int row, int cols, int rows) {
+void SpreadGrid::addCellSpan(int col, int row, int cols, int rows)
+{
     if (row == 0)
         row = isHeaderRow(row_) ? row_ : kTitleRow;
     if (HeaderCell* cell = headerCell(col, row)) {
@@ -452,14 +499,16 @@ void SpreadGrid::addCellSpan(int col, int row, int cols, int rows) {
     }
 }
 
-double SpreadGrid::widthUnitPixels() const {
+double SpreadGrid::widthUnitPixels() const
+{
     // One unit is about one character of the lists' font; a fixed size keeps the columns that
     // pages size from their grid's width filling that width whatever face stands in.
     constexpr double kColumnUnitTwips = 120;
     return twipsToPixels(kColumnUnitTwips * 100) / 100.0;
 }
 
-void SpreadGrid::applyColWidth(int col) {
+void SpreadGrid::applyColWidth(int col)
+{
     const int pixels =
         static_cast<int>(std::lround(colWidths_[static_cast<size_t>(col)] * widthUnitPixels()));
     table_->setColumnHidden(col, pixels <= 0);
@@ -467,18 +516,21 @@ void SpreadGrid::applyColWidth(int col) {
         table_->setColumnWidth(col, pixels);
 }
 
-double SpreadGrid::colWidth(int col) const {
+double SpreadGrid::colWidth(int col) const
+{
     return col >= 0 && col <= maxCols() ? colWidths_[static_cast<size_t>(col)] : 0;
 }
 
-void SpreadGrid::setColWidth(int col, double width) {
+void SpreadGrid::setColWidth(int col, double width)
+{
     forEachColumn(col, [&](int c) {
         colWidths_[static_cast<size_t>(c)] = std::max(0.0, width);
         applyColWidth(c);
     });
 }
 
-double SpreadGrid::rowHeight(int row) const {
+double SpreadGrid::rowHeight(int row) const
+{
     if (isHeaderRow(row))
         return headerHeights_[static_cast<size_t>(row - kTitleRow)];
     if (isDataRow(row))
@@ -486,7 +538,8 @@ double SpreadGrid::rowHeight(int row) const {
     return rowHeight_;
 }
 
-void SpreadGrid::setRowHeight(int row, double height) {
+void SpreadGrid::setRowHeight(int row, double height)
+{
     if (row == kAll) {
         rowHeight_ = height;
         std::fill(headerHeights_.begin(), headerHeights_.end(), height);
@@ -500,25 +553,29 @@ void SpreadGrid::setRowHeight(int row, double height) {
     }
 }
 
-int SpreadGrid::headerHeightPixels() const {
+int SpreadGrid::headerHeightPixels() const
+{
     int pixels = 0;
     for (const double height : headerHeights_)
         pixels += rowHeightPixels(height);
     return pixels;
 }
 
-void SpreadGrid::headerChanged() {
+void SpreadGrid::headerChanged()
+{
     headerView_->updateGeometry();
     table_->updateGeometries();
     headerView_->viewport()->update();
 }
 
-int SpreadGrid::activeRow() const {
+int SpreadGrid::activeRow() const
+{
     const QModelIndex current = table_->currentIndex();
     return current.isValid() ? current.row() + 1 : 0;
 }
 
-void SpreadGrid::setSelection(int col1, int row1, int col2, int row2) {
+void SpreadGrid::setSelection(int col1, int row1, int col2, int row2)
+{
     if (!isDataRow(row1))
         return;
     const int lastRow = std::clamp(row2, row1, maxRows());
@@ -534,7 +591,8 @@ void SpreadGrid::setSelection(int col1, int row1, int col2, int row2) {
     table_->scrollTo(first);
 }
 
-int SpreadGrid::searchCol(int col, int firstRow, int lastRow, const QString& text, int) const {
+int SpreadGrid::searchCol(int col, int firstRow, int lastRow, const QString& text, int) const
+{
     if (col < 0 || col > maxCols())
         return -1;
     const int last = lastRow < 0 ? maxRows() : std::min(lastRow, maxRows());
@@ -545,7 +603,8 @@ int SpreadGrid::searchCol(int col, int firstRow, int lastRow, const QString& tex
     return -1;
 }
 
-void SpreadGrid::insertRows(int row, int count) {
+void SpreadGrid::insertRows(int row, int count)
+{
     const int rows = maxRows();
     if (count <= 0 || !isDataRow(row))
         return;
@@ -554,7 +613,8 @@ void SpreadGrid::insertRows(int row, int count) {
     model->removeRows(rows, count);
 }
 
-void SpreadGrid::changeEvent(QEvent* event) {
+void SpreadGrid::changeEvent(QEvent* event)
+{
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         for (int c = 0; c <= maxCols(); ++c)

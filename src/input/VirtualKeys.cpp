@@ -7,7 +7,8 @@ namespace tally {
 namespace {
 
 // Keys with the same code wherever they are; the keypad's own codes are looked up first.
-const std::unordered_map<int, int>& commonKeys() {
+const std::unordered_map<int, int>& commonKeys()
+{
     static const std::unordered_map<int, int> keys{
         {Qt::Key_Backspace, 8},
         {Qt::Key_Tab, 9},
@@ -74,7 +75,8 @@ const std::unordered_map<int, int>& commonKeys() {
     return keys;
 }
 
-const std::unordered_map<int, int>& keypadKeys() {
+const std::unordered_map<int, int>& keypadKeys()
+{
     static const std::unordered_map<int, int> keys{
         {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},  {Qt::Key_Minus, vk::KeypadMinus},
         {Qt::Key_Period, 110},   {Qt::Key_Slash, 111},
@@ -82,18 +84,21 @@ const std::unordered_map<int, int>& keypadKeys() {
     return keys;
 }
 
-int lookUp(const std::unordered_map<int, int>& keys, int qtKey) {
+int lookUp(const std::unordered_map<int, int>& keys, int qtKey)
+{
     const auto found = keys.find(qtKey);
     return found == keys.end() ? 0 : found->second;
 }
 
-bool inRange(int key, int first, int last) {
+bool inRange(int key, int first, int last)
+{
     return key >= first && key <= last;
 }
 
 } // namespace
 
-int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
+{
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (inRange(qtKey, Qt::Key_0, Qt::Key_9))
         return (keypad ? vk::Keypad0 : vk::Digit0) + (qtKey - Qt::Key_0);

@@ -23,7 +23,8 @@ inline constexpr int KeypadMinus = 109;
 inline constexpr int F1 = 112;
 inline constexpr int Minus = 189;
 // Function key F1..F24.
-constexpr int F(int number) {
+constexpr int F(int number)
+{
     return F1 + number - 1;
 }
 } // namespace vk

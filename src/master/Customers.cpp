@@ -2,11 +2,9 @@
 
 #include "master/MasterTexts.h"
 
-namespace tally
-{
+namespace tally {
 
-namespace
-{
+namespace {
 
 const QString kNameLabel = QStringLiteral("ชื่อลูกค้า");
 const QString kContactLabel = QStringLiteral("เบอร์ติดต่อ");

@@ -7,8 +7,7 @@
 
 #include <optional>
 
-namespace tally
-{
+namespace tally {
 
 // The customers of the book as the customer list keeps them: listing, searching, adding,
 // editing the contact number or the discount, and deleting. Every rule returns the text to show.

@@ -2,11 +2,9 @@
 
 #include "master/MasterTexts.h"
 
-namespace tally
-{
+namespace tally {
 
-namespace
-{
+namespace {
 
 void emptyDrawTables(Database& db)
 {

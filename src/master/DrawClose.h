@@ -6,8 +6,7 @@
 
 #include <optional>
 
-namespace tally
-{
+namespace tally {
 
 // Closing the draw into the history, and clearing all data. Both end the program afterwards.
 

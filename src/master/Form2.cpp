@@ -15,11 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace tally
-{
+namespace tally {
 
-namespace
-{
+namespace {
 
 constexpr int kNameLength = 129;
 constexpr int kContactLength = 10;

@@ -13,14 +13,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tally
-{
+namespace tally {
 
 class SpreadGrid;
 
 // The customer list: customers with their contact numbers and discounts.
-class Form2 : public Page
-{
+class Form2 : public Page {
     Q_OBJECT
 public:
     explicit Form2(QWidget* parent = nullptr);

@@ -1,7 +1,6 @@
 #include "master/MasterTexts.h"
 
-namespace tally
-{
+namespace tally {
 
 QString missingValueText(const QString& what)
 {

@@ -6,8 +6,7 @@
 
 #include <optional>
 
-namespace tally
-{
+namespace tally {
 
 // Texts and small rules shared by the customer list and the settings window.
 

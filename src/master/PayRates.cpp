@@ -4,11 +4,9 @@
 
 #include <QStringList>
 
-namespace tally
-{
+namespace tally {
 
-namespace
-{
+namespace {
 
 constexpr int kRateDigits = 4;
 

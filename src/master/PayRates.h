@@ -9,8 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace tally
-{
+namespace tally {
 
 // The payout rates of the settings window: the eight boxes' texts, in BetCategory order.
 using RateTexts = std::array<QString, 8>;

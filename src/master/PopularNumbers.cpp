@@ -6,11 +6,9 @@
 
 #include <initializer_list>
 
-namespace tally
-{
+namespace tally {
 
-namespace
-{
+namespace {
 
 constexpr int kMaxDigits = 3;
 

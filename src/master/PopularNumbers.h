@@ -7,8 +7,7 @@
 
 #include <optional>
 
-namespace tally
-{
+namespace tally {
 
 // The popular numbers, paid at half rate (tblNumberFix), as the settings window keeps them.
 

@@ -17,11 +17,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace tally
-{
+namespace tally {
 
-namespace
-{
+namespace {
 
 // Design size and places in twips.
 constexpr double kWidth = 10800;

@@ -12,14 +12,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tally
-{
+namespace tally {
 
 class SpreadGrid;
 
 // The settings window: payout rates, popular numbers, and closing the draw.
-class Setting : public QDialog
-{
+class Setting : public QDialog {
     Q_OBJECT
 public:
     explicit Setting(QWidget* parent = nullptr);

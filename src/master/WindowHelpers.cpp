@@ -5,8 +5,7 @@
 #include <QFont>
 #include <QWidget>
 
-namespace tally
-{
+namespace tally {
 
 void placeTwips(QWidget* widget, double left, double top, double width, double height)
 {

@@ -6,8 +6,7 @@
 
 class QWidget;
 
-namespace tally
-{
+namespace tally {
 
 // Small pieces the master-data windows share.
 

@@ -18,7 +18,8 @@ namespace {
 // first use and goes away with the application.
 class QtClipPlayer final : public ClipPlayer {
 public:
-    void close() override {
+    void close() override
+    {
         if (!player_)
             return;
         player_->stop();
@@ -26,18 +27,21 @@ public:
     }
 
     // A clip that is not there leaves the player closed: the keys work the same without it.
-    void open(const QString& file) override {
+    void open(const QString& file) override
+    {
         if (QFileInfo(file).isFile())
             player()->setSource(QUrl::fromLocalFile(file));
     }
 
-    void play() override {
+    void play() override
+    {
         if (player_ && !player_->source().isEmpty())
             player_->play();
     }
 
 private:
-    QMediaPlayer* player() {
+    QMediaPlayer* player()
+    {
         if (!player_) {
             player_ = new QMediaPlayer(QCoreApplication::instance());
             player_->setAudioOutput(new QAudioOutput(player_));
@@ -52,27 +56,32 @@ ClipPlayer* replaced = nullptr;
 
 } // namespace
 
-ClipPlayer& clipPlayer() {
+ClipPlayer& clipPlayer()
+{
     static QtClipPlayer real;
     return replaced ? *replaced : real;
 }
 
-void setClipPlayer(ClipPlayer* player) {
+void setClipPlayer(ClipPlayer* player)
+{
     replaced = player;
 }
 
-QString clipPath(const QString& clip) {
+QString clipPath(const QString& clip)
+{
     return QDir(programFolder()).filePath(QStringLiteral("data/mp3/") + clip);
 }
 
-void playClip(const QString& clip) {
+void playClip(const QString& clip)
+{
     ClipPlayer& player = clipPlayer();
     player.close();
     player.open(clipPath(clip));
     player.play();
 }
 
-void closeClip() {
+void closeClip()
+{
     clipPlayer().close();
 }
 

@@ -13,11 +13,13 @@ namespace {
 #ifdef Q_OS_WIN
 class WindowsKeyboardLayouts final : public KeyboardLayouts {
 public:
-    QString activeLayoutName() override {
+    QString activeLayoutName() override
+    {
         char name[KL_NAMELENGTH] = {};
         return GetKeyboardLayoutNameA(name) ? QString::fromLatin1(name) : QString();
     }
-    void loadAndActivate(const QString& name) override {
+    void loadAndActivate(const QString& name) override
+    {
         LoadKeyboardLayoutA(name.toLatin1().constData(), KLF_ACTIVATE);
     }
 };
@@ -35,16 +37,19 @@ KeyboardLayouts* replaced = nullptr;
 
 } // namespace
 
-KeyboardLayouts& keyboardLayouts() {
+KeyboardLayouts& keyboardLayouts()
+{
     static SystemKeyboardLayouts real;
     return replaced ? *replaced : real;
 }
 
-void setKeyboardLayouts(KeyboardLayouts* layouts) {
+void setKeyboardLayouts(KeyboardLayouts* layouts)
+{
     replaced = layouts;
 }
 
-bool SwitchKeyboardLayout(const QString& name) {
+bool SwitchKeyboardLayout(const QString& name)
+{
     try {
         KeyboardLayouts& layouts = keyboardLayouts();
         if (layouts.activeLayoutName() == name)
@@ -56,7 +61,8 @@ bool SwitchKeyboardLayout(const QString& name) {
     }
 }
 
-bool UseEnglishKeyboard() {
+bool UseEnglishKeyboard()
+{
     return SwitchKeyboardLayout(kLayoutUsEnglish);
 }
 

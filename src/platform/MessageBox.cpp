@@ -11,11 +11,16 @@ namespace {
 QMessageBox::Icon qtIcon(MsgIcon icon)
 {
     switch (icon) {
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::None: break;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -30,8 +35,7 @@ public:
         if (message.buttons == MsgButtons::OkCancel) {
             QPushButton* cancel = box.addButton(QMessageBox::Cancel);
             box.setEscapeButton(cancel);
-            box.setDefaultButton(message.defaultAnswer == MsgAnswer::Ok ? ok
-                                                                        : cancel);
+            box.setDefaultButton(message.defaultAnswer == MsgAnswer::Ok ? ok : cancel);
         }
         box.exec();
         return box.clickedButton() == ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
@@ -48,14 +52,20 @@ MessageBoxes& messageBoxes()
     return replaced ? *replaced : real;
 }
 
-void setMessageBoxes(MessageBoxes* boxes) { replaced = boxes; }
+void setMessageBoxes(MessageBoxes* boxes)
+{
+    replaced = boxes;
+}
 
 void notify(const QString& text, const QString& title, MsgIcon icon)
 {
     messageBoxes().show({text, title, icon, MsgButtons::Ok, MsgAnswer::Ok});
 }
 
-void reportStatus(const QString& text) { notify(text, kTitleStatus, MsgIcon::Exclamation); }
+void reportStatus(const QString& text)
+{
+    notify(text, kTitleStatus, MsgIcon::Exclamation);
+}
 
 bool confirm(const QString& text, const QString& title, MsgIcon icon, MsgAnswer defaultAnswer)
 {

@@ -21,6 +21,9 @@ void endProgram(int exitCode)
     std::_Exit(exitCode);
 }
 
-void setProgramEnder(std::function<void(int)> replacement) { ender() = std::move(replacement); }
+void setProgramEnder(std::function<void(int)> replacement)
+{
+    ender() = std::move(replacement);
+}
 
 } // namespace tally

@@ -5,7 +5,8 @@
 
 namespace tally {
 
-SingleInstance::SingleInstance(const QString& lockPath) : lock_(std::make_unique<QLockFile>(lockPath))
+SingleInstance::SingleInstance(const QString& lockPath)
+    : lock_(std::make_unique<QLockFile>(lockPath))
 {
     // Age alone never makes the lock stale: only a dead owner does.
     lock_->setStaleLockTime(0);
@@ -14,6 +15,9 @@ SingleInstance::SingleInstance(const QString& lockPath) : lock_(std::make_unique
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::defaultLockPath() { return QDir::tempPath() + QStringLiteral("/vemko-tally.lock"); }
+QString SingleInstance::defaultLockPath()
+{
+    return QDir::tempPath() + QStringLiteral("/vemko-tally.lock");
+}
 
 } // namespace tally

@@ -2,6 +2,9 @@
 
 namespace tally {
 
-Form4::Form4(QWidget* parent) : Page(QStringLiteral("ตรวจหวย"), parent) {}
+Form4::Form4(QWidget* parent)
+    : Page(QStringLiteral("ตรวจหวย"), parent)
+{
+}
 
 } // namespace tally

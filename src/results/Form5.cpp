@@ -2,6 +2,9 @@
 
 namespace tally {
 
-Form5::Form5(QWidget* parent) : Page(QStringLiteral("ข้อมูลย้อนหลัง"), parent) {}
+Form5::Form5(QWidget* parent)
+    : Page(QStringLiteral("ข้อมูลย้อนหลัง"), parent)
+{
+}
 
 } // namespace tally

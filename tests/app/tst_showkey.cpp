@@ -12,14 +12,16 @@ using namespace tally;
 
 namespace {
 
-int openShowKeys() {
+int openShowKeys()
+{
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
         count += qobject_cast<ShowKey*>(window) && window->isVisible() ? 1 : 0;
     return count;
 }
 
-void releaseClosed() {
+void releaseClosed()
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -28,13 +30,15 @@ void releaseClosed() {
 class TestShowKey : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() {
+    void cleanup()
+    {
         if (ShowKey::openWindow())
             ShowKey::openWindow()->close();
         releaseClosed();
     }
 
-    void openedTwiceIsOneWindow() {
+    void openedTwiceIsOneWindow()
+    {
         ShowKey* first = ShowKey::showOne();
         ShowKey* second = ShowKey::showOne();
         QCOMPARE(second, first);
@@ -45,7 +49,8 @@ private slots:
         QCOMPARE(first->Command2->text(), QStringLiteral("ออกจากหน้านี้"));
     }
 
-    void placedAThirdAcrossAndHalfwayDown() {
+    void placedAThirdAcrossAndHalfwayDown()
+    {
         ShowKey* window = ShowKey::showOne();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QPoint expected((screen.width() - window->width()) / 3,
@@ -53,12 +58,14 @@ private slots:
         QVERIFY((window->pos() - expected).manhattanLength() <= 2);
     }
 
-    void closingReleasesTheWindow_data() {
+    void closingReleasesTheWindow_data()
+    {
         QTest::addColumn<bool>("byButton");
         QTest::newRow("its button") << true;
         QTest::newRow("its close box") << false;
     }
-    void closingReleasesTheWindow() {
+    void closingReleasesTheWindow()
+    {
         QFETCH(bool, byButton);
         QPointer<ShowKey> window = ShowKey::showOne();
         if (byButton)
@@ -70,7 +77,8 @@ private slots:
         QVERIFY(window.isNull());
     }
 
-    void reopenedAfterCloseIsPlacedAgain() {
+    void reopenedAfterCloseIsPlacedAgain()
+    {
         ShowKey* first = ShowKey::showOne();
         const QPoint placed = first->pos();
         first->move(placed + QPoint(37, 23));
@@ -81,7 +89,8 @@ private slots:
         QCOMPARE(openShowKeys(), 1);
     }
 
-    void pictureIsDrawnAtItsSize() {
+    void pictureIsDrawnAtItsSize()
+    {
         const QImage picture = ShowKey::picture();
         QCOMPARE(picture.size(), QSize(541, 522));
         QCOMPARE(picture.depth(), 24);

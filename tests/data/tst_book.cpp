@@ -21,10 +21,11 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("path");
-        QTest::newRow("plain") << QStringLiteral("/opt/tally") << QStringLiteral("/opt/tally/data/vKTdata.VDB");
+        QTest::newRow("plain") << QStringLiteral("/opt/tally")
+                               << QStringLiteral("/opt/tally/data/vKTdata.VDB");
         QTest::newRow("trailing separator") << QStringLiteral("/") << QStringLiteral("/data/vKTdata.VDB");
-        QTest::newRow("folder with separator") << QStringLiteral("/opt/tally/")
-                                               << QStringLiteral("/opt/tally/data/vKTdata.VDB");
+        QTest::newRow("folder with separator")
+            << QStringLiteral("/opt/tally/") << QStringLiteral("/opt/tally/data/vKTdata.VDB");
     }
     void dataPath()
     {
@@ -111,8 +112,13 @@ private slots:
         Database& db = book.connect();
         QCOMPARE(db.nextKey(QStringLiteral("tblNumber"), QStringLiteral("NPK")), 1);
         for (qint64 key : {3, 57, 12})
-            db.insert(QStringLiteral("tblNumber"), {{"NPK", key}, {"nameFK", 0}, {"num23", 3}, {"updown", 1},
-                                                    {"numType", 1}, {"numValue", "123"}, {"numBuy", 5}});
+            db.insert(QStringLiteral("tblNumber"), {{"NPK", key},
+                                                    {"nameFK", 0},
+                                                    {"num23", 3},
+                                                    {"updown", 1},
+                                                    {"numType", 1},
+                                                    {"numValue", "123"},
+                                                    {"numBuy", 5}});
         QCOMPARE(db.nextKey(QStringLiteral("tblNumber"), QStringLiteral("NPK")), 58);
         db.execute(QStringLiteral("DELETE FROM tblNumber WHERE NPK = ?"), {57});
         QCOMPARE(db.nextKey(QStringLiteral("tblNumber"), QStringLiteral("NPK")), 13);

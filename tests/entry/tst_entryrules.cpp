@@ -11,12 +11,14 @@ using namespace tally;
 
 namespace {
 
-QString field(BetCategory category) {
+QString field(BetCategory category)
+{
     return QString::fromLatin1(categoryInfo(category).field);
 }
 
 // "3up 123 50, 3tod 123 50": lines in their writing order.
-QString describe(const std::vector<BetLine>& lines) {
+QString describe(const std::vector<BetLine>& lines)
+{
     QStringList parts;
     for (const BetLine& line : lines)
         parts << QStringLiteral("%1 %2 %3").arg(field(line.category), line.number).arg(line.amount);
@@ -24,7 +26,8 @@ QString describe(const std::vector<BetLine>& lines) {
 }
 
 // "123 100, 321 50": a grid from the top down.
-QString describe(const QList<SheetRow>& rows) {
+QString describe(const QList<SheetRow>& rows)
+{
     QStringList parts;
     for (const SheetRow& row : rows)
         parts << QStringLiteral("%1 %2").arg(row.number).arg(row.amount);
@@ -32,7 +35,8 @@ QString describe(const QList<SheetRow>& rows) {
 }
 
 // The same category and amount for every number of a space-separated list.
-QString same(const char* category, int amount, const char* numbers) {
+QString same(const char* category, int amount, const char* numbers)
+{
     QStringList parts;
     for (const QString& number : QString::fromLatin1(numbers).split(QLatin1Char(' ')))
         parts << QStringLiteral("%1 %2 %3").arg(QLatin1String(category), number).arg(amount);
@@ -44,7 +48,8 @@ QString same(const char* category, int amount, const char* numbers) {
 class TestEntryRules : public QObject {
     Q_OBJECT
 private slots:
-    void kindList() {
+    void kindList()
+    {
         const auto& rows = kindRows();
         QStringList shown;
         QStringList labels;
@@ -68,7 +73,8 @@ private slots:
         QVERIFY(!kindOfLabel(QStringLiteral("- บน")));
     }
 
-    void split_data() {
+    void split_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("refusal");
@@ -102,7 +108,8 @@ private slots:
                                          << "บน"
                                          << "" << false << QStringList{" 12 ", " 5", ""};
     }
-    void split() {
+    void split()
+    {
         QFETCH(QString, text);
         QFETCH(QString, label);
         QFETCH(QString, refusal);
@@ -116,7 +123,8 @@ private slots:
                      parts);
     }
 
-    void kinds_data() {
+    void kinds_data()
+    {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("refusal");
@@ -235,7 +243,8 @@ private slots:
         refuse("doubles amount zero", "00-99 (ล่าง)", "-0", kMsgAmountMin);
         refuse("doubles amount too long", "00-99 (ล่าง)", "-000001", kMsgAmountMax);
     }
-    void kinds() {
+    void kinds()
+    {
         QFETCH(QString, label);
         QFETCH(QString, text);
         QFETCH(QString, refusal);
@@ -250,7 +259,8 @@ private slots:
             QCOMPARE(outcome.UpperEntry, upper);
     }
 
-    void reversedOrders_data() {
+    void reversedOrders_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("topDown");
@@ -273,7 +283,8 @@ private slots:
                              << "012 210 201 120 102 021"
                              << "021 50, 102 50, 120 50, 201 50, 210 50, 012 100";
     }
-    void reversedOrders() {
+    void reversedOrders()
+    {
         QFETCH(QString, text);
         QFETCH(QString, written);
         QFETCH(QString, topDown);
@@ -289,14 +300,16 @@ private slots:
         QCOMPARE(order.join(QLatin1Char(' ')), written);
     }
 
-    void reversedAddsToExistingRows() {
+    void reversedAddsToExistingRows()
+    {
         BetSheet sheet;
         sheet.AddBetLine(BetCategory::Up2, QStringLiteral("21"), 30);
         enterLine(sheet, QStringLiteral("12-100-50"), QStringLiteral("กลับบน"));
         QCOMPARE(describe(sheet.rows(BetCategory::Up2)), QStringLiteral("12 100, 21 80"));
     }
 
-    void nineteenDoorsGridOrder() {
+    void nineteenDoorsGridOrder()
+    {
         BetSheet sheet;
         enterLine(sheet, QStringLiteral("5-100"), QStringLiteral("19 ประตู (บน)"));
         QStringList numbers;
@@ -309,7 +322,8 @@ private slots:
         QCOMPARE(sheet.rows(BetCategory::Up2).at(9 + 13), (SheetRow{QStringLiteral("55"), 600}));
     }
 
-    void doublesMergeWithExisting() {
+    void doublesMergeWithExisting()
+    {
         BetSheet sheet;
         sheet.AddBetLine(BetCategory::Up2, QStringLiteral("55"), 20);
         const EntryOutcome outcome = enterLine(sheet, QStringLiteral("-500"), QStringLiteral("00-99 (บน)"));
@@ -319,7 +333,8 @@ private slots:
             QStringLiteral("99 500, 88 500, 77 500, 66 500, 44 500, 33 500, 22 500, 11 500, 00 500, 55 520"));
     }
 
-    void pairedKindsWriteBothGrids() {
+    void pairedKindsWriteBothGrids()
+    {
         BetSheet sheet;
         enterLine(sheet, QStringLiteral("12-30"), QStringLiteral("ตรง+โต๊ด"));
         enterLine(sheet, QStringLiteral("123-5"), QStringLiteral("บน+ล่าง"));
@@ -329,7 +344,8 @@ private slots:
         QCOMPARE(describe(sheet.rows(BetCategory::Up3)), QStringLiteral("123 5"));
     }
 
-    void addBetLineSumsAndInsertsOnTop() {
+    void addBetLineSumsAndInsertsOnTop()
+    {
         BetSheet sheet;
         QCOMPARE(sheet.AddBetLine(BetCategory::Up2, QStringLiteral("11"), 1), -1);
         QCOMPARE(sheet.AddBetLine(BetCategory::Up2, QStringLiteral("22"), 2), -1);
@@ -342,7 +358,8 @@ private slots:
         QVERIFY(sheet.rows(BetCategory::Up3).isEmpty());
     }
 
-    void refusedLineChangesNothing_data() {
+    void refusedLineChangesNothing_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("dispatched");
@@ -355,7 +372,8 @@ private slots:
         QTest::newRow("no kind") << "12-100"
                                  << "ประเภท" << false;
     }
-    void refusedLineChangesNothing() {
+    void refusedLineChangesNothing()
+    {
         QFETCH(QString, text);
         QFETCH(QString, label);
         QFETCH(bool, dispatched);
@@ -370,7 +388,8 @@ private slots:
         QCOMPARE(sheet.grandTotal(), qint64(30));
     }
 
-    void acceptedLineReportsItsSide() {
+    void acceptedLineReportsItsSide()
+    {
         BetSheet sheet;
         QCOMPARE(enterLine(sheet, QStringLiteral("123-50"), QStringLiteral("ล่าง")).UpperEntry,
                  std::optional<bool>(false));
@@ -379,7 +398,8 @@ private slots:
         QCOMPARE(top.UpperEntry, std::optional<bool>(true));
     }
 
-    void figures() {
+    void figures()
+    {
         BetSheet sheet;
         SheetFigures empty = Nubyod(sheet);
         QCOMPARE(empty.bottomCaption, QStringLiteral("   ล่าง ( ยอดรวม  )"));
@@ -400,7 +420,8 @@ private slots:
         QCOMPARE(Nubyod(sheet).gridTotals[7], QStringLiteral("100,000"));
     }
 
-    void discount_data() {
+    void discount_data()
+    {
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("percent");
         QTest::addColumn<QString>("amount");
@@ -423,14 +444,16 @@ private slots:
                                       << "0"
                                       << "";
     }
-    void discount() {
+    void discount()
+    {
         QFETCH(QString, total);
         QFETCH(QString, percent);
         QFETCH(QString, amount);
         QCOMPARE(discountText(total, percent), amount);
     }
 
-    void removeAndClear() {
+    void removeAndClear()
+    {
         BetSheet sheet;
         QVERIFY(sheet.isEmpty());
         enterLine(sheet, QStringLiteral("123-50"), QStringLiteral("บน"));
@@ -446,7 +469,8 @@ private slots:
         QCOMPARE(sheet.grandTotal(), qint64(0));
     }
 
-    void typeAhead_data() {
+    void typeAhead_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("selectionStart");
         QTest::addColumn<int>("selectionLength");
@@ -470,7 +494,8 @@ private slots:
         QTest::newRow("thai") << "" << 0 << 0 << QChar(0x0E2D) << 4 << "อนันต์" << 1 << 5 << false;
         QTest::newRow("dropped key") << "Somchai" << 2 << 5 << QChar() << -1 << "Somchai" << 2 << 5 << false;
     }
-    void typeAhead() {
+    void typeAhead()
+    {
         QFETCH(QString, text);
         QFETCH(int, selectionStart);
         QFETCH(int, selectionLength);

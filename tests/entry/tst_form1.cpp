@@ -28,14 +28,12 @@
 using namespace tally;
 using namespace tally::test;
 
-namespace
-{
+namespace {
 
 const QString kIdleText = QStringLiteral("คลิกเพื่อใส่เลขใหม่");
 
 // Message boxes that take the focus away while they are open, as a real one does, and answer OK.
-class FocusTakingBoxes final : public MessageBoxes
-{
+class FocusTakingBoxes final : public MessageBoxes {
 public:
     FocusTakingBoxes() { setMessageBoxes(this); }
     ~FocusTakingBoxes() override { setMessageBoxes(nullptr); }
@@ -51,8 +49,7 @@ public:
 };
 
 // A new book with customers, and the page opened on it, shown and active.
-class PageTest
-{
+class PageTest {
 public:
     PageTest()
         : db(book.connect())
@@ -119,8 +116,7 @@ QStringList clipCalls(const QString& clip)
 
 } // namespace
 
-class TestForm1 : public QObject
-{
+class TestForm1 : public QObject {
     Q_OBJECT
 private slots:
     void cleanup()

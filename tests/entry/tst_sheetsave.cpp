@@ -12,13 +12,15 @@ using tally::test::TestBook;
 
 namespace {
 
-void addCustomer(Database& db, qint64 key, const QString& name, qint64 percent = 0) {
+void addCustomer(Database& db, qint64 key, const QString& name, qint64 percent = 0)
+{
     db.insert(QStringLiteral("tblMember"), {{"MPK", key}, {"Mname", name}, {"Mpercen", percent}});
 }
 
 // A stored line: "t213" a tod line, "s213" a straight top line, "g213" a tod line of a customer
 // that is not in the book, "x213" a laid-off tod line.
-void storeLine(Database& db, const QString& line) {
+void storeLine(Database& db, const QString& line)
+{
     const QChar kind = line.front();
     const QString number = line.mid(1);
     const bool tod = kind != QLatin1Char('s');
@@ -35,7 +37,8 @@ void storeLine(Database& db, const QString& line) {
 }
 
 // "NPK nameFK updown numType num23 numValue numBuy nuser", key order.
-QStringList storedLines(const Database& db) {
+QStringList storedLines(const Database& db)
+{
     QStringList lines;
     const RowSet rows = db.select(QStringLiteral(
         "SELECT NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser FROM tblNumber ORDER BY NPK"));
@@ -49,18 +52,21 @@ QStringList storedLines(const Database& db) {
     return lines;
 }
 
-QStringList storedValues(const Database& db) {
+QStringList storedValues(const Database& db)
+{
     QStringList values;
     for (const Row& row : db.select(QStringLiteral("SELECT numValue FROM tblNumber ORDER BY NPK")))
         values << row.text(u"numValue");
     return values;
 }
 
-qint64 count(const Database& db, const char* table) {
+qint64 count(const Database& db, const char* table)
+{
     return db.scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(table)).toLongLong();
 }
 
-BetSheet sheetOf(std::initializer_list<BetLine> lines) {
+BetSheet sheetOf(std::initializer_list<BetLine> lines)
+{
     BetSheet sheet;
     sheet.apply(lines);
     return sheet;
@@ -80,7 +86,8 @@ private slots:
     void initTestCase() { scratch_ = Database::open(scratchBook_.bookPath(), tally::test::kTestPassword); }
     void cleanupTestCase() { scratch_.reset(); }
 
-    void savesEveryLineInSaveOrder() {
+    void savesEveryLineInSaveOrder()
+    {
         TestBook book;
         Database& db = book.connect();
         addCustomer(db, 3, QStringLiteral("Somchai"), 10);
@@ -112,7 +119,8 @@ private slots:
                  qint64(0));
     }
 
-    void keysFollowTheLargestStored() {
+    void keysFollowTheLargestStored()
+    {
         TestBook book;
         Database& db = book.connect();
         db.insert(QStringLiteral("tblNumber"), {{"NPK", 57},
@@ -130,7 +138,8 @@ private slots:
                  QStringLiteral("33"));
     }
 
-    void todFiling_data() {
+    void todFiling_data()
+    {
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("filed");
@@ -159,7 +168,8 @@ private slots:
         QTest::newRow("blanks trimmed") << QStringList{} << " 123 "
                                         << "123";
     }
-    void todFiling() {
+    void todFiling()
+    {
         QFETCH(QStringList, stored);
         QFETCH(QString, number);
         QFETCH(QString, filed);
@@ -171,7 +181,8 @@ private slots:
         QCOMPARE(FindTodOrder(db, number, static_cast<int>(number.trimmed().size())), filed);
     }
 
-    void todFilingAcrossSaves() {
+    void todFilingAcrossSaves()
+    {
         TestBook book;
         Database& db = book.connect();
         addCustomer(db, 1, QStringLiteral("A"));
@@ -183,7 +194,8 @@ private slots:
         QCOMPARE(storedValues(db), QStringList({"213", "213", "213"}));
     }
 
-    void todFilingWithinOneSave() {
+    void todFilingWithinOneSave()
+    {
         TestBook book;
         Database& db = book.connect();
         // 123 keyed first, then 321: 321 stands on row 1 and is stored first.
@@ -196,13 +208,15 @@ private slots:
         QCOMPARE(storedValues(db), QStringList({"213", "321", "321", "12", "12"}));
     }
 
-    void discountRow_data() {
+    void discountRow_data()
+    {
         QTest::addColumn<qint64>("discount");
         QTest::addColumn<int>("rows");
         QTest::newRow("discount") << qint64(1234) << 1;
         QTest::newRow("no discount") << qint64(0) << 0;
     }
-    void discountRow() {
+    void discountRow()
+    {
         QFETCH(qint64, discount);
         QFETCH(int, rows);
         TestBook book;
@@ -218,7 +232,8 @@ private slots:
         }
     }
 
-    void failureHalfWayStoresNothing() {
+    void failureHalfWayStoresNothing()
+    {
         TestBook book;
         Database& db = book.connect();
         storeLine(db, QStringLiteral("t213"));
@@ -244,7 +259,8 @@ private slots:
         QCOMPARE(count(db, "tblRMoney"), qint64(1));
     }
 
-    void missingCustomerRefused() {
+    void missingCustomerRefused()
+    {
         TestBook book;
         Database& db = book.connect();
         const SaveResult result = saveSheet(db, sheetOf({{BetCategory::Up3, "123", 50}}), 42, 5, kTag);
@@ -254,7 +270,8 @@ private slots:
         QCOMPARE(count(db, "tblRMoney"), qint64(0));
     }
 
-    void checksBeforeSave_data() {
+    void checksBeforeSave_data()
+    {
         QTest::addColumn<bool>("customerSelected");
         QTest::addColumn<bool>("withLines");
         QTest::addColumn<QString>("refusal");
@@ -263,7 +280,8 @@ private slots:
         QTest::newRow("empty sheet") << true << false << kMsgSaveEmptySheet;
         QTest::newRow("ready") << true << true << QString();
     }
-    void checksBeforeSave() {
+    void checksBeforeSave()
+    {
         QFETCH(bool, customerSelected);
         QFETCH(bool, withLines);
         QFETCH(QString, refusal);
@@ -273,7 +291,8 @@ private slots:
         QCOMPARE(checkBeforeSave(customerSelected, sheet).value_or(QString()), refusal);
     }
 
-    void customerLookup_data() {
+    void customerLookup_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("key");
         QTest::addColumn<QString>("shown");
@@ -291,7 +310,8 @@ private slots:
         QTest::newRow("thai") << "ส้มโอ" << qint64(6) << "ส้มโอ" << qint64(2);
         QTest::newRow("empty") << "" << qint64(-1) << "" << qint64(0);
     }
-    void customerLookup() {
+    void customerLookup()
+    {
         QFETCH(QString, name);
         QFETCH(qint64, key);
         QFETCH(QString, shown);

@@ -13,7 +13,8 @@ using tally::test::RecordingClipPlayer;
 
 namespace {
 
-QStringList clipCalls(const QString& folder, const QStringList& clips) {
+QStringList clipCalls(const QString& folder, const QStringList& clips)
+{
     QStringList calls;
     for (const QString& clip : clips)
         calls << QStringLiteral("close") << QStringLiteral("open ") + folder + "/data/mp3/" + clip
@@ -26,17 +27,20 @@ QStringList clipCalls(const QString& folder, const QStringList& clips) {
 class TestShortcuts : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
+    void init()
+    {
         setClipPlayer(&player_);
         setProgramFolder(folder_.path());
     }
-    void cleanup() {
+    void cleanup()
+    {
         setClipPlayer(nullptr);
         setProgramFolder(QString());
         player_.calls.clear();
     }
 
-    void spokenKeyClips_data() {
+    void spokenKeyClips_data()
+    {
         QTest::addColumn<int>("keyCode");
         QTest::addColumn<QString>("clip");
         for (int digit = 0; digit <= 9; ++digit) {
@@ -50,13 +54,15 @@ private slots:
         QTest::newRow("keypad plus is silent") << 107 << QString();
         QTest::newRow("F1 is not spoken here") << 112 << QString();
     }
-    void spokenKeyClips() {
+    void spokenKeyClips()
+    {
         QFETCH(int, keyCode);
         QFETCH(QString, clip);
         QCOMPARE(spokenClip(keyCode), clip);
     }
 
-    void shortcuts_data() {
+    void shortcuts_data()
+    {
         QTest::addColumn<int>("keyCode");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("kindRow");
@@ -90,7 +96,8 @@ private slots:
         row("F11", 122, "00-99 (บน)", 13, "0099up.mp3");
         row("F12", 123, "00-99 (ล่าง)", 16, "0099down.mp3");
     }
-    void shortcuts() {
+    void shortcuts()
+    {
         QFETCH(int, keyCode);
         QFETCH(QString, kind);
         QFETCH(int, kindRow);
@@ -105,7 +112,8 @@ private slots:
         QVERIFY2(spokenClip(keyCode).isEmpty(), "a key plays at most one clip");
     }
 
-    void otherKeysChooseNothing_data() {
+    void otherKeysChooseNothing_data()
+    {
         QTest::addColumn<int>("keyCode");
         QTest::newRow("A, what Home and F10 become") << 65;
         QTest::newRow("digit") << 49;
@@ -114,12 +122,14 @@ private slots:
         QTest::newRow("Shift") << 16;
         QTest::newRow("Insert") << 45;
     }
-    void otherKeysChooseNothing() {
+    void otherKeysChooseNothing()
+    {
         QFETCH(int, keyCode);
         QCOMPARE(shortcutFor(keyCode), nullptr);
     }
 
-    void shortcutRowsInOrder() {
+    void shortcutRowsInOrder()
+    {
         QStringList kinds;
         for (const ShortcutKey& key : shortcutKeys())
             kinds << key.kind;
@@ -128,7 +138,8 @@ private slots:
                               "19 ประตู (บน)", "19 ประตู (ล่าง)", "00-99 (บน)", "00-99 (ล่าง)"}));
     }
 
-    void virtualKeys_data() {
+    void virtualKeys_data()
+    {
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<bool>("keypad");
         QTest::addColumn<int>("keyCode");
@@ -158,7 +169,8 @@ private slots:
         QTest::newRow("A") << int(Qt::Key_A) << false << 65;
         QTest::newRow("a Thai letter has no code") << 0x0E01 << false << 0;
     }
-    void virtualKeys() {
+    void virtualKeys()
+    {
         QFETCH(int, qtKey);
         QFETCH(bool, keypad);
         QFETCH(int, keyCode);
@@ -166,17 +178,20 @@ private slots:
         QCOMPARE(virtualKeyCode(qtKey, modifiers), keyCode);
     }
 
-    void clipIsClosedOpenedAndPlayed() {
+    void clipIsClosedOpenedAndPlayed()
+    {
         playClip(QStringLiteral("up.mp3"));
         QCOMPARE(player_.calls, clipCalls(folder_.path(), {"up.mp3"}));
     }
 
-    void closeAloneSendsClose() {
+    void closeAloneSendsClose()
+    {
         closeClip();
         QCOMPARE(player_.calls, QStringList{"close"});
     }
 
-    void typedLineSpeaksEachKey() {
+    void typedLineSpeaksEachKey()
+    {
         const int keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Minus, Qt::Key_5, Qt::Key_0};
         for (int key : keys)
             playClip(spokenClip(virtualKeyCode(key, Qt::NoModifier)));
@@ -184,7 +199,8 @@ private slots:
                  clipCalls(folder_.path(), {"1.mp3", "2.mp3", "3.mp3", "money.mp3", "5.mp3", "0.mp3"}));
     }
 
-    void missingClipIsSilent() {
+    void missingClipIsSilent()
+    {
         test::ScriptedMessageBoxes boxes;
         setClipPlayer(nullptr);
         playClip(QStringLiteral("1.mp3"));
@@ -192,7 +208,8 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
-    void everyClipIsShipped() {
+    void everyClipIsShipped()
+    {
         QStringList clips;
         for (const SpokenKey& key : spokenKeys())
             clips << key.clip;

@@ -22,7 +22,8 @@ public:
     RecordingLayouts() { setKeyboardLayouts(this); }
     ~RecordingLayouts() override { setKeyboardLayouts(nullptr); }
     QString activeLayoutName() override { return active; }
-    void loadAndActivate(const QString& name) override {
+    void loadAndActivate(const QString& name) override
+    {
         loads << name;
         if (!refusesToLoad)
             active = name;
@@ -33,7 +34,8 @@ public:
 };
 
 // A key as the keyboard delivers it, with any character (Thai included).
-void press(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void press(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
     QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &down);
     QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
@@ -58,13 +60,15 @@ class TestKeyFilters : public QObject {
     QLineEdit* box = nullptr;
 
 private slots:
-    void init() {
+    void init()
+    {
         delete box;
         box = new QLineEdit(&window);
         window.show();
     }
 
-    void filters_data() {
+    void filters_data()
+    {
         QTest::addColumn<NumericKeys>("keys");
         QTest::addColumn<Key>("key");
         QTest::addColumn<QString>("after"); // the box held "12"; empty when the key is refused
@@ -95,7 +99,8 @@ private slots:
                 << NumericKeys::DigitsOrMinus << row.key << row.digitsOrMinus;
         }
     }
-    void filters() {
+    void filters()
+    {
         QFETCH(NumericKeys, keys);
         QFETCH(Key, key);
         QFETCH(QString, after);
@@ -122,7 +127,8 @@ private slots:
         QCOMPARE(boxes.last().buttons, MsgButtons::Ok);
     }
 
-    void filterReturnsAndStoresTheCode() {
+    void filterReturnsAndStoresTheCode()
+    {
         ScriptedMessageBoxes boxes;
         int code = 'a';
         QCOMPARE(KeyDigitsOnly(code), 0);
@@ -134,7 +140,8 @@ private slots:
     }
 
     // Whatever way text arrives, the numeric box takes only what typing could bring.
-    void pasteAndDropRefused_data() {
+    void pasteAndDropRefused_data()
+    {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("offered");
         QTest::addColumn<QString>("after");
@@ -144,7 +151,8 @@ private slots:
             QTest::addRow("%s of digits", way) << way << QStringLiteral("34") << QStringLiteral("1234");
         }
     }
-    void pasteAndDropRefused() {
+    void pasteAndDropRefused()
+    {
         QFETCH(QString, way);
         QFETCH(QString, offered);
         QFETCH(QString, after);
@@ -170,14 +178,16 @@ private slots:
         QCOMPARE(box->contextMenuPolicy(), Qt::NoContextMenu);
     }
 
-    void rightButtonShowsMessage_data() {
+    void rightButtonShowsMessage_data()
+    {
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<int>("boxesShown");
         QTest::newRow("right") << Qt::RightButton << 1;
         QTest::newRow("left") << Qt::LeftButton << 0;
         QTest::newRow("middle") << Qt::MiddleButton << 0;
     }
-    void rightButtonShowsMessage() {
+    void rightButtonShowsMessage()
+    {
         QFETCH(Qt::MouseButton, button);
         QFETCH(int, boxesShown);
         ScriptedMessageBoxes boxes;
@@ -190,7 +200,8 @@ private slots:
         }
     }
 
-    void windowHandlesEnterAfterTheFilter() {
+    void windowHandlesEnterAfterTheFilter()
+    {
         ScriptedMessageBoxes boxes;
         makeNumericBox(box, NumericKeys::DigitsOrMinus);
         QList<int> seen;
@@ -206,13 +217,15 @@ private slots:
         QCOMPARE(boxes.count(), 1);
     }
 
-    void focusSwitchesToEnglish_data() {
+    void focusSwitchesToEnglish_data()
+    {
         QTest::addColumn<QString>("active");
         QTest::addColumn<QStringList>("loads");
         QTest::newRow("us english already") << QStringLiteral("00000409") << QStringList();
         QTest::newRow("thai") << QStringLiteral("0000041E") << QStringList({"00000409"});
     }
-    void focusSwitchesToEnglish() {
+    void focusSwitchesToEnglish()
+    {
         QFETCH(QString, active);
         QFETCH(QStringList, loads);
         RecordingLayouts layouts;
@@ -229,7 +242,8 @@ private slots:
         QCOMPARE(layouts.active, QStringLiteral("00000409"));
     }
 
-    void layoutThatWillNotLoadReportsFalse() {
+    void layoutThatWillNotLoadReportsFalse()
+    {
         RecordingLayouts layouts;
         layouts.active = QStringLiteral("0000041E");
         layouts.refusesToLoad = true;
@@ -237,7 +251,8 @@ private slots:
         QCOMPARE(layouts.loads, QStringList({"00000409"}));
     }
 
-    void handlerReplacesOrDropsKeys() {
+    void handlerReplacesOrDropsKeys()
+    {
         QList<int> seen;
         onKeyPress(box, [&](int& code) {
             seen << code;
@@ -257,7 +272,8 @@ private slots:
         QCOMPARE(seen, QList<int>({'1', 'x', 'a', kKeyBackspace}));
     }
 
-    void mouseDownCodes() {
+    void mouseDownCodes()
+    {
         QList<int> seen;
         onMouseDown(box, [&](int button) { seen << button; });
         QTest::mousePress(box, Qt::LeftButton);
@@ -266,7 +282,8 @@ private slots:
         QCOMPARE(seen, QList<int>({kMouseLeft, kMouseRight, kMouseMiddle}));
     }
 
-    void focusReasons() {
+    void focusReasons()
+    {
         QList<Qt::FocusReason> got;
         QList<Qt::FocusReason> lost;
         onGotFocus(box, [&](Qt::FocusReason reason) { got << reason; });
@@ -284,7 +301,8 @@ private slots:
         QVERIFY(!focusMovedWithinWindow(Qt::PopupFocusReason));
     }
 
-    void keyPreviewSeesKeysFirst() {
+    void keyPreviewSeesKeysFirst()
+    {
         QWidget page;
         auto* first = new QLineEdit(&page);
         auto* second = new QLineEdit(&page);
@@ -308,7 +326,8 @@ private slots:
         QCOMPARE(first->text(), QString());
     }
 
-    void comboLengthLimit_data() {
+    void comboLengthLimit_data()
+    {
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
@@ -318,7 +337,8 @@ private slots:
         QTest::newRow("50 takes no thai") << 50 << int(Qt::Key_unknown) << QStringLiteral("ก") << 50;
         QTest::newRow("50 takes backspace") << 50 << int(Qt::Key_Backspace) << QStringLiteral("\b") << 49;
     }
-    void comboLengthLimit() {
+    void comboLengthLimit()
+    {
         QFETCH(int, length);
         QFETCH(int, key);
         QFETCH(QString, text);
@@ -331,7 +351,8 @@ private slots:
         QCOMPARE(combo.currentText().length(), lengthAfter);
     }
 
-    void comboAtLimitTypesNotEvenOverASelection() {
+    void comboAtLimitTypesNotEvenOverASelection()
+    {
         QComboBox combo(&window);
         combo.setEditable(true);
         onKeyPress(&combo, [&](int& code) { LimitComboLength(&combo, 50, code); });

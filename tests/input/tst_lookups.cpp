@@ -15,15 +15,18 @@ const QString kTable = QStringLiteral("tblMember");
 const QString kKey = QStringLiteral("MPK");
 const QString kName = QStringLiteral("Mname");
 
-qint64 memberCount(Database& db) {
+qint64 memberCount(Database& db)
+{
     return db.scalar(QStringLiteral("SELECT count(*) FROM tblMember")).toLongLong();
 }
 
-void addMember(Database& db, qint64 key, const QVariant& name) {
+void addMember(Database& db, qint64 key, const QVariant& name)
+{
     db.insert(kTable, {{kKey, key}, {kName, name}});
 }
 
-qint64 lookUp(Database& db, const QString& name) {
+qint64 lookUp(Database& db, const QString& name)
+{
     return getOrAddId(db, kTable, kKey, kName, name);
 }
 
@@ -33,7 +36,8 @@ class TestLookups : public QObject {
     Q_OBJECT
 private slots:
     // The new book holds the walk-in customer 0 "-"; these add 5 "Somchai" and 9 "Ann".
-    void getOrAddId_data() {
+    void getOrAddId_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint64>("key");
         QTest::addColumn<QString>("storedName"); // null: nothing added
@@ -50,7 +54,8 @@ private slots:
         QTest::newRow("underscore is no wildcard")
             << QStringLiteral("A_n") << qint64(10) << QStringLiteral("A_n");
     }
-    void getOrAddId() {
+    void getOrAddId()
+    {
         QFETCH(QString, text);
         QFETCH(qint64, key);
         QFETCH(QString, storedName);
@@ -71,7 +76,8 @@ private slots:
         }
     }
 
-    void severalRowsOfOneNameGiveTheSmallestKey() {
+    void severalRowsOfOneNameGiveTheSmallestKey()
+    {
         TestBook book;
         Database& db = book.connect();
         addMember(db, 7, QStringLiteral("Lek"));
@@ -79,7 +85,8 @@ private slots:
         QCOMPARE(lookUp(db, QStringLiteral("Lek")), qint64(3));
     }
 
-    void emptyTableGivesKeyOne() {
+    void emptyTableGivesKeyOne()
+    {
         TestBook book;
         Database& db = book.connect();
         db.deleteAll(kTable);
@@ -87,14 +94,16 @@ private slots:
         QCOMPARE(lookUp(db, QStringLiteral("Nok")), qint64(2));
     }
 
-    void keysBeyondSixteenBits() {
+    void keysBeyondSixteenBits()
+    {
         TestBook book;
         Database& db = book.connect();
         addMember(db, 40000, QStringLiteral("Big"));
         QCOMPARE(lookUp(db, QStringLiteral("Next")), qint64(40001));
     }
 
-    void comboHelpersUseTheConnection() {
+    void comboHelpersUseTheConnection()
+    {
         TestBook book;
         Database& db = book.connect();
         addMember(db, 9, QStringLiteral("Ann"));
@@ -116,7 +125,8 @@ private slots:
         QCOMPARE(GetOrAddId(&combo, kTable, kKey, kName), qint64(10));
     }
 
-    void namesComeOnlyFromCode() {
+    void namesComeOnlyFromCode()
+    {
         TestBook book;
         Database& db = book.connect();
         QVERIFY_THROWS_EXCEPTION(DbError,

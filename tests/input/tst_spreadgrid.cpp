@@ -13,7 +13,8 @@ using namespace tally;
 namespace {
 
 // The entry grids' layout: key column, number and amount, three header rows.
-void setUpEntryGrid(SpreadGrid& grid) {
+void setUpEntryGrid(SpreadGrid& grid)
+{
     grid.setMaxRows(0);
     grid.setMaxCols(2);
     grid.setColHeaderRows(3);
@@ -43,39 +44,46 @@ void setUpEntryGrid(SpreadGrid& grid) {
 }
 
 // Numbers top-down in column 1, as the entry grids show them.
-void fill(SpreadGrid& grid, const QStringList& numbers) {
+void fill(SpreadGrid& grid, const QStringList& numbers)
+{
     grid.setMaxRows(static_cast<int>(numbers.size()));
     for (int r = 1; r <= grid.maxRows(); ++r)
         grid.setText(1, r, numbers[r - 1]);
 }
 
-QStringList column(const SpreadGrid& grid, int col) {
+QStringList column(const SpreadGrid& grid, int col)
+{
     QStringList texts;
     for (int r = 1; r <= grid.maxRows(); ++r)
         texts << grid.text(col, r);
     return texts;
 }
 
-bool shown(SpreadGrid& grid, int width, int height) {
+bool shown(SpreadGrid& grid, int width, int height)
+{
     grid.resize(width, height);
     grid.show();
     return QTest::qWaitForWindowExposed(&grid);
 }
 
-bool editorOpen(const SpreadGrid& grid) {
+bool editorOpen(const SpreadGrid& grid)
+{
     return grid.table()->findChild<QLineEdit*>() != nullptr;
 }
 
-QPoint cellCentre(const SpreadGrid& grid, int col, int row) {
+QPoint cellCentre(const SpreadGrid& grid, int col, int row)
+{
     return grid.table()->visualRect(grid.table()->model()->index(row - 1, col)).center();
 }
 
-void click(const SpreadGrid& grid, int col, int row) {
+void click(const SpreadGrid& grid, int col, int row)
+{
     QTest::mouseClick(grid.table()->viewport(), Qt::LeftButton, {}, cellCentre(grid, col, row));
 }
 
 // A user's double click: the first click, then the second press that makes it double.
-void doubleClick(const SpreadGrid& grid, int col, int row) {
+void doubleClick(const SpreadGrid& grid, int col, int row)
+{
     click(grid, col, row);
     QTest::mouseDClick(grid.table()->viewport(), Qt::LeftButton, {}, cellCentre(grid, col, row));
 }
@@ -85,7 +93,8 @@ void doubleClick(const SpreadGrid& grid, int col, int row) {
 class TestSpreadGrid : public QObject {
     Q_OBJECT
 private slots:
-    void textIsReadBackExactly_data() {
+    void textIsReadBackExactly_data()
+    {
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
@@ -96,7 +105,8 @@ private slots:
         QTest::newRow("title") << 1 << int(SpreadGrid::kTitleRow) << QStringLiteral("3 ตัวตรง");
         QTest::newRow("total") << 2 << int(SpreadGrid::kTotalRow) << QStringLiteral("1,250");
     }
-    void textIsReadBackExactly() {
+    void textIsReadBackExactly()
+    {
         QFETCH(int, col);
         QFETCH(int, row);
         QFETCH(QString, text);
@@ -110,7 +120,8 @@ private slots:
         QCOMPARE(grid.text(), text);
     }
 
-    void cellsOutsideTheGridAreIgnored() {
+    void cellsOutsideTheGridAreIgnored()
+    {
         SpreadGrid grid;
         grid.setMaxCols(2); // one header row: -999 and -998 do not exist
         grid.setMaxRows(1);
@@ -122,7 +133,8 @@ private slots:
         QCOMPARE(grid.maxRows(), 1);
     }
 
-    void keyColumnHidden() {
+    void keyColumnHidden()
+    {
         SpreadGrid grid;
         setUpEntryGrid(grid);
         fill(grid, {"12", "34"});
@@ -135,7 +147,8 @@ private slots:
     }
 
     // The way a new number goes on top: raise the count, then move every row down one place.
-    void insertOnTopAfterRaisingTheCount() {
+    void insertOnTopAfterRaisingTheCount()
+    {
         SpreadGrid grid;
         setUpEntryGrid(grid);
         fill(grid, {"33", "22", "11"});
@@ -149,7 +162,8 @@ private slots:
         QCOMPARE(column(grid, 1), QStringList({"44", "33", "22", "11"}));
     }
 
-    void insertKeepsTheCount() {
+    void insertKeepsTheCount()
+    {
         SpreadGrid grid;
         setUpEntryGrid(grid);
         fill(grid, {"a", "b", "c"});
@@ -157,7 +171,8 @@ private slots:
         QCOMPARE(column(grid, 1), QStringList({"a", "", "b"}));
     }
 
-    void searchCol_data() {
+    void searchCol_data()
+    {
         QTest::addColumn<int>("firstRow");
         QTest::addColumn<int>("lastRow");
         QTest::addColumn<QString>("text");
@@ -173,7 +188,8 @@ private slots:
         QTest::newRow("beyond the last row") << 0 << 2 << QStringLiteral("22") << -1;
         QTest::newRow("not there") << 0 << -1 << QStringLiteral("99") << -1;
     }
-    void searchCol() {
+    void searchCol()
+    {
         QFETCH(int, firstRow);
         QFETCH(int, lastRow);
         QFETCH(QString, text);
@@ -184,13 +200,15 @@ private slots:
         QCOMPARE(grid.searchCol(1, firstRow, lastRow, text, 0), found);
     }
 
-    void emptyGridSearchFindsNothing() {
+    void emptyGridSearchFindsNothing()
+    {
         SpreadGrid grid;
         setUpEntryGrid(grid);
         QCOMPARE(grid.searchCol(1, 0, -1, QStringLiteral("เลข"), 0), -1);
     }
 
-    void columnAlignmentReachesLaterRows() {
+    void columnAlignmentReachesLaterRows()
+    {
         SpreadGrid grid;
         setUpEntryGrid(grid);
         fill(grid, {"1"});
@@ -210,7 +228,8 @@ private slots:
         QCOMPARE(grid.alignment(1, SpreadGrid::kHeadingRow), HAlign::Center);
     }
 
-    void formatsOfOneCell() {
+    void formatsOfOneCell()
+    {
         SpreadGrid grid;
         setUpEntryGrid(grid);
         fill(grid, {"12", "34"});
@@ -230,7 +249,8 @@ private slots:
         QVERIFY(!grid.backColor(1, 2).isValid()); // emptying the grid drops the tint
     }
 
-    void activeRow() {
+    void activeRow()
+    {
         SpreadGrid grid;
         setUpEntryGrid(grid);
         QVERIFY(shown(grid, 300, 400));
@@ -253,7 +273,8 @@ private slots:
         QCOMPARE(grid.activeRow(), 0);
     }
 
-    void doubleClickAndNoTyping() {
+    void doubleClickAndNoTyping()
+    {
         SpreadGrid grid;
         setUpEntryGrid(grid);
         QVERIFY(shown(grid, 300, 400));
@@ -268,7 +289,8 @@ private slots:
         QVERIFY(!editorOpen(grid));
     }
 
-    void normalModeEditsOnlyUnlockedCells() {
+    void normalModeEditsOnlyUnlockedCells()
+    {
         SpreadGrid grid;
         grid.setMaxCols(2);
         grid.setMaxRows(1);
@@ -281,7 +303,8 @@ private slots:
         QVERIFY(editorOpen(grid));
     }
 
-    void buttonCells() {
+    void buttonCells()
+    {
         SpreadGrid grid;
         grid.setMaxCols(6);
         grid.setColWidth(0, 0);
@@ -300,7 +323,8 @@ private slots:
         QVERIFY(!grid.grab().isNull()); // draws the buttons
     }
 
-    void threeHeaderRowsStayPut() {
+    void threeHeaderRowsStayPut()
+    {
         SpreadGrid grid;
         setUpEntryGrid(grid);
         QVERIFY(shown(grid, 300, 300));
@@ -325,7 +349,8 @@ private slots:
         QVERIFY(!grid.grab().isNull()); // draws the joined title
     }
 
-    void oneHeaderRow() {
+    void oneHeaderRow()
+    {
         SpreadGrid grid;
         grid.setMaxCols(2);
         grid.setRowHeight(SpreadGrid::kAll, 19);
@@ -336,7 +361,8 @@ private slots:
         QCOMPARE(grid.text(1, SpreadGrid::kTitleRow), QStringLiteral("ลำดับ"));
     }
 
-    void widthsInColumnUnits() {
+    void widthsInColumnUnits()
+    {
         SpreadGrid grid;
         grid.setMaxCols(2);
         grid.setColWidth(1, 10);
@@ -348,7 +374,8 @@ private slots:
         QVERIFY(grid.table()->isColumnHidden(2));
     }
 
-    void rowHeightsForEveryRow() {
+    void rowHeightsForEveryRow()
+    {
         SpreadGrid grid;
         setUpEntryGrid(grid);
         fill(grid, {"1", "2"});

@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-namespace tally::test
-{
+namespace tally::test {
 
 void putCustomer(Database& db, qint64 key, const QString& name, const QVariant& contact, int percent)
 {

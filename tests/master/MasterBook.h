@@ -5,8 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tally::test
-{
+namespace tally::test {
 
 // Rows for the master-data tests, written straight into a book.
 void putCustomer(Database& db, qint64 key, const QString& name, const QVariant& contact = 812345678,

@@ -10,8 +10,7 @@ using namespace tally::test;
 
 Q_DECLARE_METATYPE(std::optional<tally::CustomerBox>)
 
-namespace
-{
+namespace {
 
 QStringList namesOf(const QList<Customer>& customers)
 {
@@ -23,8 +22,7 @@ QStringList namesOf(const QList<Customer>& customers)
 
 } // namespace
 
-class TestCustomers : public QObject
-{
+class TestCustomers : public QObject {
     Q_OBJECT
 private slots:
     void listShowsKeyedCustomersInNameOrder()

@@ -7,8 +7,7 @@
 using namespace tally;
 using namespace tally::test;
 
-namespace
-{
+namespace {
 
 int rows(const Database& db, const QString& table)
 {
@@ -38,8 +37,7 @@ const QString kResultFields = QStringLiteral(
 
 } // namespace
 
-class TestDrawClose : public QObject
-{
+class TestDrawClose : public QObject {
     Q_OBJECT
 private slots:
     void closeRefusedOnAnEmptyDraw()

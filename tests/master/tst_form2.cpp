@@ -17,8 +17,7 @@
 using namespace tally;
 using namespace tally::test;
 
-namespace
-{
+namespace {
 
 // Clicks the data row of the grid as the user would.
 void clickRow(SpreadGrid* grid, int row)
@@ -51,8 +50,7 @@ struct ShownPage {
 
 } // namespace
 
-class TestForm2 : public QObject
-{
+class TestForm2 : public QObject {
     Q_OBJECT
 private slots:
     void listsCustomersWithCaptionAndGrid()

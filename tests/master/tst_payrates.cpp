@@ -8,8 +8,7 @@
 using namespace tally;
 using namespace tally::test;
 
-namespace
-{
+namespace {
 
 RateTexts rates(std::initializer_list<const char*> texts)
 {
@@ -22,8 +21,7 @@ RateTexts rates(std::initializer_list<const char*> texts)
 
 } // namespace
 
-class TestPayRates : public QObject
-{
+class TestPayRates : public QObject {
     Q_OBJECT
 private slots:
     void loadsTheStoredRatesInCategoryOrder()

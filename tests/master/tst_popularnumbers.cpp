@@ -7,8 +7,7 @@
 using namespace tally;
 using namespace tally::test;
 
-namespace
-{
+namespace {
 
 const QString kDuplicate =
     QStringLiteral("ไม่สามารถบันทึกได้ ( มีเลขนี้อยู่ใน ระบบ แล้ว !! ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
@@ -23,8 +22,7 @@ QStringList numbersOf(const Database& db)
 
 } // namespace
 
-class TestPopularNumbers : public QObject
-{
+class TestPopularNumbers : public QObject {
     Q_OBJECT
 private slots:
     void digitOrders_data()

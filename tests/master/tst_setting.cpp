@@ -14,8 +14,7 @@
 using namespace tally;
 using namespace tally::test;
 
-namespace
-{
+namespace {
 
 int rows(const Database& db, const char* table)
 {
@@ -31,8 +30,7 @@ void showActive(QWidget& window)
 
 } // namespace
 
-class TestSetting : public QObject
-{
+class TestSetting : public QObject {
     Q_OBJECT
 private slots:
     void opensWithTheStoredRates()

@@ -21,7 +21,10 @@ TestBook::~TestBook()
     setProgramFolder(QString());
 }
 
-QString TestBook::bookPath() const { return dataFilePath(folder()); }
+QString TestBook::bookPath() const
+{
+    return dataFilePath(folder());
+}
 
 Database& TestBook::connect()
 {
