@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Database.h"
+#include "master/Customers.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,18 +8,6 @@
 #include <optional>
 
 namespace tally {
-
-// The customer of a sheet as the picker shows it and the save files it.
-struct SheetCustomer {
-    qint64 MPK = 0;
-    QString Mname;
-    qint64 Mpercen = 0; // an empty percentage reads as 0
-};
-
-// The customer whose whole name equals the trimmed text, letter case ignored and every
-// character taken as itself; the lowest key when names repeat. "-" is the walk-in customer.
-std::optional<SheetCustomer> findCustomer(const Database& db, const QString& name);
-std::optional<SheetCustomer> customerByKey(const Database& db, qint64 key);
 
 // What the type-ahead of the customer combo box makes of one key.
 struct TypeAhead {

@@ -10,6 +10,14 @@ const QString kNameLabel = QStringLiteral("ชื่อลูกค้า");
 const QString kContactLabel = QStringLiteral("เบอร์ติดต่อ");
 const QString kPercentLabel = QStringLiteral("ส่วนลด");
 
+std::optional<SheetCustomer> firstCustomer(const RowSet& rows)
+{
+    if (rows.isEmpty())
+        return std::nullopt;
+    const Row& row = rows.first();
+    return SheetCustomer{row.integer(u"MPK"), row.text(u"Mname"), row.integer(u"Mpercen")};
+}
+
 constexpr int kContactDigits = 10;
 constexpr int kPercentDigits = 2;
 
@@ -77,9 +85,7 @@ QString duplicateNameText(const QString& name)
 
 bool nameIsStored(const Database& db, const QString& name)
 {
-    // Mname compares without regard to the case of Latin letters.
-    return db.scalar(QStringLiteral("SELECT count(*) FROM tblMember WHERE Mname = ?"), {name}).toLongLong() >
-           0;
+    return findCustomer(db, name).has_value();
 }
 
 // "[ name ][ contact ][ percent %]" after the question and two line breaks.
@@ -99,6 +105,20 @@ QString customerHasLinesText(const Customer& customer)
 }
 
 } // namespace
+
+std::optional<SheetCustomer> findCustomer(const Database& db, const QString& name)
+{
+    // "=" with a bound value: "%", "_" and quotes are plain characters of the name.
+    return firstCustomer(db.select(QStringLiteral("SELECT MPK, Mname, Mpercen FROM tblMember "
+                                                  "WHERE Mname = ? COLLATE NOCASE ORDER BY MPK LIMIT 1"),
+                                   {name.trimmed()}));
+}
+
+std::optional<SheetCustomer> customerByKey(const Database& db, qint64 key)
+{
+    return firstCustomer(
+        db.select(QStringLiteral("SELECT MPK, Mname, Mpercen FROM tblMember WHERE MPK = ?"), {key}));
+}
 
 QString removeNameMarks(QString text)
 {
