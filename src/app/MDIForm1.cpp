@@ -86,11 +86,6 @@ constexpr double kButtonWidth = 1900;
 constexpr double kButtonHeight = 720;
 constexpr double kStripHeight = 520;
 
-void place(QWidget* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 } // namespace
 
 MDIForm1::MDIForm1(QWidget* parent)
@@ -137,7 +132,8 @@ void MDIForm1::buildTopBar()
         buttons[static_cast<size_t>(i)] = new QPushButton(caption, Toolbar1);
         buttons[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lvButtons_H%1").arg(i));
         buttons[static_cast<size_t>(i)]->setFocusPolicy(Qt::NoFocus);
-        place(buttons[static_cast<size_t>(i)], 60 + i * kButtonWidth, 60, kButtonWidth - 60, kButtonHeight);
+        placeTwips(buttons[static_cast<size_t>(i)], 60 + i * kButtonWidth, 60, kButtonWidth - 60,
+                   kButtonHeight);
     }
     connect(buttons[0], &QPushButton::clicked, this, &MDIForm1::lvButtons_H0_Click);
     connect(buttons[1], &QPushButton::clicked, this, &MDIForm1::lvButtons_H1_Click);
@@ -148,17 +144,17 @@ void MDIForm1::buildTopBar()
 
     Frame6 = new QFrame(Toolbar1);
     Frame6->setObjectName(QStringLiteral("Frame6"));
-    place(Frame6, 0, kButtonHeight + 120, 15360, kStripHeight);
+    placeTwips(Frame6, 0, kButtonHeight + 120, 15360, kStripHeight);
     auto addLabel = [this](const QString& text, double left, double width) {
         auto* label = new QLabel(text, Frame6);
-        place(label, left, 60, width, kStripHeight - 120);
+        placeTwips(label, left, 60, width, kStripHeight - 120);
         return label;
     };
     auto addBox = [this](const char* name, double left, double width) {
         auto* box = new QLineEdit(Frame6);
         box->setObjectName(QString::fromLatin1(name));
         box->setReadOnly(true);
-        place(box, left, 30, width, kStripHeight - 60);
+        placeTwips(box, left, 30, width, kStripHeight - 60);
         return box;
     };
     addLabel(QStringLiteral("&ชื่อลูกค้า"), 120, 1100);

@@ -67,7 +67,7 @@ QString keyCapName(int key)
 
 QFont pictureFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("Loma"));
+    QFont font(QString::fromLatin1(kThaiFace));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -77,37 +77,38 @@ QString deleteLineQuestion(const QString& number, const QString& gridTitle)
 QString pageStyle(int tabHeightPixels)
 {
     return QStringLiteral(R"(
-QWidget { font-family: "Loma"; }
+QWidget { font-family: "%2"; }
 #Label4, #Label16, #Label18, #Label19, #Label1 {
     background: rgb(165, 185, 175); border: 1px solid rgb(96, 110, 104); }
-#Label2, #Label15, #Label17 { font: bold 12.75pt "Loma"; color: rgb(48, 48, 48); background: transparent; }
-#Label20 { font: bold 14.25pt "Loma"; color: rgb(48, 48, 48); background: transparent; }
+#Label2, #Label15, #Label17 { font: bold 12.75pt "%2"; color: rgb(48, 48, 48); background: transparent; }
+#Label20 { font: bold 14.25pt "%2"; color: rgb(48, 48, 48); background: transparent; }
 #text1, #Tname, #text2, #text3 {
-    font: bold 18pt "Loma"; color: rgb(48, 48, 48); background: rgb(219, 226, 224); }
+    font: bold 18pt "%2"; color: rgb(48, 48, 48); background: rgb(219, 226, 224); }
 #SSTab1 { background: rgb(240, 240, 240); }
-#SSTab1 QTabBar { font: bold 14.25pt "Loma"; color: rgb(48, 48, 48); }
+#SSTab1 QTabBar { font: bold 14.25pt "%2"; color: rgb(48, 48, 48); }
 #SSTab1 QTabBar::tab {
     height: %1px; padding: 0 12px; margin-right: 2px; color: rgb(48, 48, 48);
     background: rgb(218, 222, 220); border: 1px solid rgb(150, 160, 155); border-top: none;
     border-bottom-left-radius: 4px; border-bottom-right-radius: 4px; }
 #SSTab1 QTabBar::tab:selected { background: rgb(240, 240, 240); }
-#SSTab1 QTableView, #SSTab1 QHeaderView { font: 12.75pt "Loma"; }
-#C01 { font: bold 9pt "Loma"; color: rgb(48, 48, 48); }
-#Label12 { font: bold 9.75pt "Loma"; color: rgb(21, 66, 139); background: transparent; }
-#Combo1, #Combo1 QWidget { font: 14.25pt "Loma"; }
+#SSTab1 QTableView, #SSTab1 QHeaderView { font: 12.75pt "%2"; }
+#C01 { font: bold 9pt "%2"; color: rgb(48, 48, 48); }
+#Label12 { font: bold 9.75pt "%2"; color: rgb(21, 66, 139); background: transparent; }
+#Combo1, #Combo1 QWidget { font: 14.25pt "%2"; }
 #Combo1 { background: rgb(219, 226, 224); }
-#Combo2, #Combo2 QWidget { font: bold 15pt "Loma"; color: rgb(48, 48, 48); }
+#Combo2, #Combo2 QWidget { font: bold 15pt "%2"; color: rgb(48, 48, 48); }
 #Combo2 { background: rgb(165, 185, 175); }
-#Label3 { font: bold 14.25pt "Loma"; color: rgb(48, 48, 48); background: transparent; }
-#Tnumber { font: bold 24pt "Loma"; color: rgb(48, 48, 48); }
+#Label3 { font: bold 14.25pt "%2"; color: rgb(48, 48, 48); background: transparent; }
+#Tnumber { font: bold 24pt "%2"; color: rgb(48, 48, 48); }
 #lvButtons_H0, #lvButtons_H1, #lvButtons_H2 {
     color: rgb(48, 48, 48); background: rgb(240, 240, 240); font-weight: normal;
     min-height: 0; padding: 0 2px; }
-#lvButtons_H0 { font: 14.25pt "Loma"; }
-#lvButtons_H1, #lvButtons_H2 { font: 12.75pt "Loma"; }
+#lvButtons_H0 { font: 14.25pt "%2"; }
+#lvButtons_H1, #lvButtons_H2 { font: 12.75pt "%2"; }
 #lvButtons_H0:hover, #lvButtons_H1:hover, #lvButtons_H2:hover { background: rgb(219, 226, 224); }
 )")
-        .arg(tabHeightPixels);
+        .arg(tabHeightPixels)
+        .arg(QString::fromLatin1(kThaiFace));
 }
 
 QIcon standardIcon(const QWidget* widget, QStyle::StandardPixmap icon)

@@ -48,11 +48,8 @@ void TwipsPlaces::setHeight(QWidget* control, double height)
 
 void TwipsPlaces::apply(QWidget* control)
 {
-    // Edges are rounded, not sizes, so that controls placed edge to edge stay so.
     const QRectF& r = rects_[control];
-    const int left = twipsToPixels(r.left());
-    const int top = twipsToPixels(r.top());
-    control->setGeometry(left, top, twipsToPixels(r.right()) - left, twipsToPixels(r.bottom()) - top);
+    placeTwips(control, r.left(), r.top(), r.width(), r.height());
 }
 
 } // namespace tally

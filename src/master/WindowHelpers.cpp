@@ -7,14 +7,9 @@
 
 namespace tally {
 
-void placeTwips(QWidget* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 void useWindowFont(QWidget* window)
 {
-    QFont font(QStringLiteral("Loma"));
+    QFont font(QString::fromLatin1(kThaiFace));
     font.setPointSize(10);
     window->setFont(font);
 }

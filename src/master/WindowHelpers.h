@@ -10,8 +10,6 @@ namespace tally {
 
 // Small pieces the master-data windows share.
 
-// Places a control in twips within its parent.
-void placeTwips(QWidget* widget, double left, double top, double width, double height);
 // The face that stands in for Tahoma, at the windows' size.
 void useWindowFont(QWidget* window);
 

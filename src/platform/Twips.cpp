@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <cmath>
 
@@ -18,6 +19,13 @@ double logicalDpi()
 int twipsToPixels(double twips)
 {
     return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0));
+}
+
+void placeTwips(QWidget* control, double left, double top, double width, double height)
+{
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
+    control->setGeometry(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
 }
 
 double pixelsToTwips(int pixels)
