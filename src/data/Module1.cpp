@@ -83,9 +83,14 @@ qint16 rateFromField(const QVariant& field)
     return static_cast<qint16>(value);
 }
 
+std::optional<Row> readMoneyRow(const Database& db)
+{
+    return db.selectOne(QStringLiteral("SELECT * FROM tblMoney WHERE PK = ?"), {1});
+}
+
 void loadPayRates(Database& db, Module1& state)
 {
-    const auto row = db.selectOne(QStringLiteral("SELECT * FROM tblMoney WHERE PK = ?"), {1});
+    const auto row = readMoneyRow(db);
     if (!row)
         return;
     for (const CategoryInfo& info : betCategories())

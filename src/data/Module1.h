@@ -55,6 +55,8 @@ void CloseDatabase();
 
 // A stored rate as the program uses it: NULL, malformed or outside 16 bits reads as 0.
 qint16 rateFromField(const QVariant& field);
+// The tblMoney row 1 that holds the eight rates, if the book has it.
+std::optional<Row> readMoneyRow(const Database& db);
 // Reads the eight rates of tblMoney row 1 into the program-wide rates; without the row they stay.
 void loadPayRates(Database& db, Module1& state);
 

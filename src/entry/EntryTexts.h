@@ -1,5 +1,7 @@
 #pragma once
 
+#include "master/MasterTexts.h"
+
 #include <QString>
 
 // The texts of the bet entry page that its rules decide: refusals, confirmations, captions.
@@ -14,7 +16,7 @@ inline const QString kMsgMinusCount =
     QStringLiteral("ไม่สามารถเพิ่มเลขได้ เลขกลับที่ถูกต้อง ( เลข-จำนวนเงินหลัก-จำนวนเงินลอง ) โปรดลองอีกครั้ง.. ");
 
 // The checks of the bet kinds.
-inline const QString kMsgNumberEmpty = QStringLiteral("กรุณาระบุ ( เลข ) ที่ต้องการ  ก่อนเริ่มบันทึก");
+inline const QString kMsgNumberEmpty = missingValueText(QStringLiteral("เลข"));
 inline const QString kMsgNumberShort =
     QStringLiteral("ไม่สามารถบันทึกได้ ( เลขต้องมีอย่างน้อย 2 หลัก ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
 inline const QString kMsgNumberOver3 =
@@ -23,7 +25,7 @@ inline const QString kMsgNumberOver1 =
     QStringLiteral("ไม่สามารถบันทึกได้ ( เลขมีได้สูงสุดเพียง 1 หลัก ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
 inline const QString kMsgAllEqual =
     QStringLiteral("ไม่สามารถเพิ่มเลขได้ ( เนื่องจากตัวเลขซ้ำกันหมด ) โปรดบันทึกเป็นประเภท ตรง แทน..");
-inline const QString kMsgAmountEmpty = QStringLiteral("กรุณาระบุ ( จำนวนเงิน ) ที่ต้องการ  ก่อนเริ่มบันทึก");
+inline const QString kMsgAmountEmpty = missingValueText(QStringLiteral("จำนวนเงิน"));
 inline const QString kMsgAmountMin =
     QStringLiteral("ไม่สามารถบันทึกได้ ( จำนวนเงิน ขั้นต่ำ = 1 บาท ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
 inline const QString kMsgAmountMax =

@@ -56,7 +56,7 @@ QString rateLabel(BetCategory category)
 
 std::optional<RateTexts> loadRateTexts(const Database& db)
 {
-    const auto row = db.selectOne(QStringLiteral("SELECT * FROM tblMoney WHERE PK = ?"), {1});
+    const auto row = readMoneyRow(db);
     if (!row)
         return std::nullopt;
     RateTexts texts;
@@ -84,8 +84,7 @@ std::optional<QString> saveRates(Database& db, const RateTexts& texts, Module1& 
     });
     if (failure)
         return failure;
-    for (const CategoryInfo& info : betCategories())
-        state.payRate(info.category) = static_cast<qint16>(text(texts, info.category).toInt());
+    loadPayRates(db, state);
     return std::nullopt;
 }
 
