@@ -34,6 +34,14 @@ qint16 Module1::payRate(BetCategory category) const
     return const_cast<Module1*>(this)->payRate(category);
 }
 
+CategoryRates Module1::rates() const
+{
+    CategoryRates all{};
+    for (const CategoryInfo& info : betCategories())
+        all[static_cast<size_t>(categoryIndex(info.category))] = payRate(info.category);
+    return all;
+}
+
 Module1& module1()
 {
     static Module1 state;

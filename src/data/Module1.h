@@ -39,6 +39,7 @@ struct Module1 {
 
     qint16& payRate(BetCategory category);
     qint16 payRate(BetCategory category) const;
+    CategoryRates rates() const;
 };
 
 Module1& module1();

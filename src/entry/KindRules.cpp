@@ -1,5 +1,6 @@
 #include "entry/KindRules.h"
 
+#include "data/DigitOrders.h"
 #include "entry/EntryTexts.h"
 
 #include <array>
@@ -116,27 +117,19 @@ QString checkAmount(const QString& amount)
     return {};
 }
 
-QStringList arrangements(const QString& number, std::initializer_list<const char*> orders)
-{
-    QStringList result;
-    for (const char* positions : orders)
-        result << arrangeDigits(number, positions);
-    return result;
-}
-
 // Every distinct order of the digits, the typed one first.
 QStringList reversedOrders(const QString& number)
 {
     if (number.size() == 2)
-        return arrangements(number, {"01", "10"});
+        return arrangeDigits(number, {"01", "10"});
     const QChar a = number[0], b = number[1], c = number[2];
     if (a == b)
-        return arrangements(number, {"012", "210", "021"});
+        return arrangeDigits(number, {"012", "210", "021"});
     if (a == c)
-        return arrangements(number, {"012", "102", "021"});
+        return arrangeDigits(number, {"012", "102", "021"});
     if (b == c)
-        return arrangements(number, {"012", "120", "201"});
-    return arrangements(number, {"012", "210", "201", "120", "102", "021"});
+        return arrangeDigits(number, {"012", "120", "201"});
+    return arrangeDigits(number, {"012", "210", "201", "120", "102", "021"});
 }
 
 // The nineteen two-digit numbers holding the digit: d0 to d9, then 0d to 9d without dd.
@@ -186,14 +179,6 @@ std::vector<std::pair<QString, qint64>> expand(Expansion expansion, const QStrin
 }
 
 } // namespace
-
-QString arrangeDigits(const QString& number, const char* positions)
-{
-    QString result;
-    for (const char* p = positions; *p; ++p)
-        result += number.at(*p - '0');
-    return result;
-}
 
 KindOutcome runKind(BetKind kind, const EntryLine& line)
 {

@@ -29,7 +29,4 @@ struct KindOutcome {
 // number and the amounts are trimmed once, before the checks.
 KindOutcome runKind(BetKind kind, const EntryLine& line);
 
-// The digits of number put in the order of positions: arrangeDigits("123", "021") is "132".
-QString arrangeDigits(const QString& number, const char* positions);
-
 } // namespace tally

@@ -2,6 +2,7 @@
 
 #include "entry/CustomerPicker.h"
 #include "entry/EntryTexts.h"
+#include "data/DigitOrders.h"
 #include "entry/KindRules.h"
 
 namespace tally {
@@ -80,12 +81,8 @@ QStringList todCandidates(const QString& number)
 {
     if (number.size() == 2)
         return {arrangeDigits(number, "10")};
-    if (number.size() == 3) {
-        QStringList candidates;
-        for (const char* positions : {"021", "120", "102", "201", "210"})
-            candidates << arrangeDigits(number, positions);
-        return candidates;
-    }
+    if (number.size() == 3)
+        return arrangeDigits(number, {"021", "120", "102", "201", "210"});
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "master/PopularNumbers.h"
 
+#include "data/DigitOrders.h"
 #include "master/MasterTexts.h"
 
 #include <QStringList>
@@ -12,17 +13,9 @@ namespace {
 
 constexpr int kMaxDigits = 3;
 
-// Each order names the positions (1-based) whose digits it puts one after the other.
 QString joinOrders(const QString& number, std::initializer_list<const char*> orders)
 {
-    QStringList texts;
-    for (const char* order : orders) {
-        QString text;
-        for (const char* position = order; *position; ++position)
-            text += number.at(*position - '1');
-        texts << text;
-    }
-    return texts.join(QStringLiteral(" , "));
+    return arrangeDigits(number, orders).join(QStringLiteral(" , "));
 }
 
 QString threeDigitOrders(const QString& n)
@@ -30,12 +23,12 @@ QString threeDigitOrders(const QString& n)
     if (n[0] == n[1] && n[1] == n[2])
         return QStringLiteral("-");
     if (n[0] == n[1])
-        return joinOrders(n, {"123", "321", "132"});
+        return joinOrders(n, {"012", "210", "021"});
     if (n[0] == n[2])
-        return joinOrders(n, {"123", "213", "132"});
+        return joinOrders(n, {"012", "102", "021"});
     if (n[1] == n[2])
-        return joinOrders(n, {"123", "213", "231"});
-    return joinOrders(n, {"123", "132", "213", "231", "312", "321"});
+        return joinOrders(n, {"012", "102", "120"});
+    return joinOrders(n, {"012", "021", "102", "120", "201", "210"});
 }
 
 } // namespace
@@ -44,7 +37,7 @@ QString digitOrders(const QString& number)
 {
     const QString n = number.trimmed();
     if (n.size() == 2)
-        return n[0] == n[1] ? QStringLiteral("-") : joinOrders(n, {"12", "21"});
+        return n[0] == n[1] ? QStringLiteral("-") : joinOrders(n, {"01", "10"});
     if (n.size() == 3)
         return threeDigitOrders(n);
     return QString();
