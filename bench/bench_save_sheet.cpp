@@ -61,7 +61,7 @@ BetSheet makeSheet(QRandomGenerator& random)
     for (const auto& [category, lines] : shares) {
         const int digits = categoryInfo(category).num23;
         while (sheet.rows(category).size() < lines)
-            sheet.AddBetLine(category, randomNumber(random, digits), 1 + random.bounded(1000));
+            sheet.addBetLine(category, randomNumber(random, digits), 1 + random.bounded(1000));
     }
     return sheet;
 }

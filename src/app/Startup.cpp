@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/MDIForm1.h"
-#include "data/Module1.h"
+#include "app/MainWindow.h"
+#include "data/ProgramState.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 
@@ -17,11 +17,11 @@ int runProgram()
                QString(), MsgIcon::Critical);
         return 0;
     }
-    MDIForm1 window;
-    window.MDIForm_Load();
+    MainWindow window;
+    window.start();
     window.show();
     const int code = QApplication::exec();
-    CloseDatabase();
+    closeDatabase();
     return code;
 }
 

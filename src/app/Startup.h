@@ -2,7 +2,7 @@
 
 namespace tally {
 
-class MDIForm1;
+class MainWindow;
 
 // The program from start to end: refuses a second copy, opens the book, shows the main window
 // and runs until it closes. Returns the exit code.

@@ -25,10 +25,10 @@ enum class BetKind {
     SoonKowDown, // "00-99 (ล่าง)"
 };
 
-// One row of the kind list `Combo2`.
+// One row of the kind list.
 struct KindRow {
     QString shown;   // the row's text: "- " and the kind, or a separator
-    QString label;   // what choosing it writes into the kind label `Label3`
+    QString label;   // what choosing it writes into the kind label
     bool focusEntry; // choosing it puts the focus into the entry box
     std::optional<BetKind> kind;
 };

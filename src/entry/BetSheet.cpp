@@ -14,7 +14,7 @@ QList<SheetRow>& BetSheet::grid(BetCategory category)
     return grids_[static_cast<size_t>(categoryIndex(category))];
 }
 
-int BetSheet::AddBetLine(BetCategory category, const QString& number, qint64 amount)
+int BetSheet::addBetLine(BetCategory category, const QString& number, qint64 amount)
 {
     QList<SheetRow>& rows = grid(category);
     for (int i = 0; i < rows.size(); ++i) {
@@ -30,7 +30,7 @@ int BetSheet::AddBetLine(BetCategory category, const QString& number, qint64 amo
 void BetSheet::apply(const std::vector<BetLine>& lines)
 {
     for (const BetLine& line : lines)
-        AddBetLine(line.category, line.number, line.amount);
+        addBetLine(line.category, line.number, line.amount);
 }
 
 bool BetSheet::removeLine(BetCategory category, int index)
@@ -100,7 +100,7 @@ QString topTabCaption(qint64 topTotal)
     return QStringLiteral("   บน ( ยอดรวม ") + formatMoney(topTotal) + QStringLiteral(" )");
 }
 
-SheetFigures Nubyod(const BetSheet& sheet)
+SheetFigures sheetFigures(const BetSheet& sheet)
 {
     SheetFigures figures;
     for (const CategoryInfo& info : betCategories())

@@ -33,7 +33,7 @@ public:
 
     // Adds the amount to the row of that number text, which keeps its place, or inserts a new
     // row on top. Returns the index of the row found, or -1 when the row is new.
-    int AddBetLine(BetCategory category, const QString& number, qint64 amount);
+    int addBetLine(BetCategory category, const QString& number, qint64 amount);
     // Writes the lines of one accepted entry, in their order.
     void apply(const std::vector<BetLine>& lines);
     // Removes one row; false when there is no such row.
@@ -52,7 +52,7 @@ private:
     std::array<QList<SheetRow>, 8> grids_;
 };
 
-// What `Nubyod` shows for a sheet: each grid's total row (by category index; an empty grid
+// What `sheetFigures` shows for a sheet: each grid's total row (by category index; an empty grid
 // shows ""), the bottom tab (tab 0) and top tab (tab 1) captions and the grand total box.
 struct SheetFigures {
     std::array<QString, 8> gridTotals;
@@ -60,7 +60,7 @@ struct SheetFigures {
     QString topCaption;
     QString grandTotal;
 };
-SheetFigures Nubyod(const BetSheet& sheet);
+SheetFigures sheetFigures(const BetSheet& sheet);
 
 QString bottomTabCaption(qint64 bottomTotal);
 QString topTabCaption(qint64 topTotal);

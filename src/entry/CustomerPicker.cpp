@@ -2,7 +2,7 @@
 
 namespace tally {
 
-TypeAhead AutoCompleteCombo(const QStringList& items, const QString& text, int selectionStart,
+TypeAhead typeAhead(const QStringList& items, const QString& text, int selectionStart,
                             int selectionLength, QChar key)
 {
     TypeAhead result;

@@ -21,7 +21,7 @@ struct TypeAhead {
 // The selected part of the text is dropped and the first item beginning with the rest followed
 // by the key, letter case ignored, is offered with its completed tail selected. A null key (one
 // dropped by the length limit) changes nothing.
-TypeAhead AutoCompleteCombo(const QStringList& items, const QString& text, int selectionStart,
+TypeAhead typeAhead(const QStringList& items, const QString& text, int selectionStart,
                             int selectionLength, QChar key);
 
 } // namespace tally

@@ -35,13 +35,13 @@ EntrySplit splitEntryLine(const QString& text, const QString& kindLabel)
 
     EntrySplit split;
     const qsizetype p = text.indexOf(minus);
-    split.line.InputNum = text.left(p);
-    split.line.InputMoney1 = text.mid(p + 1);
+    split.line.number = text.left(p);
+    split.line.amount = text.mid(p + 1);
     if (reversed) {
-        const QString amounts = split.line.InputMoney1;
+        const QString amounts = split.line.amount;
         const qsizetype q = amounts.indexOf(minus);
-        split.line.InputMoney1 = amounts.left(q);
-        split.line.InputMoney2 = amounts.mid(q + 1);
+        split.line.amount = amounts.left(q);
+        split.line.secondAmount = amounts.mid(q + 1);
     }
     return split;
 }
@@ -61,7 +61,7 @@ EntryOutcome enterLine(BetSheet& sheet, const QString& text, const QString& kind
     outcome.message = result.refusal;
     if (result.accepted()) {
         sheet.apply(result.lines);
-        outcome.UpperEntry = result.UpperEntry;
+        outcome.topSide = result.topSide;
     }
     return outcome;
 }

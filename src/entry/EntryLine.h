@@ -26,9 +26,9 @@ struct EntryOutcome {
     QString message;            // to show as a status report; empty when none
     bool focusKindList = false; // after the no-kind refusal
     // The line reached its kind (accepted or not): the page refreshes its figures, empties the
-    // entry box, undoes or applies the customer's discount and shows the tab of UpperEntry.
+    // entry box, undoes or applies the customer's discount and shows the tab of topSide.
     bool dispatched = false;
-    std::optional<bool> UpperEntry; // the side of an accepted line; unset otherwise
+    std::optional<bool> topSide; // the side of an accepted line; unset otherwise
 };
 
 // Splits the line, runs the kind named by the label and writes an accepted line into the

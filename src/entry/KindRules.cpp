@@ -78,12 +78,24 @@ bool allDigitsEqual(const QString& number)
     return true;
 }
 
+bool onlyDigits(const QString& number)
+{
+    for (QChar c : number) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 QString checkNumber(const QString& number, const NumberRule& rule)
 {
     if (rule.mustBeEmpty)
         return number.isEmpty() ? QString() : kMsgDoublesTakeNoNumber;
     if (number.isEmpty())
         return kMsgNumberEmpty;
+    // Whatever the window lets through, only the digits 0 to 9 ever reach the book.
+    if (!onlyDigits(number))
+        return kMsgNoMinus;
     if (number.size() < rule.minDigits)
         return kMsgNumberShort;
     if (number.size() > rule.maxDigits)
@@ -183,10 +195,10 @@ std::vector<std::pair<QString, qint64>> expand(Expansion expansion, const QStrin
 KindOutcome runKind(BetKind kind, const EntryLine& line)
 {
     const KindSpec& spec = specOf(kind);
-    const QString number = line.InputNum.trimmed();
-    QStringList amounts{line.InputMoney1.trimmed()};
+    const QString number = line.number.trimmed();
+    QStringList amounts{line.amount.trimmed()};
     if (takesTwoAmounts(kind))
-        amounts << line.InputMoney2.trimmed();
+        amounts << line.secondAmount.trimmed();
 
     KindOutcome outcome;
     outcome.refusal = checkNumber(number, spec.rule);
@@ -200,7 +212,7 @@ KindOutcome runKind(BetKind kind, const EntryLine& line)
     std::vector<qint64> values;
     for (const QString& amount : amounts)
         values.push_back(amount.toLongLong());
-    outcome.UpperEntry = spec.upper;
+    outcome.topSide = spec.upper;
     for (const auto& [text, amount] : expand(spec.expansion, number, values)) {
         for (BetCategory category : spec.grids[static_cast<size_t>(text.size())])
             outcome.lines.push_back({category, text, amount});

@@ -11,16 +11,16 @@ namespace tally {
 
 // An entry line split at its "-": the number and one or two amounts, as typed.
 struct EntryLine {
-    QString InputNum;
-    QString InputMoney1;
-    QString InputMoney2; // the second amount of the reversed kinds
+    QString number;
+    QString amount;
+    QString secondAmount; // the second amount of the reversed kinds
 };
 
 // What a kind's procedure makes of a line: a refusal, or the side and the lines to write, in
 // their writing order. A refused line writes nothing.
 struct KindOutcome {
     QString refusal; // the message; empty when accepted
-    bool UpperEntry = false;
+    bool topSide = false;
     std::vector<BetLine> lines;
     bool accepted() const { return refusal.isEmpty(); }
 };

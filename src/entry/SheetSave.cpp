@@ -44,7 +44,7 @@ public:
         const CategoryInfo& info = categoryInfo(category);
         for (int r = 0; r < rows.size(); ++r) {
             const QString number =
-                info.numType == Tod ? filing_.FindTodOrder(rows[r].number, info.num23) : rows[r].number;
+                info.numType == Tod ? filing_.findTodOrder(rows[r].number, info.num23) : rows[r].number;
             insert_.execute({nextKey(), customerKey_, info.updown ? 1 : 0, info.numType, info.num23, number,
                              rows[r].amount, userTag_});
             if (progress)
@@ -91,7 +91,7 @@ TodFiling::TodFiling(const Database& db)
 {
 }
 
-QString TodFiling::FindTodOrder(const QString& number, int digits)
+QString TodFiling::findTodOrder(const QString& number, int digits)
 {
     const QString typed = number.trimmed();
     const QStringList candidates = todCandidates(typed);
@@ -104,9 +104,9 @@ QString TodFiling::FindTodOrder(const QString& number, int digits)
     return found.isEmpty() ? typed : found.first().text(u"numValue");
 }
 
-QString FindTodOrder(const Database& db, const QString& number, int digits)
+QString findTodOrder(const Database& db, const QString& number, int digits)
 {
-    return TodFiling(db).FindTodOrder(number, digits);
+    return TodFiling(db).findTodOrder(number, digits);
 }
 
 std::optional<QString> checkBeforeSave(bool customerSelected, const BetSheet& sheet)

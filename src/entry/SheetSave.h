@@ -24,13 +24,13 @@ QStringList todCandidates(const QString& number);
 class TodFiling {
 public:
     explicit TodFiling(const Database& db);
-    QString FindTodOrder(const QString& number, int digits);
+    QString findTodOrder(const QString& number, int digits);
 
 private:
     Statement lookup_;
 };
 
-QString FindTodOrder(const Database& db, const QString& number, int digits);
+QString findTodOrder(const Database& db, const QString& number, int digits);
 
 // The refusals of the save button before it asks, in order: no customer selected, empty sheet.
 std::optional<QString> checkBeforeSave(bool customerSelected, const BetSheet& sheet);

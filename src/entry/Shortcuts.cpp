@@ -1,5 +1,9 @@
 #include "entry/Shortcuts.h"
 
+#include "data/Book.h"
+
+#include <QDir>
+
 #include <algorithm>
 
 namespace tally {
@@ -22,6 +26,11 @@ std::vector<SpokenKey> makeSpokenKeys()
 }
 
 } // namespace
+
+QString clipPath(const QString& clip)
+{
+    return QDir(programFolder()).filePath(QStringLiteral("data/mp3/") + clip);
+}
 
 const std::vector<SpokenKey>& spokenKeys()
 {

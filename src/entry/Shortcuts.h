@@ -29,6 +29,9 @@ struct ShortcutKey {
     int replacedKeyCode = 0;
 };
 
+// Full path of a clip shipped in the program folder's data/mp3/ ("1.mp3", "up.mp3"...).
+QString clipPath(const QString& clip);
+
 const std::vector<SpokenKey>& spokenKeys();
 // The clip spoken for a key while typing, or an empty text for a key that is not spoken.
 QString spokenClip(int keyCode);

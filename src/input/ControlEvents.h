@@ -45,7 +45,7 @@ void onLostFocus(QWidget* control, FocusHandler handler);
 bool focusMovedWithinWindow(Qt::FocusReason reason);
 
 // Key preview of a window: sees every key pressed in the window or in any of its controls before
-// that control does, as the platform's virtual-key code (input/VirtualKeys.h). Setting the code
+// that control does, as the platform's virtual-key code (input/VirtualKeys.h). SettingsDialog the code
 // to 0, or replacing it, keeps the key from the control.
 using KeyDownHandler = std::function<void(int& keyCode, Qt::KeyboardModifiers modifiers)>;
 void onKeyDown(QWidget* window, KeyDownHandler handler);

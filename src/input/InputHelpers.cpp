@@ -1,6 +1,6 @@
 #include "input/InputHelpers.h"
 
-#include "data/Module1.h"
+#include "data/ProgramState.h"
 #include "input/ControlEvents.h"
 #include "input/Lookups.h"
 #include "platform/KeyboardLayout.h"
@@ -49,30 +49,30 @@ private:
 
 } // namespace
 
-int KeyDigitsOnly(int& keyAscii)
+int keyDigitsOnly(int& keyAscii)
 {
     return filterKey(keyAscii, passesDigitsOnly, kMsgKeyDigitsOnly);
 }
 
-int KeyDigitsOrMinus(int& keyAscii)
+int keyDigitsOrMinus(int& keyAscii)
 {
     return filterKey(keyAscii, passesDigitsOrMinus, kMsgKeyDigitsOrMinus);
 }
 
-void LimitComboLength(QComboBox* combo, int maxLength, int& keyAscii)
+void limitComboLength(QComboBox* combo, int maxLength, int& keyAscii)
 {
     if (!comboTakesKey(combo->currentText().length(), maxLength, keyAscii))
         keyAscii = 0;
 }
 
-void FillCombo(QComboBox* combo, const QString& table, const QString& orderField, const QString& showField)
+void fillCombo(QComboBox* combo, const QString& table, const QString& orderField, const QString& showField)
 {
     const QStringList items = comboItems(conn(), table, orderField, showField);
     combo->clear();
     combo->addItems(items);
 }
 
-qint64 GetOrAddId(QComboBox* combo, const QString& table, const QString& keyField, const QString& nameField)
+qint64 getOrAddId(QComboBox* combo, const QString& table, const QString& keyField, const QString& nameField)
 {
     return getOrAddId(conn(), table, keyField, nameField, combo->currentText());
 }
@@ -81,11 +81,11 @@ void makeNumericBox(QLineEdit* box, NumericKeys keys, const QString& rightButton
 {
     onKeyPress(box, [keys](int& keyAscii) {
         if (keys == NumericKeys::DigitsOnly)
-            KeyDigitsOnly(keyAscii);
+            keyDigitsOnly(keyAscii);
         else
-            KeyDigitsOrMinus(keyAscii);
+            keyDigitsOrMinus(keyAscii);
     });
-    onGotFocus(box, [](Qt::FocusReason) { UseEnglishKeyboard(); });
+    onGotFocus(box, [](Qt::FocusReason) { useEnglishKeyboard(); });
     onMouseDown(box, [rightButtonMessage](int button) {
         if (button == kMouseRight)
             notify(rightButtonMessage, kTitleError, MsgIcon::Exclamation);

@@ -18,24 +18,24 @@ inline const QString kMsgNumericRightButton = QStringLiteral("ช่องนี
 
 // Key filters for key-press handlers: a key that passes is returned unchanged; any other shows
 // the filter's message (exclamation, OK) and becomes 0, in the argument and the result.
-int KeyDigitsOnly(int& keyAscii);
-int KeyDigitsOrMinus(int& keyAscii);
+int keyDigitsOnly(int& keyAscii);
+int keyDigitsOrMinus(int& keyAscii);
 
 // Drops the key (sets it to 0) when the combo box's text is already maxLength long, unless it
 // is Backspace.
-void LimitComboLength(QComboBox* combo, int maxLength, int& keyAscii);
+void limitComboLength(QComboBox* combo, int maxLength, int& keyAscii);
 
 // Fills the combo box's list from the book (Conn): the showField of every row of the table in
 // orderField order. Table and field names come only from the program's code.
-void FillCombo(QComboBox* combo, const QString& table, const QString& orderField, const QString& showField);
+void fillCombo(QComboBox* combo, const QString& table, const QString& orderField, const QString& showField);
 
 // The key of the name in the combo box's text, adding the name to the table when it is new
 // (getOrAddId on Conn). "-" or a blank text gives 0.
-qint64 GetOrAddId(QComboBox* combo, const QString& table, const QString& keyField, const QString& nameField);
+qint64 getOrAddId(QComboBox* combo, const QString& table, const QString& keyField, const QString& nameField);
 
 enum class NumericKeys { DigitsOnly, DigitsOrMinus };
 
-// Makes the box a numeric box: the key filter (KeyDigitsOnly or KeyDigitsOrMinus) on every key,
+// Makes the box a numeric box: the key filter (keyDigitsOnly or keyDigitsOrMinus) on every key,
 // US English keyboard when it gets the focus, and the message on a right mouse button press
 // instead of a context menu. Whatever else would bring text in (paste by any key, the middle
 // button, a drop) is refused when it holds a character that typing could not bring.

@@ -10,14 +10,6 @@ const QString kNameLabel = QStringLiteral("ชื่อลูกค้า");
 const QString kContactLabel = QStringLiteral("เบอร์ติดต่อ");
 const QString kPercentLabel = QStringLiteral("ส่วนลด");
 
-std::optional<SheetCustomer> firstCustomer(const RowSet& rows)
-{
-    if (rows.isEmpty())
-        return std::nullopt;
-    const Row& row = rows.first();
-    return SheetCustomer{row.integer(u"MPK"), row.text(u"Mname"), row.integer(u"Mpercen")};
-}
-
 constexpr int kContactDigits = 10;
 constexpr int kPercentDigits = 2;
 
@@ -26,7 +18,14 @@ const QString kListColumns = QStringLiteral("SELECT MPK, Mname, Mber, Mpercen FR
 Customer customerFrom(const Row& row)
 {
     return Customer{row.integer(u"MPK"), row.text(u"Mname"), QStringLiteral("0") + row.text(u"Mber"),
-                    row.text(u"Mpercen")};
+                    row.integer(u"Mpercen")};
+}
+
+std::optional<Customer> firstCustomer(const RowSet& rows)
+{
+    if (rows.isEmpty())
+        return std::nullopt;
+    return customerFrom(rows.first());
 }
 
 QList<Customer> customersFrom(const RowSet& rows)
@@ -106,18 +105,17 @@ QString customerHasLinesText(const Customer& customer)
 
 } // namespace
 
-std::optional<SheetCustomer> findCustomer(const Database& db, const QString& name)
+std::optional<Customer> findCustomer(const Database& db, const QString& name)
 {
     // "=" with a bound value: "%", "_" and quotes are plain characters of the name.
-    return firstCustomer(db.select(QStringLiteral("SELECT MPK, Mname, Mpercen FROM tblMember "
+    return firstCustomer(db.select(kListColumns + QStringLiteral(
                                                   "WHERE Mname = ? COLLATE NOCASE ORDER BY MPK LIMIT 1"),
                                    {name.trimmed()}));
 }
 
-std::optional<SheetCustomer> customerByKey(const Database& db, qint64 key)
+std::optional<Customer> customerByKey(const Database& db, qint64 key)
 {
-    return firstCustomer(
-        db.select(QStringLiteral("SELECT MPK, Mname, Mpercen FROM tblMember WHERE MPK = ?"), {key}));
+    return firstCustomer(db.select(kListColumns + QStringLiteral("WHERE MPK = ?"), {key}));
 }
 
 QString removeNameMarks(QString text)

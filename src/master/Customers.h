@@ -12,25 +12,19 @@ namespace tally {
 // The customers of the book as the customer list keeps them: listing, searching, adding,
 // editing the contact number or the discount, and deleting. Every rule returns the text to show.
 
-// A customer as bet entry picks it and files a sheet under it.
-struct SheetCustomer {
-    qint64 MPK = 0;
-    QString Mname;
-    qint64 Mpercen = 0; // an empty percentage reads as 0
+// A customer (tblMember row): as the list shows it, as bet entry files a sheet under it and as
+// the exposure review filters by it.
+struct Customer {
+    qint64 key = 0;     // MPK
+    QString name;       // Mname as stored
+    QString contact;    // "0" followed by the stored Mber
+    qint64 percent = 0; // Mpercen; an empty percentage reads as 0
 };
 
 // The customer whose whole name equals the trimmed text, letter case ignored and every
 // character taken as itself; the lowest key when names repeat. "-" is the walk-in customer.
-std::optional<SheetCustomer> findCustomer(const Database& db, const QString& name);
-std::optional<SheetCustomer> customerByKey(const Database& db, qint64 key);
-
-// One listed customer (tblMember row with MPK above 0), with the texts the list shows.
-struct Customer {
-    qint64 key = 0;  // MPK
-    QString name;    // Mname as stored
-    QString contact; // "0" followed by the stored Mber
-    QString percent; // Mpercen
-};
+std::optional<Customer> findCustomer(const Database& db, const QString& name);
+std::optional<Customer> customerByKey(const Database& db, qint64 key);
 
 // What the page's three boxes hold.
 struct CustomerBoxes {

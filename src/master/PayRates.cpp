@@ -4,11 +4,19 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace tally {
 
 namespace {
 
 constexpr int kRateDigits = 4;
+
+// The tblMoney row 1 that holds the eight rates, if the book has it.
+std::optional<Row> readMoneyRow(const Database& db)
+{
+    return db.selectOne(QStringLiteral("SELECT * FROM tblMoney WHERE PK = ?"), {1});
+}
 
 QString fieldOf(const CategoryInfo& info)
 {
@@ -74,7 +82,7 @@ std::optional<RateRefusal> checkRates(const RateTexts& texts)
     return std::nullopt;
 }
 
-std::optional<QString> saveRates(Database& db, const RateTexts& texts, Module1& state)
+std::optional<QString> saveRates(Database& db, const RateTexts& texts, CategoryRates& rates)
 {
     if (const auto refusal = checkRates(texts))
         return refusal->text;
@@ -84,8 +92,29 @@ std::optional<QString> saveRates(Database& db, const RateTexts& texts, Module1& 
     });
     if (failure)
         return failure;
-    loadPayRates(db, state);
+    loadPayRates(db, rates);
     return std::nullopt;
+}
+
+qint16 rateFromField(const QVariant& field)
+{
+    if (field.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 value = field.toString().trimmed().toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        return 0;
+    return static_cast<qint16>(value);
+}
+
+void loadPayRates(const Database& db, CategoryRates& rates)
+{
+    const auto row = readMoneyRow(db);
+    if (!row)
+        return;
+    for (const CategoryInfo& info : betCategories())
+        rates[static_cast<size_t>(categoryIndex(info.category))] =
+            rateFromField(row->value(fieldOf(info)));
 }
 
 } // namespace tally

@@ -2,7 +2,6 @@
 
 #include "data/BetCategory.h"
 #include "data/Database.h"
-#include "data/Module1.h"
 
 #include <QString>
 
@@ -33,7 +32,12 @@ std::optional<RateTexts> loadRateTexts(const Database& db);
 std::optional<RateRefusal> checkRates(const RateTexts& texts);
 
 // Stores the eight rates into tblMoney row 1 (created when missing) in one transaction, then
-// refreshes the program-wide rates. Returns the text to show on failure.
-std::optional<QString> saveRates(Database& db, const RateTexts& texts, Module1& state);
+// reads them back into rates. Returns the text to show on failure.
+std::optional<QString> saveRates(Database& db, const RateTexts& texts, CategoryRates& rates);
+
+// A stored rate as the program uses it: NULL, malformed or outside 16 bits reads as 0.
+qint16 rateFromField(const QVariant& field);
+// Reads the eight rates of tblMoney row 1 into rates; without the row they stay as they are.
+void loadPayRates(const Database& db, CategoryRates& rates);
 
 } // namespace tally

@@ -1,6 +1,5 @@
 #include "platform/ClipPlayer.h"
 
-#include "data/Book.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -67,16 +66,11 @@ void setClipPlayer(ClipPlayer* player)
     replaced = player;
 }
 
-QString clipPath(const QString& clip)
-{
-    return QDir(programFolder()).filePath(QStringLiteral("data/mp3/") + clip);
-}
-
-void playClip(const QString& clip)
+void playClip(const QString& file)
 {
     ClipPlayer& player = clipPlayer();
     player.close();
-    player.open(clipPath(clip));
+    player.open(file);
     player.play();
 }
 

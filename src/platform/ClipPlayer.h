@@ -18,10 +18,8 @@ ClipPlayer& clipPlayer();
 // Replaces the player (tests); nullptr puts the real one back.
 void setClipPlayer(ClipPlayer* player);
 
-// Full path of a clip shipped in the program folder's data/mp3/.
-QString clipPath(const QString& clip);
-// Plays a shipped clip ("1.mp3", "up.mp3"...). A missing clip plays nothing and says nothing.
-void playClip(const QString& clip);
+// Plays a clip file. A missing clip plays nothing and says nothing.
+void playClip(const QString& file);
 // Ends the clip still playing, if any.
 void closeClip();
 

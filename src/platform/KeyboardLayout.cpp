@@ -48,7 +48,7 @@ void setKeyboardLayouts(KeyboardLayouts* layouts)
     replaced = layouts;
 }
 
-bool SwitchKeyboardLayout(const QString& name)
+bool switchKeyboardLayout(const QString& name)
 {
     try {
         KeyboardLayouts& layouts = keyboardLayouts();
@@ -61,9 +61,9 @@ bool SwitchKeyboardLayout(const QString& name)
     }
 }
 
-bool UseEnglishKeyboard()
+bool useEnglishKeyboard()
 {
-    return SwitchKeyboardLayout(kLayoutUsEnglish);
+    return switchKeyboardLayout(kLayoutUsEnglish);
 }
 
 } // namespace tally

@@ -23,8 +23,8 @@ inline const QString kLayoutUsEnglish = QStringLiteral("00000409");
 
 // Makes the named layout the active one unless it is already; true when it is active at the end.
 // Failures are ignored: the user keeps the layout in use.
-bool SwitchKeyboardLayout(const QString& name);
+bool switchKeyboardLayout(const QString& name);
 // What every numeric box does on getting the focus.
-bool UseEnglishKeyboard();
+bool useEnglishKeyboard();
 
 } // namespace tally

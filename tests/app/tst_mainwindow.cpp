@@ -1,7 +1,7 @@
-#include "app/MDIForm1.h"
-#include "app/Page.h"
-#include "data/Module1.h"
-#include "exposure/Form3.h"
+#include "app/MainWindow.h"
+#include "widgets/Page.h"
+#include "data/ProgramState.h"
+#include "exposure/ExposurePage.h"
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -33,18 +33,19 @@ private slots:
         TestBook book;
         book.connect();
         ScriptedMessageBoxes boxes;
-        MDIForm1 main;
-        main.MDIForm_Load();
+        MainWindow main;
+        main.start();
         main.show();
         QCOMPARE(main.windowTitle(), QStringLiteral("Vemko Tally - 2.3"));
-        QCOMPARE(module1().UserTag, QStringLiteral("sv"));
-        QCOMPARE(module1().PayRate3Up, qint16(500));
-        for (QPushButton* button : main.buttons)
+        QCOMPARE(programState().userTag, QStringLiteral("sv"));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint16(500));
+        for (QPushButton* button : main.pageButtons)
             QVERIFY(button->isEnabled());
-        QCOMPARE(main.buttons[5]->text(), QStringLiteral("ตั้งค่า"));
-        QCOMPARE(main.panels[0]->text(), QString());
-        QVERIFY(main.Frame6->isHidden());
-        QVERIFY(main.pb1->isHidden());
+        QVERIFY(main.settingsButton->isEnabled());
+        QCOMPARE(main.settingsButton->text(), QStringLiteral("ตั้งค่า"));
+        QCOMPARE(main.statusPanels[0]->text(), QString());
+        QVERIFY(main.customerStrip->isHidden());
+        QVERIFY(main.progressBar->isHidden());
         for (int i = 0; i < 5; ++i)
             QVERIFY(!main.openPage(i));
         QCOMPARE(boxes.count(), 0);
@@ -55,11 +56,11 @@ private slots:
         TestBook book;
         book.connect().deleteAll(QStringLiteral("tblMoney"));
         ScriptedMessageBoxes boxes;
-        resetModule1();
-        MDIForm1 main;
-        main.MDIForm_Load();
+        resetProgramState();
+        MainWindow main;
+        main.start();
         for (const auto& info : betCategories())
-            QCOMPARE(module1().payRate(info.category), qint16(0));
+            QCOMPARE(rateOf(programState().payRates, info.category), qint16(0));
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -68,11 +69,11 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("view");
         QTest::addColumn<QString>("title");
-        QTest::newRow("bet entry") << 0 << int(ViewOther) << QStringLiteral("หน้าหลัก");
-        QTest::newRow("customers") << 1 << int(ViewOther) << QStringLiteral("ข้อมูลลูกค้า");
-        QTest::newRow("exposure") << 2 << int(ViewExposure) << QStringLiteral("คัดหวย");
-        QTest::newRow("results") << 3 << int(ViewOther) << QStringLiteral("ตรวจหวย");
-        QTest::newRow("history") << 4 << int(ViewOther) << QStringLiteral("ข้อมูลย้อนหลัง");
+        QTest::newRow("bet entry") << 0 << int(View::Other) << QStringLiteral("หน้าหลัก");
+        QTest::newRow("customers") << 1 << int(View::Other) << QStringLiteral("ข้อมูลลูกค้า");
+        QTest::newRow("exposure") << 2 << int(View::Exposure) << QStringLiteral("คัดหวย");
+        QTest::newRow("results") << 3 << int(View::Other) << QStringLiteral("ตรวจหวย");
+        QTest::newRow("history") << 4 << int(View::Other) << QStringLiteral("ข้อมูลย้อนหลัง");
     }
     void pageSwitch()
     {
@@ -81,40 +82,59 @@ private slots:
         QFETCH(QString, title);
         TestBook book;
         book.connect();
-        MDIForm1 main;
+        MainWindow main;
         main.show();
         // Open another page first, so the switch must close it.
         const int other = (button + 1) % 5;
-        main.buttons[static_cast<size_t>(other)]->click();
+        main.pageButtons[static_cast<size_t>(other)]->click();
         QPointer<Page> previous = main.openPage(other);
         QVERIFY(previous);
 
-        main.buttons[static_cast<size_t>(button)]->click();
-        QCOMPARE(int(module1().CurrentView), view);
+        main.pageButtons[static_cast<size_t>(button)]->click();
+        QCOMPARE(int(programState().currentView), view);
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(main.buttons[static_cast<size_t>(i)]->isEnabled(), i != button);
-        QVERIFY(main.buttons[5]->isEnabled());
-        QCOMPARE(main.panels[0]->text(), title);
+            QCOMPARE(main.pageButtons[static_cast<size_t>(i)]->isEnabled(), i != button);
+        QVERIFY(main.settingsButton->isEnabled());
+        QCOMPARE(main.statusPanels[0]->text(), title);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(main.openPage(i) != nullptr, i == button);
         QTRY_VERIFY(!previous); // closed and released, so the next visit starts afresh
+    }
+
+    void closingSettingsReloadsTheReviewInFront()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        MainWindow main;
+        main.show();
+        main.pageButtons[MainWindow::Exposure]->click();
+        ExposurePage* review = main.openExposurePage();
+        QCOMPARE(review->listRowCount(BetCategory::Up3), 0);
+        db.execute(QStringLiteral("INSERT INTO tblNumber (NPK, nameFK, num23, updown, numType, numValue, numBuy) "
+                                  "VALUES (1, 0, 3, 1, 1, '123', 50)"));
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        main.settingsButton->click();
+        QCOMPARE(review->listRowCount(BetCategory::Up3), 1);
     }
 
     void settingsLeavesPageState()
     {
         TestBook book;
         book.connect();
-        MDIForm1 main;
+        MainWindow main;
         main.show();
-        main.buttons[2]->click();
+        main.pageButtons[2]->click();
         QTimer::singleShot(0, [] {
             if (QWidget* dialog = QApplication::activeModalWidget())
                 dialog->close();
         });
-        main.buttons[5]->click();
-        QCOMPARE(int(module1().CurrentView), int(ViewExposure));
-        QVERIFY(main.openForm3());
-        QVERIFY(!main.buttons[2]->isEnabled());
+        main.settingsButton->click();
+        QCOMPARE(int(programState().currentView), int(View::Exposure));
+        QVERIFY(main.openExposurePage());
+        QVERIFY(!main.pageButtons[2]->isEnabled());
     }
 
     void exitCancelKeepsEverything()
@@ -125,9 +145,9 @@ private slots:
         QFile tmp(book.folder() + QStringLiteral("/left.tmp"));
         QVERIFY(tmp.open(QIODevice::WriteOnly));
         tmp.close();
-        MDIForm1 main;
+        MainWindow main;
         main.show();
-        main.buttons[0]->click();
+        main.pageButtons[0]->click();
         boxes.answerCancel();
         QVERIFY(!main.close());
         QCOMPARE(boxes.count(), 1);
@@ -137,7 +157,7 @@ private slots:
         QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);
         QVERIFY(main.isVisible());
         QVERIFY(main.openPage(0));
-        QVERIFY(module1().Conn);
+        QVERIFY(programState().connection);
         QVERIFY(tmp.exists());
     }
 
@@ -153,15 +173,15 @@ private slots:
         QFile keep(book.folder() + QStringLiteral("/notes.txt"));
         QVERIFY(keep.open(QIODevice::WriteOnly));
         keep.close();
-        MDIForm1 main;
+        MainWindow main;
         main.show();
-        main.buttons[1]->click();
+        main.pageButtons[1]->click();
         QPointer<Page> page = main.openPage(1);
         QVERIFY(main.close());
         QTRY_VERIFY(!page);
         QVERIFY(QDir(book.folder()).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
         QVERIFY(keep.exists());
-        QVERIFY(!module1().Conn);
+        QVERIFY(!programState().connection);
         QVERIFY(QFile::exists(book.bookPath()));
     }
 
@@ -169,19 +189,19 @@ private slots:
     {
         TestBook book;
         book.connect();
-        MDIForm1 main;
+        MainWindow main;
         main.show();
         main.resize(twipsToPixels(14000), twipsToPixels(9000));
         QApplication::processEvents();
-        const int settingsX = main.buttons[5]->x();
-        const int amountWidth = main.text3->width();
-        const int stripWidth = main.Frame6->width();
+        const int settingsX = main.settingsButton->x();
+        const int amountWidth = main.stripDiscountBox->width();
+        const int stripWidth = main.customerStrip->width();
         main.resize(main.width() + twipsToPixels(1000), main.height());
         QApplication::processEvents();
         const int grown = twipsToPixels(1000);
-        QVERIFY(qAbs(main.buttons[5]->x() - settingsX - grown) <= 1);
-        QVERIFY(qAbs(main.text3->width() - amountWidth - grown) <= 1);
-        QVERIFY(qAbs(main.Frame6->width() - stripWidth - grown) <= 1);
+        QVERIFY(qAbs(main.settingsButton->x() - settingsX - grown) <= 1);
+        QVERIFY(qAbs(main.stripDiscountBox->width() - amountWidth - grown) <= 1);
+        QVERIFY(qAbs(main.customerStrip->width() - stripWidth - grown) <= 1);
     }
 
     void secondCopyIsRefused()

@@ -1,6 +1,7 @@
 #include "data/Book.h"
-#include "data/Module1.h"
-#include "data/OpenDatabase.h"
+#include "data/ProgramState.h"
+#include "master/PayRates.h"
+#include "app/OpenDatabase.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 
@@ -14,8 +15,8 @@ using namespace tally::test;
 class TestBookFile : public QObject {
     Q_OBJECT
 private slots:
-    void init() { resetModule1(); }
-    void cleanup() { CloseDatabase(); }
+    void init() { resetProgramState(); }
+    void cleanup() { closeDatabase(); }
 
     void dataPath_data()
     {
@@ -37,7 +38,7 @@ private slots:
     void opensGoodBookWithStartingRows()
     {
         TestBook book;
-        OpenDatabase(book.folder());
+        openDatabase(book.folder());
         Database& db = conn();
         QCOMPARE(db.scalar(QStringLiteral("SELECT Mname FROM tblMember WHERE MPK = 0")).toString(),
                  QStringLiteral("-"));
@@ -45,9 +46,9 @@ private slots:
         QVERIFY(result);
         QCOMPARE(result->text(u"moneyup"), QStringLiteral("0"));
         QCOMPARE(result->text(u"NUM3UP"), QString()); // field names regardless of case
-        loadPayRates(db, module1());
-        QCOMPARE(module1().PayRate3Up, qint16(500));
-        QCOMPARE(module1().PayRateRunDown, qint16(4));
+        loadPayRates(db, programState().payRates);
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint16(500));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::RunDown), qint16(4));
     }
 
     void openFailures_data()
@@ -80,7 +81,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         bool ended = false;
         try {
-            OpenDatabase(book.folder());
+            openDatabase(book.folder());
         } catch (const ProgramEnded&) {
             ended = true;
         }
@@ -92,7 +93,7 @@ private slots:
         QCOMPARE(boxes.last().title, QString());
         QCOMPARE(boxes.last().icon, MsgIcon::None);
         QCOMPARE(boxes.last().buttons, MsgButtons::Ok);
-        QVERIFY(!module1().Conn);
+        QVERIFY(!programState().connection);
         QCOMPARE(QFile::exists(book.bookPath()), existed); // nothing created
     }
 
@@ -100,10 +101,10 @@ private slots:
     {
         TestBook book;
         book.connect();
-        CloseDatabase();
-        QVERIFY(!module1().Conn);
-        CloseDatabase();
-        QVERIFY(!module1().Conn);
+        closeDatabase();
+        QVERIFY(!programState().connection);
+        closeDatabase();
+        QVERIFY(!programState().connection);
     }
 
     void nextKey()
@@ -184,9 +185,9 @@ private slots:
         TestBook book;
         Database& db = book.connect();
         db.execute(QStringLiteral("UPDATE tblMoney SET \"3tod\" = ? WHERE PK = 1"), {stored});
-        loadPayRates(db, module1());
-        QCOMPARE(int(module1().PayRate3Tod), rate);
-        QCOMPARE(module1().PayRate3Up, qint16(500));
+        loadPayRates(db, programState().payRates);
+        QCOMPARE(int(rateOf(programState().payRates, BetCategory::Tod3)), rate);
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint16(500));
     }
 
     void bookWithoutRateRowKeepsZeros()
@@ -194,19 +195,19 @@ private slots:
         TestBook book;
         Database& db = book.connect();
         db.deleteAll(QStringLiteral("tblMoney"));
-        loadPayRates(db, module1());
+        loadPayRates(db, programState().payRates);
         for (const auto& info : betCategories())
-            QCOMPARE(module1().payRate(info.category), qint16(0));
+            QCOMPARE(rateOf(programState().payRates, info.category), qint16(0));
     }
 
     void startValues()
     {
-        const Module1& s = module1();
-        QCOMPARE(s.SelNum23, quint8(0));
-        QCOMPARE(s.CurrentView, quint8(ViewOther));
-        QVERIFY(!s.Form3FilterOn);
-        QVERIFY(s.UserTag.isEmpty());
-        QVERIFY(!s.Conn);
+        const ProgramState& s = programState();
+        QCOMPARE(s.currentView, View::Other);
+        QVERIFY(s.userTag.isEmpty());
+        QVERIFY(!s.connection);
+        for (const auto& info : betCategories())
+            QCOMPARE(rateOf(s.payRates, info.category), qint16(0));
     }
 };
 

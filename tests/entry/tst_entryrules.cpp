@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(result.refusal, refusal);
         QCOMPARE(result.focusKindList, focusKindList);
         if (result.accepted())
-            QCOMPARE(QStringList({result.line.InputNum, result.line.InputMoney1, result.line.InputMoney2}),
+            QCOMPARE(QStringList({result.line.number, result.line.amount, result.line.secondAmount}),
                      parts);
     }
 
@@ -242,6 +242,14 @@ private slots:
         refuse("doubles amount empty", "00-99 (บน)", "-", kMsgAmountEmpty);
         refuse("doubles amount zero", "00-99 (ล่าง)", "-0", kMsgAmountMin);
         refuse("doubles amount too long", "00-99 (ล่าง)", "-000001", kMsgAmountMax);
+        // Only the digits 0 to 9 make a number, whatever the kind.
+        refuse("letter in a number", "บน", "1a3-50", kMsgNoMinus);
+        refuse("Thai digits", "ล่าง", "๑๒๓-50", kMsgNoMinus);
+        refuse("Thai digit running", "วิ่งบน", "๕-50", kMsgNoMinus);
+        refuse("blank inside", "โต๊ด", "1 3-10", kMsgNoMinus);
+        refuse("sign", "กลับบน", "+12-10-10", kMsgNoMinus);
+        refuse("control character", "19 ประตู (บน)", "\a5-100", kMsgNoMinus);
+        refuse("fullwidth digit", "บน+ล่าง", "１2-100", kMsgNoMinus);
     }
     void kinds()
     {
@@ -256,7 +264,7 @@ private slots:
         QCOMPARE(outcome.refusal, refusal);
         QCOMPARE(describe(outcome.lines), lines);
         if (outcome.accepted())
-            QCOMPARE(outcome.UpperEntry, upper);
+            QCOMPARE(outcome.topSide, upper);
     }
 
     void reversedOrders_data()
@@ -291,7 +299,7 @@ private slots:
         BetSheet sheet;
         const EntryOutcome outcome = enterLine(sheet, text, QStringLiteral("กลับบน"));
         QVERIFY(outcome.message.isEmpty());
-        QCOMPARE(outcome.UpperEntry, std::optional<bool>(true));
+        QCOMPARE(outcome.topSide, std::optional<bool>(true));
         const BetCategory grid = written.size() == 5 ? BetCategory::Up2 : BetCategory::Up3;
         QCOMPARE(describe(sheet.rows(grid)), topDown);
         QStringList order;
@@ -303,7 +311,7 @@ private slots:
     void reversedAddsToExistingRows()
     {
         BetSheet sheet;
-        sheet.AddBetLine(BetCategory::Up2, QStringLiteral("21"), 30);
+        sheet.addBetLine(BetCategory::Up2, QStringLiteral("21"), 30);
         enterLine(sheet, QStringLiteral("12-100-50"), QStringLiteral("กลับบน"));
         QCOMPARE(describe(sheet.rows(BetCategory::Up2)), QStringLiteral("12 100, 21 80"));
     }
@@ -325,9 +333,9 @@ private slots:
     void doublesMergeWithExisting()
     {
         BetSheet sheet;
-        sheet.AddBetLine(BetCategory::Up2, QStringLiteral("55"), 20);
+        sheet.addBetLine(BetCategory::Up2, QStringLiteral("55"), 20);
         const EntryOutcome outcome = enterLine(sheet, QStringLiteral("-500"), QStringLiteral("00-99 (บน)"));
-        QCOMPARE(outcome.UpperEntry, std::optional<bool>(true));
+        QCOMPARE(outcome.topSide, std::optional<bool>(true));
         QCOMPARE(
             describe(sheet.rows(BetCategory::Up2)),
             QStringLiteral("99 500, 88 500, 77 500, 66 500, 44 500, 33 500, 22 500, 11 500, 00 500, 55 520"));
@@ -347,13 +355,13 @@ private slots:
     void addBetLineSumsAndInsertsOnTop()
     {
         BetSheet sheet;
-        QCOMPARE(sheet.AddBetLine(BetCategory::Up2, QStringLiteral("11"), 1), -1);
-        QCOMPARE(sheet.AddBetLine(BetCategory::Up2, QStringLiteral("22"), 2), -1);
-        QCOMPARE(sheet.AddBetLine(BetCategory::Up2, QStringLiteral("33"), 3), -1);
-        QCOMPARE(sheet.AddBetLine(BetCategory::Up2, QStringLiteral("22"), 20), 1);
+        QCOMPARE(sheet.addBetLine(BetCategory::Up2, QStringLiteral("11"), 1), -1);
+        QCOMPARE(sheet.addBetLine(BetCategory::Up2, QStringLiteral("22"), 2), -1);
+        QCOMPARE(sheet.addBetLine(BetCategory::Up2, QStringLiteral("33"), 3), -1);
+        QCOMPARE(sheet.addBetLine(BetCategory::Up2, QStringLiteral("22"), 20), 1);
         QCOMPARE(describe(sheet.rows(BetCategory::Up2)), QStringLiteral("33 3, 22 22, 11 1"));
         // The number text is the key: 12 and 012 are two rows, 123 and 321 too.
-        sheet.AddBetLine(BetCategory::Up2, QStringLiteral("012"), 5);
+        sheet.addBetLine(BetCategory::Up2, QStringLiteral("012"), 5);
         QCOMPARE(sheet.rows(BetCategory::Up2).size(), 4);
         QVERIFY(sheet.rows(BetCategory::Up3).isEmpty());
     }
@@ -383,7 +391,7 @@ private slots:
         const EntryOutcome outcome = enterLine(sheet, text, label);
         QVERIFY(!outcome.message.isEmpty());
         QCOMPARE(outcome.dispatched, dispatched);
-        QVERIFY(!outcome.UpperEntry);
+        QVERIFY(!outcome.topSide);
         QCOMPARE(sheet.rows(BetCategory::Up2), before);
         QCOMPARE(sheet.grandTotal(), qint64(30));
     }
@@ -391,33 +399,33 @@ private slots:
     void acceptedLineReportsItsSide()
     {
         BetSheet sheet;
-        QCOMPARE(enterLine(sheet, QStringLiteral("123-50"), QStringLiteral("ล่าง")).UpperEntry,
+        QCOMPARE(enterLine(sheet, QStringLiteral("123-50"), QStringLiteral("ล่าง")).topSide,
                  std::optional<bool>(false));
         const EntryOutcome top = enterLine(sheet, QStringLiteral("12-50"), QStringLiteral("บน"));
         QVERIFY(top.dispatched);
-        QCOMPARE(top.UpperEntry, std::optional<bool>(true));
+        QCOMPARE(top.topSide, std::optional<bool>(true));
     }
 
     void figures()
     {
         BetSheet sheet;
-        SheetFigures empty = Nubyod(sheet);
+        SheetFigures empty = sheetFigures(sheet);
         QCOMPARE(empty.bottomCaption, QStringLiteral("   ล่าง ( ยอดรวม  )"));
         QCOMPARE(empty.topCaption, QStringLiteral("   บน ( ยอดรวม  )"));
         QCOMPARE(empty.grandTotal, QString());
-        sheet.AddBetLine(BetCategory::Up3, QStringLiteral("123"), 50);
-        sheet.AddBetLine(BetCategory::Up3, QStringLiteral("456"), 1250);
-        sheet.AddBetLine(BetCategory::Down2, QStringLiteral("12"), 30);
-        const SheetFigures shown = Nubyod(sheet);
+        sheet.addBetLine(BetCategory::Up3, QStringLiteral("123"), 50);
+        sheet.addBetLine(BetCategory::Up3, QStringLiteral("456"), 1250);
+        sheet.addBetLine(BetCategory::Down2, QStringLiteral("12"), 30);
+        const SheetFigures shown = sheetFigures(sheet);
         QCOMPARE(shown.gridTotals[0], QStringLiteral("1,300"));
         QCOMPARE(shown.gridTotals[6], QStringLiteral("30"));
         QCOMPARE(shown.gridTotals[1], QString());
         QCOMPARE(shown.bottomCaption, QStringLiteral("   ล่าง ( ยอดรวม 30 )"));
         QCOMPARE(shown.topCaption, QStringLiteral("   บน ( ยอดรวม 1,300 )"));
         QCOMPARE(shown.grandTotal, QStringLiteral("1,330"));
-        sheet.AddBetLine(BetCategory::RunDown, QStringLiteral("1"), 99999);
-        sheet.AddBetLine(BetCategory::RunDown, QStringLiteral("1"), 1);
-        QCOMPARE(Nubyod(sheet).gridTotals[7], QStringLiteral("100,000"));
+        sheet.addBetLine(BetCategory::RunDown, QStringLiteral("1"), 99999);
+        sheet.addBetLine(BetCategory::RunDown, QStringLiteral("1"), 1);
+        QCOMPARE(sheetFigures(sheet).gridTotals[7], QStringLiteral("100,000"));
     }
 
     void discount_data()
@@ -506,7 +514,7 @@ private slots:
         QFETCH(int, newLength);
         QFETCH(bool, passKey);
         const QStringList items{"-", "Somchai", "somsak", "Anan", "อนันต์", "50%", "Anand"};
-        const TypeAhead result = AutoCompleteCombo(items, text, selectionStart, selectionLength, key);
+        const TypeAhead result = tally::typeAhead(items, text, selectionStart, selectionLength, key);
         QCOMPARE(result.index, index);
         QCOMPARE(result.text, newText);
         QCOMPARE(result.selectionStart, newStart);

@@ -8,14 +8,10 @@
 #include <QtTest>
 
 using namespace tally;
+using namespace tally::test;
 using tally::test::TestBook;
 
 namespace {
-
-void addCustomer(Database& db, qint64 key, const QString& name, qint64 percent = 0)
-{
-    db.insert(QStringLiteral("tblMember"), {{"MPK", key}, {"Mname", name}, {"Mpercen", percent}});
-}
 
 // A stored line: "t213" a tod line, "s213" a straight top line, "g213" a tod line of a customer
 // that is not in the book, "x213" a laid-off tod line.
@@ -60,11 +56,6 @@ QStringList storedValues(const Database& db)
     return values;
 }
 
-qint64 count(const Database& db, const char* table)
-{
-    return db.scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(table)).toLongLong();
-}
-
 BetSheet sheetOf(std::initializer_list<BetLine> lines)
 {
     BetSheet sheet;
@@ -90,7 +81,7 @@ private slots:
     {
         TestBook book;
         Database& db = book.connect();
-        addCustomer(db, 3, QStringLiteral("Somchai"), 10);
+        putCustomer(db, 3, QStringLiteral("Somchai"), 0, 10);
         using C = BetCategory;
         const BetSheet sheet = sheetOf({{C::Up3, "123", 50},
                                         {C::Up3, "456", 1250},
@@ -112,7 +103,7 @@ private slots:
                               "7 3 0 1 3 089 40 sv", "8 3 0 1 2 55 10 sv", "9 3 0 3 1 3 2 sv"}));
         QCOMPARE(progress, QStringList({"0/2", "1/2", "2/2", "0/1", "1/1", "0/1", "1/1", "0/1", "1/1", "0/1",
                                         "1/1", "0/1", "1/1", "0/1", "1/1", "0/1", "1/1"}));
-        QCOMPARE(count(db, "tblRMoney"), qint64(0));
+        QCOMPARE(rowCount(db, QStringLiteral("tblRMoney")), qint64(0));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblNumber "
                                           "WHERE typeof(numValue) <> 'text' OR typeof(numBuy) <> 'integer'"))
                      .toLongLong(),
@@ -178,15 +169,15 @@ private slots:
         db.deleteAll(QStringLiteral("tblNumberCut"));
         for (const QString& line : stored)
             storeLine(db, line);
-        QCOMPARE(FindTodOrder(db, number, static_cast<int>(number.trimmed().size())), filed);
+        QCOMPARE(findTodOrder(db, number, static_cast<int>(number.trimmed().size())), filed);
     }
 
     void todFilingAcrossSaves()
     {
         TestBook book;
         Database& db = book.connect();
-        addCustomer(db, 1, QStringLiteral("A"));
-        addCustomer(db, 2, QStringLiteral("B"));
+        putCustomer(db, 1, QStringLiteral("A"));
+        putCustomer(db, 2, QStringLiteral("B"));
         QVERIFY(saveSheet(db, sheetOf({{BetCategory::Tod3, "213", 10}}), 1, 0, kTag).saved);
         QVERIFY(saveSheet(db, sheetOf({{BetCategory::Tod3, "123", 10}, {BetCategory::Tod3, "321", 10}}), 2, 0,
                           kTag)
@@ -243,20 +234,20 @@ private slots:
             "WHEN (SELECT count(*) FROM tblNumber) >= 6 BEGIN SELECT RAISE(ABORT, 'injected failure'); END"));
         BetSheet sheet;
         for (const char* number : {"11", "22", "33", "44", "55", "66"})
-            sheet.AddBetLine(BetCategory::Up2, QString::fromLatin1(number), 10);
-        sheet.AddBetLine(BetCategory::Tod3, QStringLiteral("123"), 10);
+            sheet.addBetLine(BetCategory::Up2, QString::fromLatin1(number), 10);
+        sheet.addBetLine(BetCategory::Tod3, QStringLiteral("123"), 10);
         const QStringList before = storedLines(db);
 
         const SaveResult failed = saveSheet(db, sheet, 0, 62, kTag);
         QVERIFY(!failed.saved);
         QVERIFY(failed.message.contains(QStringLiteral("injected failure")));
         QCOMPARE(storedLines(db), before);
-        QCOMPARE(count(db, "tblRMoney"), qint64(0));
+        QCOMPARE(rowCount(db, QStringLiteral("tblRMoney")), qint64(0));
 
         db.executeScript(QStringLiteral("DROP TRIGGER failFifth"));
         QVERIFY(saveSheet(db, sheet, 0, 62, kTag).saved);
-        QCOMPARE(count(db, "tblNumber"), qint64(2 + 7));
-        QCOMPARE(count(db, "tblRMoney"), qint64(1));
+        QCOMPARE(rowCount(db, QStringLiteral("tblNumber")), qint64(2 + 7));
+        QCOMPARE(rowCount(db, QStringLiteral("tblRMoney")), qint64(1));
     }
 
     void missingCustomerRefused()
@@ -266,8 +257,8 @@ private slots:
         const SaveResult result = saveSheet(db, sheetOf({{BetCategory::Up3, "123", 50}}), 42, 5, kTag);
         QVERIFY(!result.saved);
         QCOMPARE(result.message, kMsgSaveNoCustomer);
-        QCOMPARE(count(db, "tblNumber"), qint64(0));
-        QCOMPARE(count(db, "tblRMoney"), qint64(0));
+        QCOMPARE(rowCount(db, QStringLiteral("tblNumber")), qint64(0));
+        QCOMPARE(rowCount(db, QStringLiteral("tblRMoney")), qint64(0));
     }
 
     void checksBeforeSave_data()
@@ -287,7 +278,7 @@ private slots:
         QFETCH(QString, refusal);
         BetSheet sheet;
         if (withLines)
-            sheet.AddBetLine(BetCategory::RunUp, QStringLiteral("5"), 10);
+            sheet.addBetLine(BetCategory::RunUp, QStringLiteral("5"), 10);
         QCOMPARE(checkBeforeSave(customerSelected, sheet).value_or(QString()), refusal);
     }
 
@@ -318,19 +309,19 @@ private slots:
         QFETCH(qint64, percent);
         Database& db = *scratch_;
         db.execute(QStringLiteral("DELETE FROM tblMember WHERE MPK > 0"));
-        addCustomer(db, 1, QStringLiteral("Somchai"), 10);
-        addCustomer(db, 2, QStringLiteral("50%"), 5);
-        addCustomer(db, 3, QStringLiteral("a_b"));
-        addCustomer(db, 4, QStringLiteral("O'Brien"), 7);
-        addCustomer(db, 5, QStringLiteral("somchai"), 3);
-        addCustomer(db, 6, QStringLiteral("ส้มโอ"), 2);
+        putCustomer(db, 1, QStringLiteral("Somchai"), 0, 10);
+        putCustomer(db, 2, QStringLiteral("50%"), 0, 5);
+        putCustomer(db, 3, QStringLiteral("a_b"));
+        putCustomer(db, 4, QStringLiteral("O'Brien"), 0, 7);
+        putCustomer(db, 5, QStringLiteral("somchai"), 0, 3);
+        putCustomer(db, 6, QStringLiteral("ส้มโอ"), 0, 2);
         const auto found = findCustomer(db, name);
         QCOMPARE(found.has_value(), key >= 0);
         if (found) {
-            QCOMPARE(found->MPK, key);
-            QCOMPARE(found->Mname, shown);
-            QCOMPARE(found->Mpercen, percent);
-            QCOMPARE(customerByKey(db, key)->Mname, shown);
+            QCOMPARE(found->key, key);
+            QCOMPARE(found->name, shown);
+            QCOMPARE(found->percent, percent);
+            QCOMPARE(customerByKey(db, key)->name, shown);
         }
     }
 };

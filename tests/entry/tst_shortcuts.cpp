@@ -1,6 +1,7 @@
 #include "data/Book.h"
 #include "entry/Shortcuts.h"
 #include "platform/ClipPlayer.h"
+#include "support/ShortcutTable.h"
 #include "support/RecordingClipPlayer.h"
 #include "support/ScriptedMessageBoxes.h"
 
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 using namespace tally;
+using namespace tally::test;
 using tally::test::RecordingClipPlayer;
 
 namespace {
@@ -68,33 +70,9 @@ private slots:
         QTest::addColumn<int>("kindRow");
         QTest::addColumn<QString>("clip");
         QTest::addColumn<int>("replacedKeyCode");
-        const auto row = [](const char* name, int key, const char* kind, int kindRow, const char* clip,
-                            int replaced = 0) {
-            QTest::newRow(name) << key << QString::fromUtf8(kind) << kindRow << QString::fromUtf8(clip)
-                                << replaced;
-        };
-        row("Up", 38, "บน", 1, "up.mp3");
-        row("F1", 112, "บน", 1, "up.mp3");
-        row("Left", 37, "วิ่งบน", 4, "runup.mp3");
-        row("F2", 113, "วิ่งบน", 4, "runup.mp3");
-        row("Right", 39, "วิ่งล่าง", 5, "rundown.mp3");
-        row("F6", 117, "วิ่งล่าง", 5, "rundown.mp3");
-        row("Down", 40, "ล่าง", 3, "down.mp3");
-        row("F5", 116, "ล่าง", 3, "down.mp3");
-        row("End", 35, "โต๊ด", 2, "tod.mp3");
-        row("Ctrl", 17, "โต๊ด", 2, "tod.mp3");
-        row("Page Up", 33, "กลับบน", 6, "kup.mp3");
-        row("F3", 114, "กลับบน", 6, "kup.mp3");
-        row("Page Down", 34, "กลับล่าง", 7, "kdown.mp3");
-        row("F7", 118, "กลับล่าง", 7, "kdown.mp3");
-        row("Delete", 46, "ตรง+โต๊ด", 9, "tongtod.mp3");
-        row("F9", 120, "ตรง+โต๊ด", 9, "tongtod.mp3");
-        row("Home", 36, "บน+ล่าง", 10, "updown.mp3", 65);
-        row("F10", 121, "บน+ล่าง", 10, "updown.mp3", 65);
-        row("F4", 115, "19 ประตู (บน)", 12, "19up.mp3");
-        row("F8", 119, "19 ประตู (ล่าง)", 15, "19down.mp3");
-        row("F11", 122, "00-99 (บน)", 13, "0099up.mp3");
-        row("F12", 123, "00-99 (ล่าง)", 16, "0099down.mp3");
+        for (const ShortcutCase& row : shortcutCases())
+            QTest::newRow(row.name) << row.keyCode << QString::fromUtf8(row.kind) << row.kindRow
+                                    << QString::fromUtf8(row.clip) << row.replacedKeyCode;
     }
     void shortcuts()
     {
@@ -180,7 +158,7 @@ private slots:
 
     void clipIsClosedOpenedAndPlayed()
     {
-        playClip(QStringLiteral("up.mp3"));
+        playClip(clipPath(QStringLiteral("up.mp3")));
         QCOMPARE(player_.calls, clipCalls(folder_.path(), {"up.mp3"}));
     }
 
@@ -194,7 +172,7 @@ private slots:
     {
         const int keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Minus, Qt::Key_5, Qt::Key_0};
         for (int key : keys)
-            playClip(spokenClip(virtualKeyCode(key, Qt::NoModifier)));
+            playClip(clipPath(spokenClip(virtualKeyCode(key, Qt::NoModifier))));
         QCOMPARE(player_.calls,
                  clipCalls(folder_.path(), {"1.mp3", "2.mp3", "3.mp3", "money.mp3", "5.mp3", "0.mp3"}));
     }
@@ -203,7 +181,7 @@ private slots:
     {
         test::ScriptedMessageBoxes boxes;
         setClipPlayer(nullptr);
-        playClip(QStringLiteral("1.mp3"));
+        playClip(clipPath(QStringLiteral("1.mp3")));
         closeClip();
         QCOMPARE(boxes.count(), 0);
     }

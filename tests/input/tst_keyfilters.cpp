@@ -131,10 +131,10 @@ private slots:
     {
         ScriptedMessageBoxes boxes;
         int code = 'a';
-        QCOMPARE(KeyDigitsOnly(code), 0);
+        QCOMPARE(keyDigitsOnly(code), 0);
         QCOMPARE(code, 0);
         code = '7';
-        QCOMPARE(KeyDigitsOrMinus(code), int('7'));
+        QCOMPARE(keyDigitsOrMinus(code), int('7'));
         QCOMPARE(code, int('7'));
         QCOMPARE(boxes.count(), 1);
     }
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QStringList, loads);
         RecordingLayouts layouts;
         layouts.active = active;
-        QVERIFY(UseEnglishKeyboard());
+        QVERIFY(useEnglishKeyboard());
         QCOMPARE(layouts.loads, loads);
 
         layouts.active = active;
@@ -247,7 +247,7 @@ private slots:
         RecordingLayouts layouts;
         layouts.active = QStringLiteral("0000041E");
         layouts.refusesToLoad = true;
-        QVERIFY(!SwitchKeyboardLayout(QStringLiteral("00000409")));
+        QVERIFY(!switchKeyboardLayout(QStringLiteral("00000409")));
         QCOMPARE(layouts.loads, QStringList({"00000409"}));
     }
 
@@ -345,7 +345,7 @@ private slots:
         QFETCH(int, lengthAfter);
         QComboBox combo(&window);
         combo.setEditable(true);
-        onKeyPress(&combo, [&](int& code) { LimitComboLength(&combo, 50, code); });
+        onKeyPress(&combo, [&](int& code) { limitComboLength(&combo, 50, code); });
         combo.setEditText(QString(length, QLatin1Char('n')));
         press(&combo, key, text);
         QCOMPARE(combo.currentText().length(), lengthAfter);
@@ -355,7 +355,7 @@ private slots:
     {
         QComboBox combo(&window);
         combo.setEditable(true);
-        onKeyPress(&combo, [&](int& code) { LimitComboLength(&combo, 50, code); });
+        onKeyPress(&combo, [&](int& code) { limitComboLength(&combo, 50, code); });
         const QString full(50, QLatin1Char('n'));
         combo.setEditText(full);
         combo.lineEdit()->selectAll();

@@ -1,4 +1,4 @@
-#include "data/Module1.h"
+#include "data/ProgramState.h"
 #include "input/InputHelpers.h"
 #include "input/Lookups.h"
 #include "support/TestBook.h"
@@ -14,11 +14,6 @@ namespace {
 const QString kTable = QStringLiteral("tblMember");
 const QString kKey = QStringLiteral("MPK");
 const QString kName = QStringLiteral("Mname");
-
-qint64 memberCount(Database& db)
-{
-    return db.scalar(QStringLiteral("SELECT count(*) FROM tblMember")).toLongLong();
-}
 
 void addMember(Database& db, qint64 key, const QVariant& name)
 {
@@ -63,16 +58,16 @@ private slots:
         Database& db = book.connect();
         addMember(db, 5, QStringLiteral("Somchai"));
         addMember(db, 9, QStringLiteral("Ann"));
-        const qint64 before = memberCount(db);
+        const qint64 before = rowCount(db, kTable);
 
         QCOMPARE(lookUp(db, text), key);
-        QCOMPARE(memberCount(db), before + (storedName.isNull() ? 0 : 1));
+        QCOMPARE(rowCount(db, kTable), before + (storedName.isNull() ? 0 : 1));
         if (!storedName.isNull()) {
             QCOMPARE(db.scalar(QStringLiteral("SELECT Mname FROM tblMember WHERE MPK = ?"), {key}).toString(),
                      storedName);
             // The same text again finds the row just added.
             QCOMPARE(lookUp(db, text), key);
-            QCOMPARE(memberCount(db), before + 1);
+            QCOMPARE(rowCount(db, kTable), before + 1);
         }
     }
 
@@ -113,16 +108,16 @@ private slots:
         combo.setEditable(true);
         combo.addItem(QStringLiteral("stale"));
 
-        FillCombo(&combo, kTable, kKey, kName);
+        fillCombo(&combo, kTable, kKey, kName);
         QStringList items;
         for (int i = 0; i < combo.count(); ++i)
             items << combo.itemText(i);
         QCOMPARE(items, QStringList({"Old", "-", "", "Ann"}));
 
         combo.setEditText(QStringLiteral(" ann "));
-        QCOMPARE(GetOrAddId(&combo, kTable, kKey, kName), qint64(9));
+        QCOMPARE(tally::getOrAddId(&combo, kTable, kKey, kName), qint64(9));
         combo.setEditText(QStringLiteral("Bee"));
-        QCOMPARE(GetOrAddId(&combo, kTable, kKey, kName), qint64(10));
+        QCOMPARE(tally::getOrAddId(&combo, kTable, kKey, kName), qint64(10));
     }
 
     void namesComeOnlyFromCode()

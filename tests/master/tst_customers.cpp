@@ -1,7 +1,6 @@
-#include "MasterBook.h"
+#include "support/TestBook.h"
 #include "master/Customers.h"
 #include "master/MasterTexts.h"
-#include "support/TestBook.h"
 
 #include <QtTest>
 
@@ -36,7 +35,7 @@ private slots:
         QCOMPARE(namesOf(list), (QStringList{QStringLiteral("anan"), QStringLiteral("Somsak")}));
         QCOMPARE(list[0].contact, QStringLiteral("0")); // no contact number
         QCOMPARE(list[1].contact, QStringLiteral("0898765432"));
-        QCOMPARE(list[1].percent, QStringLiteral("5"));
+        QCOMPARE(list[1].percent, 5);
         QCOMPARE(list[1].key, 3);
         QCOMPARE(shownCustomerName(list[1]), QStringLiteral(" Somsak"));
         QCOMPARE(customerCountCaption(list.size()), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  2  รายการ"));
@@ -217,9 +216,9 @@ private slots:
         QCOMPARE(editCustomer(db, CustomerEdit::Percent, chosen.key, boxes), std::nullopt);
         QCOMPARE(editCustomer(db, CustomerEdit::Contact, chosen.key, boxes), std::nullopt);
         const QList<Customer> list = loadCustomers(db);
-        QCOMPARE(list[1].percent, QStringLiteral("10"));
+        QCOMPARE(list[1].percent, 10);
         QCOMPARE(list[1].contact, QStringLiteral("0899999999"));
-        QCOMPARE(list[0].percent, QStringLiteral("5"));
+        QCOMPARE(list[0].percent, 5);
         QCOMPARE(list[0].contact, QStringLiteral("0811111111"));
         QCOMPARE(db.scalar(QStringLiteral("SELECT Mname FROM tblMember WHERE MPK = 2")).toString(),
                  QStringLiteral("Somchai"));

@@ -1,6 +1,5 @@
-#include "MasterBook.h"
-#include "master/DrawClose.h"
 #include "support/TestBook.h"
+#include "master/DrawClose.h"
 
 #include <QtTest>
 
@@ -8,11 +7,6 @@ using namespace tally;
 using namespace tally::test;
 
 namespace {
-
-int rows(const Database& db, const QString& table)
-{
-    return db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
-}
 
 void putCustomers(Database& db)
 {
@@ -70,12 +64,12 @@ private slots:
         QCOMPARE(checkCloseDraw(db), std::nullopt);
         QCOMPARE(closeDraw(db), std::nullopt);
 
-        QCOMPARE(rows(db, QStringLiteral("tblNumLog")), 1);
+        QCOMPARE(rowCount(db, QStringLiteral("tblNumLog")), 1);
         const auto log = db.selectOne(QStringLiteral("SELECT %1 FROM tblNumLog").arg(kResultFields));
         for (const QString& field : kResultFields.split(QStringLiteral(", ")))
             QCOMPARE(log->text(field), result->text(field));
         for (const char* table : {"tblRMoney", "tblNumber", "tblNumberCut", "tblNumberFix"})
-            QCOMPARE(rows(db, QString::fromLatin1(table)), 0);
+            QCOMPARE(rowCount(db, QString::fromLatin1(table)), 0);
         QCOMPARE(dumpBook(db, kept), before);                         // customers, rates and result untouched
         QCOMPARE(checkCloseDraw(db), std::optional(kNothingToClose)); // a second close right after
     }
@@ -121,7 +115,7 @@ private slots:
         const QString before = dumpBook(db, kept);
         QCOMPARE(clearAllData(db), std::nullopt);
         for (const char* table : {"tblRMoney", "tblNumber", "tblNumberCut", "tblNumberFix", "tblNumLog"})
-            QCOMPARE(rows(db, QString::fromLatin1(table)), 0);
+            QCOMPARE(rowCount(db, QString::fromLatin1(table)), 0);
         QCOMPARE(db.scalar(QStringLiteral(
                                "SELECT group_concat(MPK) FROM (SELECT MPK FROM tblMember ORDER BY MPK)"))
                      .toString(),

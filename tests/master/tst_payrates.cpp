@@ -1,7 +1,6 @@
-#include "MasterBook.h"
-#include "data/Module1.h"
-#include "master/PayRates.h"
 #include "support/TestBook.h"
+#include "data/ProgramState.h"
+#include "master/PayRates.h"
 
 #include <QtTest>
 
@@ -75,7 +74,7 @@ private slots:
         QVERIFY(result);
         QCOMPARE(result->text, refusal);
         QCOMPARE(categoryIndex(result->box), box);
-        QCOMPARE(saveRates(db, texts, module1()), std::optional(refusal));
+        QCOMPARE(saveRates(db, texts, programState().payRates), std::optional(refusal));
         QCOMPARE(loadRateTexts(db), std::optional(rates({"500", "100", "70", "12", "3", "100", "70", "4"})));
     }
 
@@ -83,20 +82,20 @@ private slots:
     {
         TestBook book;
         Database& db = book.connect();
-        loadPayRates(db, module1());
+        loadPayRates(db, programState().payRates);
         const RateTexts texts = rates({"900", "150", " 90", "15", "4", "120", "95", "9999"});
         QCOMPARE(checkRates(texts), std::nullopt);
-        QCOMPARE(saveRates(db, texts, module1()), std::nullopt);
+        QCOMPARE(saveRates(db, texts, programState().payRates), std::nullopt);
         QCOMPARE(loadRateTexts(db),
                  std::optional(rates({"900", "150", "90", "15", "4", "120", "95", "9999"})));
-        QCOMPARE(module1().PayRate3Up, qint16(900));
-        QCOMPARE(module1().PayRate3Tod, qint16(150));
-        QCOMPARE(module1().PayRate2Up, qint16(90));
-        QCOMPARE(module1().PayRate2Tod, qint16(15));
-        QCOMPARE(module1().PayRateRunUp, qint16(4));
-        QCOMPARE(module1().PayRate3Down, qint16(120));
-        QCOMPARE(module1().PayRate2Down, qint16(95));
-        QCOMPARE(module1().PayRateRunDown, qint16(9999));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint16(900));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Tod3), qint16(150));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up2), qint16(90));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Tod2), qint16(15));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::RunUp), qint16(4));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Down3), qint16(120));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Down2), qint16(95));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::RunDown), qint16(9999));
     }
 
     void saveCreatesAMissingRow()
@@ -105,7 +104,7 @@ private slots:
         Database& db = book.connect();
         db.deleteAll(QStringLiteral("tblMoney"));
         const RateTexts texts = rates({"1", "2", "3", "4", "5", "6", "7", "8"});
-        QCOMPARE(saveRates(db, texts, module1()), std::nullopt);
+        QCOMPARE(saveRates(db, texts, programState().payRates), std::nullopt);
         QCOMPARE(loadRateTexts(db), std::optional(texts));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblMoney")).toInt(), 1);
     }
@@ -114,13 +113,13 @@ private slots:
     {
         TestBook book;
         Database& db = book.connect();
-        loadPayRates(db, module1());
+        loadPayRates(db, programState().payRates);
         db.executeScript(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON tblMoney "
                                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
-        const auto failure = saveRates(db, rates({"1", "2", "3", "4", "5", "6", "7", "8"}), module1());
+        const auto failure = saveRates(db, rates({"1", "2", "3", "4", "5", "6", "7", "8"}), programState().payRates);
         QVERIFY(failure);
         QVERIFY(failure->contains(QStringLiteral("disk full")));
-        QCOMPARE(module1().PayRate3Up, qint16(500));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint16(500));
         QCOMPARE(loadRateTexts(db)->at(0), QStringLiteral("500"));
     }
 };

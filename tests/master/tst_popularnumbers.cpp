@@ -1,6 +1,5 @@
-#include "MasterBook.h"
-#include "master/PopularNumbers.h"
 #include "support/TestBook.h"
+#include "master/PopularNumbers.h"
 
 #include <QtTest>
 

@@ -1,8 +1,9 @@
 #include "support/TestBook.h"
 
 #include "data/Book.h"
-#include "data/Module1.h"
+#include "data/ProgramState.h"
 
+#include <QStringList>
 #include <QtTest>
 
 namespace tally::test {
@@ -17,7 +18,7 @@ TestBook::TestBook()
 
 TestBook::~TestBook()
 {
-    CloseDatabase();
+    closeDatabase();
     setProgramFolder(QString());
 }
 
@@ -28,11 +29,59 @@ QString TestBook::bookPath() const
 
 Database& TestBook::connect()
 {
-    resetModule1();
+    resetProgramState();
     setProgramFolder(folder());
     if (const auto error = connectBook(folder()))
         qFatal("cannot open the test book: %s", qPrintable(*error));
     return conn();
+}
+
+void putCustomer(Database& db, qint64 key, const QString& name, const QVariant& contact, int percent)
+{
+    db.insert(QStringLiteral("tblMember"), {{QStringLiteral("MPK"), key},
+                                            {QStringLiteral("Mname"), name},
+                                            {QStringLiteral("Mber"), contact},
+                                            {QStringLiteral("Mpercen"), percent}});
+}
+
+void putLine(Database& db, const QString& table, qint64 customer, const QString& number, qint64 amount)
+{
+    db.insert(table, {{QStringLiteral("NPK"), db.nextKey(table, QStringLiteral("NPK"))},
+                      {QStringLiteral("nameFK"), customer},
+                      {QStringLiteral("num23"), 3},
+                      {QStringLiteral("updown"), 1},
+                      {QStringLiteral("numType"), 1},
+                      {QStringLiteral("numValue"), number},
+                      {QStringLiteral("numBuy"), amount},
+                      {QStringLiteral("nuser"), QStringLiteral("sv")}});
+}
+
+void putPopular(Database& db, qint64 key, const QString& number)
+{
+    db.insert(QStringLiteral("tblNumberFix"),
+              {{QStringLiteral("PK"), key}, {QStringLiteral("Fnumber"), number}});
+}
+
+QString dumpBook(const Database& db, const QStringList& tables)
+{
+    QStringList lines;
+    const QStringList all{"tblMember", "tblNumber", "tblNumberCut", "tblNumberFix",
+                          "tblMoney",  "tblRMoney", "tblTrue",      "tblNumLog"};
+    for (const QString& table : tables.isEmpty() ? all : tables) {
+        QStringList columns;
+        for (const Row& column : db.select(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            columns << QStringLiteral("quote(%1)").arg(quotedName(column.text(u"name")));
+        lines << table;
+        for (const Row& row : db.select(QStringLiteral("SELECT %1 AS line FROM %2 ORDER BY 1")
+                                            .arg(columns.join(QStringLiteral(" || '|' || ")), table)))
+            lines << row.text(u"line");
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+int rowCount(const Database& db, const QString& table)
+{
+    return static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + quotedName(table)).toLongLong());
 }
 
 } // namespace tally::test

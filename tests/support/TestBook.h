@@ -3,6 +3,8 @@
 #include "data/Database.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QTemporaryDir>
 
 namespace tally::test {
@@ -24,5 +26,19 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Rows written straight into a book.
+void putCustomer(Database& db, qint64 key, const QString& name, const QVariant& contact = 812345678,
+                 int percent = 0);
+// One line of tblNumber or tblNumberCut for the customer.
+void putLine(Database& db, const QString& table, qint64 customer,
+             const QString& number = QStringLiteral("123"), qint64 amount = 50);
+void putPopular(Database& db, qint64 key, const QString& number);
+// Every row of the tables (all eight when none are named), one text per row, to tell whether
+// anything changed.
+QString dumpBook(const Database& db, const QStringList& tables = {});
+
+// The number of rows of a table.
+int rowCount(const Database& db, const QString& table);
 
 } // namespace tally::test

@@ -1,0 +1,370 @@
+#include "app/MainWindow.h"
+
+#include "app/OpenDatabase.h"
+#include "data/Book.h"
+#include "data/ProgramState.h"
+#include "entry/BetEntryPage.h"
+#include "exposure/ExposurePage.h"
+#include "master/CustomersPage.h"
+#include "master/PayRates.h"
+#include "master/SettingsDialog.h"
+#include "platform/KeyboardLocks.h"
+#include "platform/MessageBox.h"
+#include "platform/Skin.h"
+#include "platform/Twips.h"
+#include "results/HistoryPage.h"
+#include "results/ResultCheckPage.h"
+#include "widgets/Page.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <functional>
+
+namespace tally {
+
+namespace {
+
+MainWindow* theMainWindow = nullptr;
+
+// The page buttons: caption, status title, the view they set, how to make the page, and
+// which pages they close first, in that order.
+struct PageButton {
+    QString caption;
+    QString title;
+    View view;
+    std::function<Page*()> make;
+    std::array<int, 4> closes;
+};
+
+const std::array<PageButton, MainWindow::kPageCount>& pageButtonTable()
+{
+    static const std::array<PageButton, MainWindow::kPageCount> table{{
+        {QStringLiteral(" หน้าหลัก"),
+         QStringLiteral("หน้าหลัก"),
+         View::Other,
+         [] { return new BetEntryPage; },
+         {1, 2, 3, 4}},
+        {QStringLiteral("ข้อมูลลูกค้า"),
+         QStringLiteral("ข้อมูลลูกค้า"),
+         View::Other,
+         [] { return new CustomersPage; },
+         {0, 2, 3, 4}},
+        {QStringLiteral("คัดหวย"),
+         QStringLiteral("คัดหวย"),
+         View::Exposure,
+         [] { return new ExposurePage; },
+         {0, 1, 3, 4}},
+        {QStringLiteral("ตรวจหวย"),
+         QStringLiteral("ตรวจหวย"),
+         View::Other,
+         [] { return new ResultCheckPage; },
+         {4, 0, 1, 2}},
+        {QStringLiteral("ข้อมูลย้อนหลัง"),
+         QStringLiteral("ข้อมูลย้อนหลัง"),
+         View::Other,
+         [] { return new HistoryPage; },
+         {3, 0, 1, 2}},
+    }};
+    return table;
+}
+
+// Design places of the top bar, in twips.
+constexpr double kButtonWidth = 1900;
+constexpr double kButtonHeight = 720;
+constexpr double kStripHeight = 520;
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    theMainWindow = this;
+    setPageHost(this);
+    setWindowTitle(QStringLiteral("Vemko Tally - 2.3"));
+    setObjectName(QStringLiteral("mainWindow"));
+    resize(twipsToPixels(15360), twipsToPixels(11000));
+
+    mdiArea = new QMdiArea(this);
+    setCentralWidget(mdiArea);
+    buildTopBar();
+    buildStatusBar();
+}
+
+MainWindow::~MainWindow()
+{
+    if (theMainWindow == this)
+        theMainWindow = nullptr;
+    if (&pageHost() == this)
+        setPageHost(nullptr);
+}
+
+double MainWindow::widthTwips() const
+{
+    return pixelsToTwips(frameGeometry().width());
+}
+double MainWindow::heightTwips() const
+{
+    return pixelsToTwips(frameGeometry().height());
+}
+
+void MainWindow::buildTopBar()
+{
+    topBar = new QWidget(this);
+    topBar->setObjectName(QStringLiteral("topBar"));
+    for (int i = 0; i <= kPageCount; ++i) {
+        const bool settings = i == kPageCount;
+        auto* button = new QPushButton(
+            settings ? QStringLiteral("ตั้งค่า") : pageButtonTable()[static_cast<size_t>(i)].caption, topBar);
+        button->setFocusPolicy(Qt::NoFocus);
+        placeTwips(button, 60 + i * kButtonWidth, 60, kButtonWidth - 60, kButtonHeight);
+        if (settings) {
+            settingsButton = button;
+            connect(button, &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
+        } else {
+            pageButtons[static_cast<size_t>(i)] = button;
+            connect(button, &QPushButton::clicked, this, [this, i] { onPageButtonClicked(i); });
+        }
+    }
+    buildCustomerStrip();
+    topBar->setFixedHeight(twipsToPixels(kButtonHeight + 120));
+    setMenuWidget(topBar);
+}
+
+void MainWindow::buildCustomerStrip()
+{
+    customerStrip = new QFrame(topBar);
+    customerStrip->setObjectName(QStringLiteral("customerStrip"));
+    placeTwips(customerStrip, 0, kButtonHeight + 120, 15360, kStripHeight);
+    auto addLabel = [this](const QString& text, double left, double width) {
+        auto* label = new QLabel(text, customerStrip);
+        placeTwips(label, left, 60, width, kStripHeight - 120);
+        return label;
+    };
+    auto addBox = [this](const char* name, double left, double width) {
+        auto* box = new QLineEdit(customerStrip);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setReadOnly(true);
+        placeTwips(box, left, 30, width, kStripHeight - 60);
+        return box;
+    };
+    addLabel(QStringLiteral("&ชื่อลูกค้า"), 120, 1100);
+    stripNameBox = addBox("stripNameBox", 1250, 4000);
+    addLabel(QStringLiteral("&ส่วนลด"), 5400, 800);
+    stripPercentBox = addBox("stripPercentBox", 6250, 700);
+    addLabel(QStringLiteral("%  เป็นเงิน"), 7050, 1300);
+    stripDiscountBox = addBox("stripDiscountBox", 8500, 4860);
+    customerStrip->hide();
+}
+
+void MainWindow::buildStatusBar()
+{
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setTextVisible(false);
+    progressBar->hide();
+
+    auto* bar = new QStatusBar(this);
+    bar->setSizeGripEnabled(false);
+    for (size_t i = 0; i < statusPanels.size(); ++i) {
+        statusPanels[i] = new QLabel(bar);
+        statusPanels[i]->setFrameShape(QFrame::Panel);
+        statusPanels[i]->setFrameShadow(QFrame::Sunken);
+        statusPanels[i]->setMinimumWidth(twipsToPixels(i == 0 ? 3000 : 1000));
+        bar->addPermanentWidget(statusPanels[i], i == 0 ? 1 : 0);
+    }
+    // The progress bar stands across the window just above the status bar.
+    bar->insertWidget(0, progressBar, 0);
+    setStatusBar(bar);
+    clock_ = new QTimer(this);
+    connect(clock_, &QTimer::timeout, this, &MainWindow::refreshStatusPanels);
+    clock_->start(1000);
+    refreshStatusPanels();
+}
+
+void MainWindow::refreshStatusPanels()
+{
+    statusPanels[1]->setText(capsLockOn() ? QStringLiteral("CAPS") : QString());
+    statusPanels[2]->setText(numLockOn() ? QStringLiteral("NUM") : QString());
+    const QDateTime now = QDateTime::currentDateTime();
+    statusPanels[3]->setText(QLocale::system().toString(now.date(), QLocale::ShortFormat));
+    statusPanels[4]->setText(QLocale::system().toString(now.time(), QLocale::ShortFormat));
+}
+
+void MainWindow::start()
+{
+    programState().userTag = QStringLiteral("sv");
+    openDatabase();
+    loadRates();
+    applySkin(this, programFolder() + QStringLiteral("/data/Styles/Codejock.cjstyles"));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect free = screen->availableGeometry();
+        move(free.x() + (free.width() - frameGeometry().width()) / 2,
+             free.y() + (free.height() - frameGeometry().height()) / 2);
+    }
+}
+
+void MainWindow::loadRates()
+{
+    loadPayRates(conn(), programState().payRates);
+}
+
+void MainWindow::onSettingsClicked()
+{
+    SettingsDialog settings(this);
+    connect(&settings, &SettingsDialog::closing, this, &MainWindow::reloadExposureAfterSettings);
+    settings.exec();
+}
+
+// Rates or popular numbers may have changed: the review in front shows them anew.
+void MainWindow::reloadExposureAfterSettings()
+{
+    if (programState().currentView != View::Exposure)
+        return;
+    if (ExposurePage* review = openExposurePage())
+        review->reloadAll();
+}
+
+void MainWindow::onPageButtonClicked(int index)
+{
+    const PageButton& entry = pageButtonTable()[static_cast<size_t>(index)];
+    programState().currentView = entry.view;
+    for (int i = 0; i < kPageCount; ++i)
+        pageButtons[static_cast<size_t>(i)]->setEnabled(i != index);
+    for (int other : entry.closes)
+        closePage(other);
+    showPage(index);
+    statusPanels[0]->setText(entry.title);
+}
+
+void MainWindow::closePage(int index)
+{
+    if (QMdiSubWindow* sub = pages_[static_cast<size_t>(index)]) {
+        sub->close();
+        pages_[static_cast<size_t>(index)] = nullptr;
+    }
+}
+
+void MainWindow::showPage(int index)
+{
+    QPointer<QMdiSubWindow>& slot = pages_[static_cast<size_t>(index)];
+    if (!slot) {
+        Page* page = pageButtonTable()[static_cast<size_t>(index)].make();
+        slot = mdiArea->addSubWindow(page, Qt::FramelessWindowHint);
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &MainWindow::mainResized, page, &Page::layoutPage);
+        slot->showMaximized();
+        page->layoutPage();
+    }
+    mdiArea->setActiveSubWindow(slot);
+    slot->raise();
+}
+
+Page* MainWindow::openPage(int index) const
+{
+    const QMdiSubWindow* sub = pages_[static_cast<size_t>(index)];
+    return sub ? qobject_cast<Page*>(sub->widget()) : nullptr;
+}
+
+ExposurePage* MainWindow::openExposurePage() const
+{
+    return qobject_cast<ExposurePage*>(openPage(Exposure));
+}
+
+void MainWindow::showCustomerStrip(const CustomerStripTexts& texts)
+{
+    stripNameBox->setText(texts.name);
+    stripPercentBox->setText(texts.percent);
+    stripDiscountBox->setText(texts.discount);
+    customerStrip->show();
+    layoutBars();
+}
+
+void MainWindow::hideCustomerStrip()
+{
+    customerStrip->hide();
+    layoutBars();
+}
+
+bool MainWindow::customerStripShown() const
+{
+    return !customerStrip->isHidden();
+}
+
+CustomerStripTexts MainWindow::customerStripTexts() const
+{
+    return {stripNameBox->text(), stripPercentBox->text(), stripDiscountBox->text()};
+}
+
+void MainWindow::layoutBars()
+{
+    const double w = widthTwips();
+    settingsButton->move(twipsToPixels(w - 2880), settingsButton->y());
+    if (w - 10500 >= 0)
+        stripDiscountBox->resize(twipsToPixels(w - 10500), stripDiscountBox->height());
+    customerStrip->resize(twipsToPixels(w + 128), customerStrip->height());
+    topBar->setFixedHeight(customerStripShown()
+                               ? customerStrip->geometry().bottom() + twipsToPixels(60)
+                               : twipsToPixels(kButtonHeight + 120));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutBars();
+    emit mainResized();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (exiting_) {
+        event->accept();
+        return;
+    }
+    const bool ok = messageBoxes().show({QStringLiteral("คุณแน่ใจว่าต้องการจบการทำงานของโปรแกรม ?"),
+                                         QStringLiteral("ยืนยันการจบรายการ"), MsgIcon::Question,
+                                         MsgButtons::OkCancel, MsgAnswer::Cancel}) == MsgAnswer::Ok;
+    if (!ok) {
+        event->ignore();
+        return;
+    }
+    exiting_ = true;
+    closeAllWindows();
+    deleteTempFiles(programFolder());
+    closeDatabase();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void closeAllWindows()
+{
+    MainWindow* main = theMainWindow;
+    if (main)
+        main->mdiArea->closeAllSubWindows();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != main && window->isVisible())
+            window->close();
+    }
+}
+
+void deleteTempFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden))
+        QFile::remove(dir.filePath(name));
+}
+
+} // namespace tally

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "widgets/PageHost.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace tally {
+
+class ExposurePage;
+class Page;
+
+// The main window: the frame of every page, with the page buttons, the customer strip of the
+// exposure review, the shared progress bar and the status bar. Closing it is the program's exit.
+class MainWindow : public QMainWindow, public PageHost {
+    Q_OBJECT
+public:
+    // The pages in the order of their buttons.
+    enum PageIndex { BetEntry = 0, Customers = 1, Exposure = 2, ResultCheck = 3, History = 4 };
+    static constexpr int kPageCount = 5;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up after the single-copy check: station tag, book, rates, skin, centring.
+    void start();
+    void loadRates();
+
+    // The page of a page button while it is open, else nullptr.
+    Page* openPage(int index) const;
+    ExposurePage* openExposurePage() const;
+
+    // PageHost
+    double widthTwips() const override;
+    double heightTwips() const override;
+    QProgressBar* sharedProgressBar() override { return progressBar; }
+    void showCustomerStrip(const CustomerStripTexts& texts) override;
+    void hideCustomerStrip() override;
+    bool customerStripShown() const override;
+    CustomerStripTexts customerStripTexts() const override;
+
+    QWidget* topBar;
+    std::array<QPushButton*, kPageCount> pageButtons{};
+    QPushButton* settingsButton;
+    QFrame* customerStrip;
+    QLineEdit* stripNameBox;
+    QLineEdit* stripPercentBox;
+    QLineEdit* stripDiscountBox;
+    QProgressBar* progressBar;
+    std::array<QLabel*, 5> statusPanels{}; // title, CAPS, NUM, date, time
+    QMdiArea* mdiArea;
+
+    void onPageButtonClicked(int index);
+    void onSettingsClicked();
+
+signals:
+    // The pages follow the main window's size.
+    void mainResized();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildTopBar();
+    void buildCustomerStrip();
+    void buildStatusBar();
+    void layoutBars();
+    void showPage(int index);
+    void closePage(int index);
+    void refreshStatusPanels();
+    void reloadExposureAfterSettings();
+
+    std::array<QPointer<QMdiSubWindow>, kPageCount> pages_{};
+    QTimer* clock_;
+    bool exiting_ = false;
+};
+
+// Closes every window that is open besides the main window: the pages, the dialogs and the
+// shortcut-key picture, each running its own closing.
+void closeAllWindows();
+
+// Deletes the "*.tmp" files of the program folder; one that cannot be deleted is left.
+void deleteTempFiles(const QString& folder);
+
+} // namespace tally

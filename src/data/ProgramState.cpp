@@ -1,0 +1,45 @@
+#include "data/ProgramState.h"
+
+#include "data/Book.h"
+
+namespace tally {
+
+ProgramState& programState()
+{
+    static ProgramState state;
+    return state;
+}
+
+void resetProgramState()
+{
+    programState() = ProgramState{};
+}
+
+Database& conn()
+{
+    Database* db = programState().connection.get();
+    if (!db || !db->isOpen())
+        throw DbError(QStringLiteral("the book is not open"));
+    return *db;
+}
+
+std::optional<QString> connectBook(const QString& programFolder)
+{
+    try {
+        programState().connection = openBook(programFolder);
+        return std::nullopt;
+    } catch (const DbError& error) {
+        programState().connection.reset();
+        return error.message();
+    }
+}
+
+void closeDatabase()
+{
+    auto& state = programState();
+    if (state.connection && state.connection->isOpen())
+        state.connection->close();
+    state.connection.reset();
+}
+
+} // namespace tally

@@ -1,0 +1,730 @@
+#include "entry/BetEntryPage.h"
+
+#include "widgets/ListProgress.h"
+#include "entry/ShortcutKeysWindow.h"
+#include "data/ProgramState.h"
+#include "data/Money.h"
+#include "entry/BetKinds.h"
+#include "entry/EntryLine.h"
+#include "entry/EntryTexts.h"
+#include "entry/SheetSave.h"
+#include "entry/Shortcuts.h"
+#include "widgets/TabControl.h"
+#include "input/ControlEvents.h"
+#include "input/InputHelpers.h"
+#include "widgets/SpreadGrid.h"
+#include "platform/ClipPlayer.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace tally {
+
+namespace {
+
+// The entry box in its three states.
+const QColor kEntryFirst(239, 200, 200);
+const QColor kEntryFocused(219, 226, 224);
+const QColor kEntryIdle(255, 192, 192);
+const QString kEntryFirstText = QStringLiteral("ใส่เลขที่นี่");
+const QString kEntryIdleText = QStringLiteral("คลิกเพื่อใส่เลขใหม่");
+const QString kNoRightClick = QStringLiteral("ห้ามคลิกขวาในช่องนี้ !!");
+constexpr int kComboTextLimit = 50;
+
+// Design places, in twips.
+constexpr double kStripTop = 60;
+constexpr double kStripHeight = 560;
+constexpr double kCaptionTop = 150;
+constexpr double kCaptionHeight = 380;
+constexpr double kTabTop = 660;
+constexpr double kTabStripHeight = 500;
+constexpr double kGridLeft = 30;
+constexpr double kBarHeight = 860;
+
+// How the grids of one side share the main window's width: width = W / parts + extra, and each
+// grid but the first starts `overlap` before the right edge of the grids to its left.
+struct GridShare {
+    double extra;
+    double overlap;
+};
+constexpr std::array<GridShare, 5> kTopShares{{{120, 0}, {120, 50}, {-20, 90}, {-20, 120}, {-90, 160}}};
+constexpr std::array<GridShare, 3> kBottomShares{{{370, 0}, {10, 50}, {-350, 90}}};
+
+// Column 1 and column 2 get the grid's width divided by these, grid by grid.
+constexpr std::array<std::array<double, 2>, 8> kColumnDivisors{
+    {{275, 260}, {275, 260}, {273, 265}, {273, 265}, {271, 268}, {264, 246}, {265, 248}, {265, 250}}};
+
+QString deleteLineQuestion(const QString& number, const QString& gridTitle)
+{
+    return QStringLiteral("คุณแน่ใจว่าต้องการลบเลข ( ") + number + QStringLiteral(" ) ของ ") + gridTitle +
+           QStringLiteral(" ออกจากหน้านี้ ?");
+}
+
+// Fonts and colours of the page. The page's own sheet wins over the skin's for its controls.
+QString pageStyle(int tabHeightPixels)
+{
+    return QStringLiteral(R"(
+QWidget { font-family: "%2"; }
+#totalPanel, #customerPanel, #percentPanel, #discountPanel, #kindPanel {
+    background: rgb(165, 185, 175); border: 1px solid rgb(96, 110, 104); }
+#totalCaption, #customerCaption, #percentCaption { font: bold 12.75pt "%2"; color: rgb(48, 48, 48); background: transparent; }
+#discountCaption { font: bold 14.25pt "%2"; color: rgb(48, 48, 48); background: transparent; }
+#totalBox, #customerNameBox, #percentBox, #discountBox {
+    font: bold 18pt "%2"; color: rgb(48, 48, 48); background: rgb(219, 226, 224); }
+#sideTabs { background: rgb(240, 240, 240); }
+#sideTabs QTabBar { font: bold 14.25pt "%2"; color: rgb(48, 48, 48); }
+#sideTabs QTabBar::tab {
+    height: %1px; padding: 0 12px; margin-right: 2px; color: rgb(48, 48, 48);
+    background: rgb(218, 222, 220); border: 1px solid rgb(150, 160, 155); border-top: none;
+    border-bottom-left-radius: 4px; border-bottom-right-radius: 4px; }
+#sideTabs QTabBar::tab:selected { background: rgb(240, 240, 240); }
+#sideTabs QTableView, #sideTabs QHeaderView { font: 12.75pt "%2"; }
+#speechCheck { font: bold 9pt "%2"; color: rgb(48, 48, 48); }
+#shortcutLink { font: bold 9.75pt "%2"; color: rgb(21, 66, 139); background: transparent; }
+#customerCombo, #customerCombo QWidget { font: 14.25pt "%2"; }
+#customerCombo { background: rgb(219, 226, 224); }
+#kindList, #kindList QWidget { font: bold 15pt "%2"; color: rgb(48, 48, 48); }
+#kindList { background: rgb(165, 185, 175); }
+#kindLabel { font: bold 14.25pt "%2"; color: rgb(48, 48, 48); background: transparent; }
+#entryBox { font: bold 24pt "%2"; color: rgb(48, 48, 48); }
+#saveButton, #removeLineButton, #removeAllButton {
+    color: rgb(48, 48, 48); background: rgb(240, 240, 240); font-weight: normal;
+    min-height: 0; padding: 0 2px; }
+#saveButton { font: 14.25pt "%2"; }
+#removeLineButton, #removeAllButton { font: 12.75pt "%2"; }
+#saveButton:hover, #removeLineButton:hover, #removeAllButton:hover { background: rgb(219, 226, 224); }
+)")
+        .arg(tabHeightPixels)
+        .arg(QString::fromLatin1(kThaiFace));
+}
+
+QIcon standardIcon(const QWidget* widget, QStyle::StandardPixmap icon)
+{
+    return widget->style()->standardIcon(icon);
+}
+
+BetCategory categoryAt(size_t index)
+{
+    return betCategories()[index].category;
+}
+
+} // namespace
+
+BetEntryPage::BetEntryPage(QWidget* parent)
+    : Page(QStringLiteral("หน้าหลัก"), parent)
+{
+    setObjectName(QStringLiteral("betEntryPage"));
+    buildTopStrip();
+    buildGrids();
+    buildEntryBar();
+    applyLook();
+    connectEvents();
+    loadPage();
+    // The kind is chosen first; the entry box starts untouched, showing its prompt.
+    kindList->setFocus();
+}
+
+SpreadGrid* BetEntryPage::grid(BetCategory category) const
+{
+    return grids[static_cast<size_t>(categoryIndex(category))];
+}
+
+void BetEntryPage::buildTopStrip()
+{
+    auto panel = [this](const char* name, double left, double width) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        places_.place(label, left, kStripTop, width, kStripHeight);
+        return label;
+    };
+    auto caption = [this](const char* name, const QString& text, double left, double width) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QLatin1String(name));
+        places_.place(label, left, kCaptionTop, width, kCaptionHeight);
+        return label;
+    };
+    auto box = [this](const char* name, const QString& text, int maxLength, double left, double width) {
+        auto* edit = new QLineEdit(text, this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        edit->setAlignment(Qt::AlignCenter);
+        if (maxLength > 0)
+            edit->setMaxLength(maxLength);
+        places_.place(edit, left, kStripTop, width, kStripHeight);
+        return edit;
+    };
+    totalPanel = panel("totalPanel", 60, 1330);
+    totalCaption = caption("totalCaption", QStringLiteral("&ยอดรวม"), 130, 1200);
+    totalCaption->setToolTip(QStringLiteral(" ยอดรวม บน ล่าง "));
+    totalBox = box("totalBox", kZeroTotal, 129, 1390, 3500);
+    customerPanel = panel("customerPanel", 4870, 1260);
+    customerCaption = caption("customerCaption", QStringLiteral("&ชื่อลูกค้า"), 5000, 1100);
+    customerNameBox = box("customerNameBox", kNoCustomerShown, 129, 6130, 3100);
+    percentPanel = panel("percentPanel", 9210, 1080);
+    percentCaption = caption("percentCaption", QStringLiteral("&ส่วนลด"), 9340, 900);
+    percentBox = box("percentBox", QString(), 2, 10290, 1000);
+    discountPanel = panel("discountPanel", 11270, 1680);
+    discountCaption = caption("discountCaption", QStringLiteral("%  เป็นเงิน"), 11380, 1540);
+    discountBox = box("discountBox", QString(), 0, 12950, 2290);
+    totalCaption->setBuddy(totalBox);
+    customerCaption->setBuddy(customerNameBox);
+    percentCaption->setBuddy(percentBox);
+    // The panels lie under the captions and under the edge of the box before them.
+    for (QLabel* under : {totalPanel, customerPanel, percentPanel, discountPanel})
+        under->lower();
+}
+
+void BetEntryPage::buildGrids()
+{
+    sideTabs = new TabControl(2, twipsToPixels(kTabStripHeight), this);
+    sideTabs->setObjectName(QStringLiteral("sideTabs"));
+    places_.place(sideTabs, 0, kTabTop, 15310, 7800);
+    sideTabs->setTabCaption(0, kCaptionBottomZero);
+    sideTabs->setTabCaption(1, kCaptionTopZero);
+    for (size_t i = 0; i < grids.size(); ++i) {
+        grids[i] = new SpreadGrid(sideTabs);
+        grids[i]->setObjectName(QStringLiteral("grid%1").arg(i + 1));
+        places_.place(grids[i], kGridLeft, 0, 3000, 7300);
+    }
+}
+
+void BetEntryPage::buildEntryBar()
+{
+    entryBar = new QFrame(this);
+    entryBar->setObjectName(QStringLiteral("entryBar"));
+    entryBar->setFrameShape(QFrame::StyledPanel);
+    places_.place(entryBar, 0, 8470, 15360, kBarHeight);
+
+    speechCheck = new QCheckBox(QStringLiteral(" เปิด / ปิด เสียงพูด"), entryBar);
+    speechCheck->setObjectName(QStringLiteral("speechCheck"));
+    places_.place(speechCheck, 120, 60, 2100, 330);
+    shortcutIcon = new QLabel(entryBar);
+    shortcutIcon->setObjectName(QStringLiteral("shortcutIcon"));
+    shortcutIcon->setPixmap(standardIcon(this, QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+    places_.place(shortcutIcon, 120, 480, 240, 240);
+    shortcutLink = new QLabel(QStringLiteral("&คีย์ลัด"), entryBar);
+    shortcutLink->setObjectName(QStringLiteral("shortcutLink"));
+    shortcutLink->setCursor(Qt::PointingHandCursor);
+    places_.place(shortcutLink, 420, 440, 1300, 330);
+
+    customerCombo = new QComboBox(entryBar);
+    customerCombo->setObjectName(QStringLiteral("customerCombo"));
+    customerCombo->setEditable(true);
+    customerCombo->setInsertPolicy(QComboBox::NoInsert);
+    customerCombo->setCompleter(nullptr); // the page completes names itself
+    customerCombo->setToolTip(QStringLiteral(" เลือกชื่อลูกค้า "));
+    places_.place(customerCombo, 2300, 200, 2300, 450);
+    shortcutLink->setBuddy(customerCombo);
+
+    saveButton = new QPushButton(QStringLiteral(" &บันทึก"), entryBar);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setIcon(standardIcon(this, QStyle::SP_DialogSaveButton));
+    saveButton->setIconSize(QSize(32, 32));
+    places_.place(saveButton, 4700, 40, 1400, 790);
+
+    buildKindList();
+
+    entryBox = new QLineEdit(kEntryFirstText, entryBar);
+    entryBox->setObjectName(QStringLiteral("entryBox"));
+    entryBox->setAlignment(Qt::AlignCenter);
+    entryBox->setMaxLength(50);
+    places_.place(entryBox, 8780, 40, 4350, 790);
+    setEntryBoxColour(kEntryFirst);
+
+    auto removeButton = [this](const char* name, const QString& text, QStyle::StandardPixmap icon,
+                               double top) {
+        auto* button = new QPushButton(text, entryBar);
+        button->setObjectName(QLatin1String(name));
+        button->setIcon(standardIcon(this, icon));
+        places_.place(button, 13190, top, 2120, 380);
+        return button;
+    };
+    removeLineButton =
+        removeButton("removeLineButton", QStringLiteral(" &ลบเลข"), QStyle::SP_DialogDiscardButton, 40);
+    removeAllButton = removeButton("removeAllButton", QStringLiteral(" &ลบเลขทั้งหมด"), QStyle::SP_TrashIcon, 450);
+}
+
+void BetEntryPage::buildKindList()
+{
+    kindPanel = new QLabel(entryBar);
+    kindPanel->setObjectName(QStringLiteral("kindPanel"));
+    places_.place(kindPanel, 6180, 40, 2540, 790);
+    kindList = new QComboBox(entryBar);
+    kindList->setObjectName(QStringLiteral("kindList"));
+    for (const KindRow& row : kindRows())
+        kindList->addItem(row.shown);
+    kindList->setMaxVisibleItems(kKindRowCount);
+    places_.place(kindList, 6240, 90, 2420, 420);
+    kindLabel = new QLabel(kNoKindLabel, entryBar);
+    kindLabel->setObjectName(QStringLiteral("kindLabel"));
+    kindLabel->setAlignment(Qt::AlignCenter);
+    places_.place(kindLabel, 6240, 490, 2420, 340);
+}
+
+void BetEntryPage::applyLook()
+{
+    setStyleSheet(pageStyle(twipsToPixels(kTabStripHeight)));
+}
+
+void BetEntryPage::connectEvents()
+{
+    makeNumericBox(entryBox, NumericKeys::DigitsOrMinus, kNoRightClick);
+    onKeyPress(entryBox, [this](int& keyAscii) { onEntryKey(keyAscii); });
+    onGotFocus(entryBox, [this](Qt::FocusReason reason) { onEntryFocusIn(reason); });
+    onLostFocus(entryBox, [this](Qt::FocusReason reason) { onEntryFocusOut(reason); });
+    onKeyPress(customerCombo, [this](int& keyAscii) { onCustomerKey(keyAscii); });
+    connect(customerCombo, &QComboBox::currentIndexChanged, this, &BetEntryPage::onCustomerChosen);
+    connect(customerCombo, &QComboBox::activated, this, &BetEntryPage::onCustomerChosen);
+    connect(kindList, &QComboBox::currentIndexChanged, this, &BetEntryPage::onKindChosen);
+    connect(kindList, &QComboBox::activated, this, &BetEntryPage::onKindChosen);
+    connect(sideTabs, &TabControl::tabChanged, this, &BetEntryPage::onTabChanged);
+    connect(saveButton, &QPushButton::clicked, this, &BetEntryPage::onSaveClicked);
+    connect(removeLineButton, &QPushButton::clicked, this, &BetEntryPage::onRemoveLineClicked);
+    connect(removeAllButton, &QPushButton::clicked, this, &BetEntryPage::onRemoveAllClicked);
+    connect(speechCheck, &QCheckBox::toggled, this, &BetEntryPage::onSpeechToggled);
+    onMouseDown(shortcutLink, [this](int button) {
+        if (button == kMouseLeft)
+            onShortcutLinkClicked();
+    });
+    onKeyDown(this, [this](int& keyCode, Qt::KeyboardModifiers) { onPageKey(keyCode); });
+    for (SpreadGrid* grid : grids)
+        onGotFocus(grid->table(), [this, grid](Qt::FocusReason) { lastGrid_ = grid; });
+}
+
+void BetEntryPage::loadPage()
+{
+    kindList->setCurrentIndex(0);
+    onKindChosen();
+    try {
+        fillCombo(customerCombo, QStringLiteral("tblMember"), QStringLiteral("MPK"), QStringLiteral("Mname"));
+    } catch (const DbError&) {
+        // Without the customer list the page still opens; the save then refuses for want of one.
+        customerCombo->clear();
+    }
+    customerCombo->setCurrentIndex(-1);
+    setupGrids();
+}
+
+void BetEntryPage::setupGrids()
+{
+    sheet_.clear();
+    for (size_t i = 0; i < grids.size(); ++i) {
+        SpreadGrid* grid = grids[i];
+        grid->setMaxRows(0);
+        grid->setMaxCols(2);
+        grid->setColHeaderRows(3);
+        grid->setOperationMode(OperationMode::ReadOnlyRows);
+        grid->setColWidth(0, 0);
+        grid->setRow(SpreadGrid::kTitleRow);
+        grid->setCol(1);
+        grid->addCellSpan(1, 0, 2, 1);
+        grid->setBold(true);
+        grid->setText(betCategories()[i].label);
+        grid->setText(1, SpreadGrid::kTotalRow, QStringLiteral("รวมเงิน"));
+        grid->setText(2, SpreadGrid::kTotalRow, kZeroTotal);
+        grid->setAlignment(2, SpreadGrid::kTotalRow, HAlign::Right);
+        grid->setText(1, SpreadGrid::kHeadingRow, QStringLiteral("เลข"));
+        grid->setText(2, SpreadGrid::kHeadingRow, QStringLiteral("บาท"));
+        grid->setAlignment(2, SpreadGrid::kHeadingRow, HAlign::Right);
+        grid->setAlignment(2, SpreadGrid::kAll, HAlign::Right);
+        grid->setAlignment(1, SpreadGrid::kAll, HAlign::Center);
+        grid->setRowHeight(SpreadGrid::kAll, 18);
+    }
+}
+
+void BetEntryPage::onTabChanged(int)
+{
+    const bool top = sideTabs->currentTab() == 1;
+    for (size_t i = 0; i < grids.size(); ++i)
+        grids[i]->setVisible(isTopSide(categoryAt(i)) == top);
+}
+
+void BetEntryPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    layoutPage();
+}
+
+void BetEntryPage::layoutPage()
+{
+    const double W = pageHost().widthTwips();
+    const double H = pageHost().heightTwips();
+    onTabChanged(sideTabs->currentTab());
+    layoutTopStrip(pixelsToTwips(width()));
+    places_.setLeft(removeLineButton, W - 2170);
+    places_.setLeft(removeAllButton, W - 2170);
+    layoutGrids(W, H);
+    places_.setWidth(sideTabs, W - 50);
+    places_.setHeight(sideTabs, H - 3200);
+    places_.setWidth(entryBox, W - 11010);
+    places_.setTop(entryBar, H - 2530);
+    places_.setWidth(entryBar, W);
+    layoutColumns();
+}
+
+void BetEntryPage::layoutTopStrip(double S)
+{
+    TwipsPlaces& p = places_;
+    p.setWidth(totalBox, S - 11800);
+    p.setLeft(customerPanel, p.right(totalBox) - 20);
+    p.setLeft(customerCaption, p.right(totalBox) + 110);
+    p.setLeft(customerNameBox, p.left(customerCaption) + 1130);
+    p.setWidth(customerNameBox, S - p.width(totalBox) - 8700);
+    p.setLeft(percentPanel, p.right(customerNameBox) - 20);
+    p.setLeft(percentCaption, p.right(customerNameBox) + 110);
+    p.setLeft(percentBox, p.left(percentCaption) + 950);
+    p.setWidth(percentBox, S - p.width(totalBox) - p.width(customerNameBox) - 7700);
+    p.setLeft(discountPanel, p.right(percentBox) - 20);
+    p.setLeft(discountCaption, p.right(percentBox) + 90);
+    p.setLeft(discountBox, p.left(discountPanel) + 1680);
+}
+
+void BetEntryPage::layoutGrids(double W, double H)
+{
+    auto layoutSide = [&](size_t first, const auto& shares) {
+        const double parts = static_cast<double>(shares.size());
+        double before = 0; // the widths of the grids to the left, as now set
+        for (size_t i = 0; i < shares.size(); ++i) {
+            SpreadGrid* grid = grids[first + i];
+            places_.setHeight(grid, H - 3700);
+            places_.setWidth(grid, W / parts + shares[i].extra);
+            if (i > 0)
+                places_.setLeft(grid, before - shares[i].overlap);
+            before += places_.width(grid);
+        }
+    };
+    layoutSide(0, kTopShares);
+    layoutSide(kTopShares.size(), kBottomShares);
+}
+
+void BetEntryPage::layoutColumns()
+{
+    for (size_t i = 0; i < grids.size(); ++i) {
+        const double width = places_.width(grids[i]);
+        grids[i]->setColWidth(1, width / kColumnDivisors[i][0]);
+        grids[i]->setColWidth(2, width / kColumnDivisors[i][1]);
+    }
+}
+
+void BetEntryPage::setEntryBoxColour(const QColor& colour)
+{
+    entryBoxColour = colour;
+    entryBox->setStyleSheet(QStringLiteral("background: %1;").arg(colour.name()));
+}
+
+// The box counts as focused from the first focus a move inside the window takes away; a message
+// box or another window taking the focus for a while leaves the line being typed alone.
+void BetEntryPage::onEntryFocusIn(Qt::FocusReason)
+{
+    if (entryFocused_)
+        return;
+    entryFocused_ = true;
+    entryIdle = false;
+    setEntryBoxColour(kEntryFocused);
+    entryBox->clear();
+}
+
+void BetEntryPage::onEntryFocusOut(Qt::FocusReason reason)
+{
+    if (!entryFocused_ || !focusMovedWithinWindow(reason))
+        return;
+    entryFocused_ = false;
+    entryIdle = true;
+    setEntryBoxColour(kEntryIdle);
+    entryBox->setText(kEntryIdleText);
+}
+
+void BetEntryPage::closeEvent(QCloseEvent* event)
+{
+    onClosing();
+    Page::closeEvent(event);
+}
+
+void BetEntryPage::onClosing()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    closeClip();
+}
+
+void BetEntryPage::onKindChosen()
+{
+    const int row = kindList->currentIndex();
+    if (row < 0 || row >= kKindRowCount)
+        return;
+    const KindRow& kind = kindRows()[static_cast<size_t>(row)];
+    kindLabel->setText(kind.label);
+    if (kind.focusEntry)
+        entryBox->setFocus();
+}
+
+void BetEntryPage::onEntryKey(int& keyAscii)
+{
+    if (keyAscii != kKeyEnter)
+        return; // the numeric box's filter has dealt with every other key
+    keyAscii = 0;
+    const EntryOutcome outcome = enterLine(sheet_, entryBox->text(), kindLabel->text());
+    if (!outcome.message.isEmpty())
+        reportStatus(outcome.message);
+    if (outcome.focusKindList) {
+        kindList->setFocus();
+        // When the box already lost the focus to the message box, the move is still one inside
+        // the page.
+        if (!entryBox->hasFocus())
+            onEntryFocusOut(Qt::OtherFocusReason);
+    }
+    if (!outcome.dispatched)
+        return;
+    if (outcome.topSide)
+        lastEntryTop = *outcome.topSide;
+    showSheet();
+    refreshTotals();
+    entryBox->clear();
+    if (customerNameBox->text() == kNoCustomerShown)
+        customerCombo->setCurrentIndex(-1);
+    else
+        refreshDiscount();
+    sideTabs->setCurrentTab(lastEntryTop ? 1 : 0);
+}
+
+void BetEntryPage::showSheet()
+{
+    for (const CategoryInfo& info : betCategories())
+        showGrid(info.category);
+}
+
+void BetEntryPage::showGrid(BetCategory category)
+{
+    SpreadGrid* shown = grid(category);
+    const QList<SheetRow>& rows = sheet_.rows(category);
+    bool same = shown->maxRows() == rows.size();
+    for (int r = 0; same && r < rows.size(); ++r)
+        same =
+            shown->text(1, r + 1) == rows[r].number && shown->text(2, r + 1) == formatMoney(rows[r].amount);
+    if (same)
+        return; // keeps the user's selection in grids the line did not touch
+    shown->setMaxRows(0);
+    shown->setMaxRows(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        shown->setText(1, r + 1, rows[r].number);
+        shown->setText(2, r + 1, formatMoney(rows[r].amount));
+    }
+}
+
+void BetEntryPage::refreshTotals()
+{
+    const SheetFigures figures = sheetFigures(sheet_);
+    for (size_t i = 0; i < grids.size(); ++i)
+        grids[i]->setText(2, SpreadGrid::kTotalRow, figures.gridTotals[i]);
+    setTabCaptions(figures.bottomCaption, figures.topCaption);
+    totalBox->setText(figures.grandTotal);
+}
+
+// Each caption is set with its tab in front, so the top tab is left in front.
+void BetEntryPage::setTabCaptions(const QString& bottom, const QString& top)
+{
+    sideTabs->setCurrentTab(0);
+    sideTabs->setTabCaption(0, bottom);
+    sideTabs->setCurrentTab(1);
+    sideTabs->setTabCaption(1, top);
+}
+
+void BetEntryPage::refreshDiscount()
+{
+    discountBox->setText(discountText(totalBox->text(), percentBox->text()));
+}
+
+std::optional<BetEntryPage::LineAt> BetEntryPage::selectedLine() const
+{
+    SpreadGrid* chosen = lastGrid_;
+    if (!chosen || !chosen->isVisibleTo(sideTabs))
+        return std::nullopt;
+    const QModelIndexList selected = chosen->table()->selectionModel()->selectedRows();
+    const auto grid =
+        static_cast<size_t>(std::find(grids.begin(), grids.end(), chosen) - grids.begin());
+    const BetCategory category = categoryAt(grid);
+    if (selected.isEmpty() || selected.first().row() >= sheet_.rows(category).size())
+        return std::nullopt;
+    return LineAt{category, selected.first().row()};
+}
+
+void BetEntryPage::onRemoveLineClicked()
+{
+    const std::optional<LineAt> line = selectedLine();
+    if (!line)
+        return;
+    const QString number = sheet_.rows(line->category)[line->index].number;
+    if (!confirm(deleteLineQuestion(number, categoryInfo(line->category).label), kTitleConfirmDelete,
+                 MsgIcon::Exclamation))
+        return;
+    sheet_.removeLine(line->category, line->index);
+    showGrid(line->category);
+    const int front = sideTabs->currentTab();
+    refreshTotals();
+    refreshDiscount();
+    sideTabs->setCurrentTab(front);
+}
+
+void BetEntryPage::onRemoveAllClicked()
+{
+    if (sheet_.isEmpty())
+        return;
+    if (!confirm(kMsgClearAllConfirm, kTitleConfirmDelete, MsgIcon::Exclamation))
+        return;
+    setupGrids();
+    setTabCaptions(kCaptionBottomCleared, kCaptionTopCleared);
+}
+
+void BetEntryPage::onCustomerChosen(int index)
+{
+    if (index < 0 || sheet_.isEmpty())
+        return;
+    try {
+        const std::optional<Customer> customer = findCustomer(conn(), customerCombo->itemText(index));
+        if (!customer)
+            return;
+        shownCustomer_ = customer;
+        customerNameBox->setText(customer->name);
+        percentBox->setText(QString::number(customer->percent));
+        refreshDiscount();
+    } catch (const DbError&) {
+        // A look-up that fails shows nothing new; the boxes keep what they show.
+    }
+}
+
+void BetEntryPage::onCustomerKey(int& keyAscii)
+{
+    if (keyAscii == kKeyEnter) {
+        keyAscii = 0;
+        entryBox->setFocus();
+        return;
+    }
+    limitComboLength(customerCombo, kComboTextLimit, keyAscii);
+    completeCustomerName(keyAscii);
+}
+
+void BetEntryPage::completeCustomerName(int& keyAscii)
+{
+    if (keyAscii == 0)
+        return; // a key the length limit dropped offers nothing
+    QLineEdit* edit = customerCombo->lineEdit();
+    QStringList items;
+    for (int i = 0; i < customerCombo->count(); ++i)
+        items << customerCombo->itemText(i);
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const TypeAhead offer =
+        typeAhead(items, edit->text(), start, static_cast<int>(edit->selectedText().size()),
+                                 QChar(static_cast<char16_t>(keyAscii)));
+    if (offer.index < 0) {
+        if (offer.text != edit->text()) {
+            edit->setText(offer.text);
+            edit->setCursorPosition(offer.selectionStart);
+        }
+        return;
+    }
+    if (customerCombo->currentIndex() == offer.index)
+        onCustomerChosen(offer.index);
+    else
+        customerCombo->setCurrentIndex(offer.index);
+    customerCombo->setEditText(offer.text);
+    edit->setSelection(offer.selectionStart, offer.selectionLength);
+    keyAscii = 0;
+}
+
+std::optional<Customer> BetEntryPage::customerToSave() const
+{
+    if (customerCombo->currentIndex() < 0 || !shownCustomer_)
+        return std::nullopt;
+    try {
+        // The name in the box must still be the customer shown.
+        const std::optional<Customer> typed = findCustomer(conn(), customerCombo->currentText());
+        if (typed && typed->key == shownCustomer_->key)
+            return typed;
+    } catch (const DbError&) {
+    }
+    return std::nullopt;
+}
+
+void BetEntryPage::onSaveClicked()
+{
+    const std::optional<Customer> customer = customerToSave();
+    if (const std::optional<QString> refusal = checkBeforeSave(customer.has_value(), sheet_)) {
+        reportStatus(*refusal);
+        return;
+    }
+    if (!confirm(kMsgSaveConfirm, kTitleConfirmDelete, MsgIcon::Exclamation, MsgAnswer::Ok))
+        return;
+    std::optional<ListProgress> progress;
+    const SaveResult result = saveSheet(conn(), sheet_, customer->key, parseMoney(discountBox->text()),
+                                        programState().userTag, [&progress](int done, int rowCount) {
+                                            if (done == 0)
+                                                progress.emplace(rowCount);
+                                            else
+                                                progress->step();
+                                        });
+    progress.reset();
+    if (!result.saved) {
+        reportStatus(result.message);
+        return;
+    }
+    resetPage();
+}
+
+void BetEntryPage::resetPage()
+{
+    setupGrids();
+    customerCombo->setCurrentIndex(-1);
+    shownCustomer_.reset();
+    customerNameBox->setText(kNoCustomerShown);
+    totalBox->setText(kZeroTotal);
+    percentBox->clear();
+    discountBox->clear();
+    setTabCaptions(kCaptionBottomZero, kCaptionTopZero);
+}
+
+void BetEntryPage::onPageKey(int& keyCode)
+{
+    if (entryIdle)
+        return;
+    if (speechCheck->isChecked()) {
+        const QString digit = spokenClip(keyCode);
+        if (!digit.isEmpty())
+            playClip(clipPath(digit));
+    }
+    const ShortcutKey* shortcut = shortcutFor(keyCode);
+    if (!shortcut)
+        return;
+    if (speechCheck->isChecked())
+        playClip(clipPath(shortcut->clip));
+    entryBox->clear();
+    entryBox->setFocus();
+    kindLabel->setText(shortcut->kind);
+    kindList->setCurrentIndex(shortcut->kindRow);
+    keyCode = 0; // the key chose the kind; the control does not get it as well
+}
+
+void BetEntryPage::onSpeechToggled()
+{
+    if (!speechCheck->isChecked())
+        closeClip();
+}
+
+void BetEntryPage::onShortcutLinkClicked()
+{
+    ShortcutKeysWindow::showOne();
+}
+
+} // namespace tally

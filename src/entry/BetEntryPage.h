@@ -1,0 +1,137 @@
+#pragma once
+
+#include "widgets/Page.h"
+#include "entry/BetSheet.h"
+#include "entry/CustomerPicker.h"
+#include "widgets/TwipsPlaces.h"
+
+#include <QColor>
+#include <QPointer>
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tally {
+
+class SpreadGrid;
+class TabControl;
+
+// The bet entry page: one customer's bets keyed line by line into eight category grids, with
+// their totals and discount, and saved as bet lines of the draw.
+class BetEntryPage : public Page {
+    Q_OBJECT
+public:
+    explicit BetEntryPage(QWidget* parent = nullptr);
+
+    // Top strip: totals, customer and discount.
+    QLabel* totalPanel;
+    QLabel* totalCaption;
+    QLineEdit* totalBox;
+    QLabel* customerPanel;
+    QLabel* customerCaption;
+    QLineEdit* customerNameBox;
+    QLabel* percentPanel;
+    QLabel* percentCaption;
+    QLineEdit* percentBox;
+    QLabel* discountPanel;
+    QLabel* discountCaption;
+    QLineEdit* discountBox;
+
+    // Tab 0 holds the bottom grids, tab 1 the top grids.
+    TabControl* sideTabs;
+    // One grid per bet category, in the categories' order.
+    std::array<SpreadGrid*, 8> grids{};
+
+    // Entry bar.
+    QFrame* entryBar;
+    QCheckBox* speechCheck;
+    QLabel* shortcutIcon;
+    QLabel* shortcutLink;
+    QComboBox* customerCombo;
+    QPushButton* saveButton;
+    QLabel* kindPanel;
+    QComboBox* kindList;
+    QLabel* kindLabel;
+    QLineEdit* entryBox;
+    QPushButton* removeLineButton;
+    QPushButton* removeAllButton;
+
+    // False while the entry box has the focus, and before it first had it.
+    bool entryIdle = false;
+    // The side of the last accepted line: true for the top grids.
+    bool lastEntryTop = false;
+    QColor entryBoxColour;
+
+    const BetSheet& sheet() const { return sheet_; }
+    SpreadGrid* grid(BetCategory category) const;
+    const TwipsPlaces& places() const { return places_; }
+
+    void loadPage();
+    void setupGrids();
+    void layoutPage() override;
+    void onTabChanged(int previousTab);
+    void onEntryFocusIn(Qt::FocusReason reason);
+    void onEntryFocusOut(Qt::FocusReason reason);
+    void onClosing();
+
+    void onKindChosen();
+    void onEntryKey(int& keyAscii);
+    void refreshTotals();
+    void onRemoveLineClicked();
+    void onRemoveAllClicked();
+
+    void onCustomerChosen(int index);
+    void onCustomerKey(int& keyAscii);
+    void completeCustomerName(int& keyAscii);
+    void onSaveClicked();
+
+    void onPageKey(int& keyCode);
+    void onSpeechToggled();
+    void onShortcutLinkClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildTopStrip();
+    void buildGrids();
+    void buildEntryBar();
+    void buildKindList();
+    void connectEvents();
+    void applyLook();
+
+    void layoutTopStrip(double innerWidth);
+    void layoutGrids(double mainWidth, double mainHeight);
+    void layoutColumns();
+
+    void showSheet();
+    void showGrid(BetCategory category);
+    void setEntryBoxColour(const QColor& colour);
+    void refreshDiscount();
+    void resetPage();
+    void setTabCaptions(const QString& bottom, const QString& top);
+    std::optional<Customer> customerToSave() const;
+    // The row the user selected in the grid last used, while it is on the tab in front.
+    struct LineAt {
+        BetCategory category;
+        int index;
+    };
+    std::optional<LineAt> selectedLine() const;
+
+    BetSheet sheet_;
+    TwipsPlaces places_;
+    std::optional<Customer> shownCustomer_;
+    QPointer<SpreadGrid> lastGrid_;
+    bool entryFocused_ = false; // the entry box's focused state, as the page counts it
+    bool unloaded_ = false;
+};
+
+} // namespace tally

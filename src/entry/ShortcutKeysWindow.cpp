@@ -1,0 +1,225 @@
+#include "entry/ShortcutKeysWindow.h"
+
+#include "entry/Shortcuts.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace tally {
+
+namespace {
+
+constexpr int kPictureWidth = 541;
+constexpr int kPictureHeight = 522;
+constexpr double kPictureOffsetTwips = 120; // the picture starts this far left of the window
+constexpr double kButtonHeightTwips = 615;
+
+// One line of the picture: the keys that do the same, and what they choose.
+struct PictureLine {
+    std::vector<int> keys;
+    QString text;
+};
+
+PictureLine kindLine(std::vector<int> keys)
+{
+    const QString kind = shortcutFor(keys.front())->kind;
+    return {std::move(keys), kind};
+}
+
+std::vector<std::vector<PictureLine>> pictureGroups()
+{
+    using namespace vk;
+    return {
+        {kindLine({Up, F(1)}), kindLine({Left, F(2)}), kindLine({PageUp, F(3)}), kindLine({Control, End}),
+         kindLine({F(4)}), kindLine({F(11)})},
+        {kindLine({Down, F(5)}), kindLine({Right, F(6)}), kindLine({PageDown, F(7)}), kindLine({F(8)}),
+         kindLine({F(12)})},
+        {kindLine({Delete, F(9)}),
+         kindLine({Home, F(10)}),
+         {{Minus}, QStringLiteral("คั่นระหว่างเลขกับจำนวนเงิน")}},
+    };
+}
+
+QString keyCapName(int key)
+{
+    using namespace vk;
+    static const std::map<int, QString> names{
+        {Up, QStringLiteral("↑")},           {Down, QStringLiteral("↓")},
+        {Left, QStringLiteral("←")},         {Right, QStringLiteral("→")},
+        {PageUp, QStringLiteral("Page Up")}, {PageDown, QStringLiteral("Page Down")},
+        {Control, QStringLiteral("Ctrl")},   {End, QStringLiteral("End")},
+        {Home, QStringLiteral("Home")},      {Delete, QStringLiteral("Delete")},
+        {Minus, QStringLiteral("-")},
+    };
+    const auto found = names.find(key);
+    return found != names.end() ? found->second : QStringLiteral("F%1").arg(key - F1 + 1);
+}
+
+QFont pictureFont(int pixelSize, bool bold)
+{
+    QFont font(QString::fromLatin1(kThaiFace));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// Layout of the picture, in pixels.
+constexpr int kHeadingBottom = 58;
+constexpr int kLineHeight = 29;
+constexpr int kGroupGap = 16;
+constexpr int kKeysLeft = 40;
+constexpr int kTextLeft = 250;
+constexpr int kCapHeight = 22;
+
+// Draws one key cap with its top-left corner at x; returns where the next drawing may start.
+int drawKeyCap(QPainter& painter, int x, int middle, const QString& name)
+{
+    painter.setFont(pictureFont(13, true));
+    const int width = std::max(painter.fontMetrics().horizontalAdvance(name) + 16, 30);
+    const QRect cap(x, middle - kCapHeight / 2, width, kCapHeight);
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(236, 236, 236));
+    painter.drawRoundedRect(cap, 4, 4);
+    painter.drawText(cap, Qt::AlignCenter, name);
+    return cap.right() + 8;
+}
+
+void drawLine(QPainter& painter, int top, const PictureLine& line)
+{
+    const int middle = top + kLineHeight / 2;
+    int x = kKeysLeft;
+    for (std::size_t i = 0; i < line.keys.size(); ++i) {
+        if (i > 0) {
+            painter.setFont(pictureFont(15, false));
+            const QRect orText(x, top, 40, kLineHeight);
+            painter.drawText(orText, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("หรือ"));
+            x += painter.fontMetrics().horizontalAdvance(QStringLiteral("หรือ")) + 8;
+        }
+        x = drawKeyCap(painter, x, middle, keyCapName(line.keys[i]));
+    }
+    painter.setFont(pictureFont(17, true));
+    painter.drawText(QRect(kTextLeft, top, kPictureWidth - kTextLeft - 10, kLineHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, line.text);
+}
+
+void drawHeading(QPainter& painter)
+{
+    painter.setFont(pictureFont(21, true));
+    painter.drawText(QRect(0, 8, kPictureWidth, kHeadingBottom - 8), Qt::AlignCenter,
+                     QStringLiteral("เรียนรู้คีย์ลัด เพื่อคีย์ข้อมูลได้รวดเร็วขึ้น"));
+}
+
+QPointer<ShortcutKeysWindow>& current()
+{
+    static QPointer<ShortcutKeysWindow> window;
+    return window;
+}
+
+long inTwips(int pixels)
+{
+    return std::lround(pixelsToTwips(pixels));
+}
+
+} // namespace
+
+QImage ShortcutKeysWindow::picture()
+{
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawHeading(painter);
+    int top = kHeadingBottom;
+    bool first = true;
+    for (const auto& group : pictureGroups()) {
+        if (!first) {
+            painter.setPen(Qt::black);
+            painter.drawLine(20, top + kGroupGap / 2, kPictureWidth - 20, top + kGroupGap / 2);
+            top += kGroupGap;
+        }
+        first = false;
+        for (const PictureLine& line : group) {
+            drawLine(painter, top, line);
+            top += kLineHeight;
+        }
+    }
+    return image;
+}
+
+ShortcutKeysWindow* ShortcutKeysWindow::openWindow()
+{
+    return current();
+}
+
+ShortcutKeysWindow* ShortcutKeysWindow::showOne()
+{
+    if (current()) {
+        current()->raise();
+        current()->activateWindow();
+    } else {
+        current() = new ShortcutKeysWindow;
+    }
+    current()->show();
+    return current();
+}
+
+ShortcutKeysWindow::ShortcutKeysWindow()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("คีย์ลัด"));
+    const int offset = twipsToPixels(kPictureOffsetTwips);
+    const int buttonHeight = twipsToPixels(kButtonHeightTwips);
+    const int width = kPictureWidth - offset;
+    setFixedSize(width, kPictureHeight + buttonHeight);
+
+    pictureLabel = new QLabel(this);
+    pictureLabel->setPixmap(QPixmap::fromImage(picture()));
+    pictureLabel->setGeometry(-offset, 0, kPictureWidth, kPictureHeight);
+
+    closeButton = new QPushButton(QStringLiteral("ออกจากหน้านี้"), this);
+    closeButton->setGeometry(-offset, kPictureHeight, width + 2 * offset, buttonHeight);
+    connect(closeButton, &QPushButton::clicked, this, &ShortcutKeysWindow::onCloseClicked);
+
+    placeWindow();
+}
+
+// A third of the free width from the left and halfway down, worked out in whole twips.
+void ShortcutKeysWindow::placeWindow()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize window = frameGeometry().size();
+    const long left = (inTwips(screen.width()) - inTwips(window.width())) / 3;
+    const long top = (inTwips(screen.height()) - inTwips(window.height())) / 2;
+    move(screen.x() + twipsToPixels(left), screen.y() + twipsToPixels(top));
+}
+
+void ShortcutKeysWindow::onCloseClicked()
+{
+    close();
+}
+
+void ShortcutKeysWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    onClosing();
+}
+
+// Whatever closes the window releases it, so the next opening loads and places it afresh.
+void ShortcutKeysWindow::onClosing()
+{
+    if (current() == this)
+        current() = nullptr;
+}
+
+} // namespace tally

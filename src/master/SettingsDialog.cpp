@@ -1,0 +1,313 @@
+#include "master/SettingsDialog.h"
+
+#include "data/ProgramState.h"
+#include "input/ControlEvents.h"
+#include "input/InputHelpers.h"
+#include "widgets/SpreadGrid.h"
+#include "master/DrawClose.h"
+#include "master/WindowHelpers.h"
+#include "platform/ProgramEnd.h"
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tally {
+
+namespace {
+
+// Design size and places in twips.
+constexpr double kWidth = 10800;
+constexpr double kHeight = 8700;
+constexpr double kColumnWidth = 3500;
+constexpr double kRowsTop = 1320;
+constexpr double kRowHeight = 500;
+constexpr double kPopularTop = 3380;
+constexpr int kRateLength = 4;
+constexpr int kNumberLength = 3;
+
+QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QLabel* makeHeading(const QString& text, QWidget* parent, double top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("font-weight: bold; background: rgb(165, 185, 175);"));
+    placeTwips(label, 120, top, kWidth - 240, 400);
+    return label;
+}
+
+QLineEdit* makeNumberBox(const QString& name, int length, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(length);
+    box->setAlignment(Qt::AlignCenter);
+    makeNumericBox(box, NumericKeys::DigitsOnly);
+    return box;
+}
+
+// Where each category's box stands, in the categories' order: column and row of the
+// three-column block.
+struct RatePlace {
+    int column;
+    int row;
+};
+constexpr std::array<RatePlace, 8> kRatePlaces{{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}}};
+
+} // namespace
+
+SettingsDialog::SettingsDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("settingsDialog"));
+    setWindowTitle(QStringLiteral("ตั้งค่าหวย"));
+    setModal(true);
+    useWindowFont(this);
+    setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
+    buildToolbar();
+    buildRateBoxes();
+    buildPopularRow();
+    connectHandlers();
+    loadDialog();
+}
+
+void SettingsDialog::buildToolbar()
+{
+    toolbar = new QWidget(this);
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setStyleSheet(QStringLiteral("QWidget#toolbar { background: rgb(165, 185, 175); }"));
+    placeTwips(toolbar, 0, 0, kWidth, 720);
+    closeDrawButton = makeButton(QStringLiteral(" ลบข้อมูลงวดนี้"), "closeDrawButton", toolbar);
+    placeTwips(closeDrawButton, 60, 60, 2800, 600);
+    clearAllButton = makeButton(QStringLiteral(" ลบข้อมูลทั้งหมด"), "clearAllButton", toolbar);
+    placeTwips(clearAllButton, kWidth - 2860, 60, 2800, 600);
+}
+
+void SettingsDialog::buildRateBoxes()
+{
+    makeHeading(QStringLiteral("อัตราการจ่ายเงินรางวัล / 1 บาท"), this, 840);
+    for (const CategoryInfo& info : betCategories()) {
+        const size_t index = static_cast<size_t>(categoryIndex(info.category));
+        const RatePlace& place = kRatePlaces.at(index);
+        const double left = 120 + place.column * kColumnWidth;
+        const double top = kRowsTop + place.row * kRowHeight;
+        QLineEdit* box = makeNumberBox(QStringLiteral("rate") + QLatin1String(info.field), kRateLength, this);
+        placeTwips(box, left + 1650, top, 1500, 420);
+        auto* label = new QLabel(QStringLiteral("&") + rateLabel(info.category), this);
+        label->setBuddy(box);
+        placeTwips(label, left, top, 1600, 420);
+        rateBoxes_.at(index) = box;
+    }
+    saveRatesButton = makeButton(QStringLiteral("บันทึกอัตราจ่าย"), "saveRatesButton", this);
+    placeTwips(saveRatesButton, 120 + kColumnWidth, kRowsTop + 2 * kRowHeight - 40, 3150, 500);
+}
+
+void SettingsDialog::buildPopularRow()
+{
+    makeHeading(QStringLiteral("เลขดัง (จ่ายครึ่งราคา)"), this, 2900);
+    addPopularButton = makeButton(QStringLiteral("เพิ่มเลข"), "addPopularButton", this);
+    placeTwips(addPopularButton, 120, kPopularTop, 1500, 500);
+    popularBox = makeNumberBox(QStringLiteral("popularBox"), kNumberLength, this);
+    placeTwips(popularBox, 1720, kPopularTop + 40, 1200, 420);
+    deletePopularButton = makeButton(QStringLiteral("ลบเลข"), "deletePopularButton", this);
+    placeTwips(deletePopularButton, 3020, kPopularTop, 1500, 500);
+    deleteAllPopularButton = makeButton(QStringLiteral("ลบเลขดังทั้งหมด"), "deleteAllPopularButton", this);
+    placeTwips(deleteAllPopularButton, 4620, kPopularTop, 2800, 500);
+    popularGrid = new SpreadGrid(this);
+    popularGrid->setObjectName(QStringLiteral("popularGrid"));
+    placeTwips(popularGrid, 120, 4000, kWidth - 240, kHeight - 4120);
+}
+
+void SettingsDialog::connectHandlers()
+{
+    connect(closeDrawButton, &QPushButton::clicked, this, &SettingsDialog::onCloseDrawClicked);
+    connect(clearAllButton, &QPushButton::clicked, this, &SettingsDialog::onClearAllClicked);
+    connect(saveRatesButton, &QPushButton::clicked, this, &SettingsDialog::onSaveRatesClicked);
+    connect(addPopularButton, &QPushButton::clicked, this, &SettingsDialog::onAddPopularClicked);
+    connect(deletePopularButton, &QPushButton::clicked, this, &SettingsDialog::onDeletePopularClicked);
+    connect(deleteAllPopularButton, &QPushButton::clicked, this, &SettingsDialog::onDeleteAllPopularClicked);
+    // Enter walks the rate boxes in the categories' order and stays in the last one.
+    for (size_t i = 0; i < rateBoxes_.size(); ++i) {
+        QLineEdit* next = i + 1 < rateBoxes_.size() ? rateBoxes_.at(i + 1) : nullptr;
+        onKeyPress(rateBoxes_.at(i), [next](int& keyAscii) {
+            if (keyAscii != kKeyEnter)
+                return;
+            keyAscii = 0;
+            if (next)
+                next->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    onKeyPress(popularBox, [this](int& keyAscii) {
+        if (keyAscii == kKeyEnter) {
+            keyAscii = 0;
+            onAddPopularClicked();
+        }
+    });
+    for (QPushButton* button :
+         {closeDrawButton, clearAllButton, saveRatesButton, addPopularButton, deletePopularButton, deleteAllPopularButton})
+        button->setAutoDefault(false);
+}
+
+QLineEdit* SettingsDialog::rateBox(BetCategory category) const
+{
+    return rateBoxes_.at(static_cast<size_t>(categoryIndex(category)));
+}
+
+void SettingsDialog::loadDialog()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect free = screen->geometry();
+        move(free.x() + (free.width() - frameGeometry().width()) / 2,
+             free.y() + (free.height() - frameGeometry().height()) / 3);
+    }
+    reloadPopularList();
+    loadRates();
+}
+
+void SettingsDialog::loadRates()
+{
+    std::optional<RateTexts> texts;
+    if (!readBook([&] { texts = loadRateTexts(conn()); }) || !texts)
+        return;
+    for (const CategoryInfo& info : betCategories())
+        rateBox(info.category)->setText(texts->at(static_cast<size_t>(categoryIndex(info.category))));
+}
+
+void SettingsDialog::done(int result)
+{
+    emit closing();
+    QDialog::done(result);
+}
+
+
+void SettingsDialog::onSaveRatesClicked()
+{
+    RateTexts texts;
+    for (const CategoryInfo& info : betCategories())
+        texts.at(static_cast<size_t>(categoryIndex(info.category))) = rateBox(info.category)->text();
+    if (const auto refusal = checkRates(texts)) {
+        reportStatus(refusal->text);
+        rateBox(refusal->box)->setFocus();
+        return;
+    }
+    if (!confirm(kConfirmSaveRates, kConfirmSaveRatesTitle, MsgIcon::Exclamation))
+        return;
+    if (refused(saveRates(conn(), texts, programState().payRates)))
+        return;
+    notify(kSavedNotice, kTitleStatus, MsgIcon::Information);
+}
+
+void SettingsDialog::setupPopularGrid()
+{
+    SpreadGrid& grid = *popularGrid;
+    grid.setMaxRows(0);
+    grid.setMaxCols(4);
+    grid.setOperationMode(OperationMode::ReadOnlyRows);
+    const double widths[] = {0, 8, 19, 60, 2};
+    for (int col = 0; col <= 4; ++col)
+        grid.setColWidth(col, widths[col]);
+    const QString headings[] = {QStringLiteral("ลำดับ"), QStringLiteral(" เลขตรง"), QStringLiteral("เลขโต๊ด"),
+                                QStringLiteral(" ")};
+    for (int col = 1; col <= 4; ++col)
+        grid.setText(col, SpreadGrid::kTitleRow, headings[col - 1]);
+    for (int col = 1; col <= 3; ++col) {
+        grid.setAlignment(col, SpreadGrid::kTitleRow, HAlign::Center);
+        grid.setAlignment(col, SpreadGrid::kAll, HAlign::Center);
+    }
+    grid.setRowHeight(SpreadGrid::kAll, 21);
+}
+
+void SettingsDialog::reloadPopularList()
+{
+    setupPopularGrid();
+    QList<PopularNumber> numbers;
+    if (!readBook([&] { numbers = loadPopularNumbers(conn()); }))
+        return;
+    popularGrid->setMaxRows(static_cast<int>(numbers.size()));
+    int row = 1;
+    for (const PopularNumber& number : numbers) {
+        popularGrid->setText(0, row, QString::number(number.key));
+        popularGrid->setText(1, row, QString::number(row));
+        popularGrid->setText(2, row, number.number);
+        popularGrid->setText(3, row, number.orders);
+        ++row;
+    }
+}
+
+void SettingsDialog::onAddPopularClicked()
+{
+    const QString number = popularBox->text();
+    if (const auto refusal = checkPopularNumber(number)) {
+        reportStatus(*refusal);
+        popularBox->setFocus();
+        return;
+    }
+    if (!confirm(confirmAddPopularText(number), kTitleConfirmAdd, MsgIcon::Information))
+        return;
+    if (refused(addPopularNumber(conn(), number)))
+        return;
+    popularBox->clear();
+    reloadPopularList();
+}
+
+void SettingsDialog::onDeletePopularClicked()
+{
+    if (popularGrid->maxRows() == 0)
+        return;
+    // Without a row chosen the first row is the active one, and the question names it.
+    const int row = std::max(1, popularGrid->activeRow());
+    if (!confirm(confirmDeletePopularText(popularGrid->text(2, row)), kTitleConfirmDelete,
+                 MsgIcon::Exclamation))
+        return;
+    if (refused(deletePopularNumber(conn(), popularGrid->text(0, row).toLongLong())))
+        return;
+    notify(kDeletedNotice, kTitleStatus, MsgIcon::Information);
+    reloadPopularList();
+}
+
+void SettingsDialog::onDeleteAllPopularClicked()
+{
+    if (popularGrid->maxRows() == 0)
+        return;
+    if (!confirm(kConfirmDeleteAllPopular, kTitleConfirmDelete, MsgIcon::Exclamation))
+        return;
+    if (refused(deleteAllPopularNumbers(conn())))
+        return;
+    reportStatus(kAllPopularDeleted);
+    reloadPopularList();
+}
+
+void SettingsDialog::onCloseDrawClicked()
+{
+    std::optional<QString> refusal;
+    if (!readBook([&] { refusal = checkCloseDraw(conn()); }) || refused(refusal))
+        return;
+    if (!confirm(kConfirmCloseDraw, kTitleConfirmDelete, MsgIcon::Exclamation))
+        return;
+    if (refused(closeDraw(conn())))
+        return;
+    reportStatus(kDrawClosed);
+    endProgram(0);
+}
+
+void SettingsDialog::onClearAllClicked()
+{
+    if (!confirm(kConfirmClearAll, kTitleConfirmDelete, MsgIcon::Exclamation) ||
+        !confirm(kConfirmClearAllAgain, kTitleConfirmDelete, MsgIcon::Exclamation))
+        return;
+    if (refused(clearAllData(conn())))
+        return;
+    reportStatus(kAllCleared);
+    endProgram(0);
+}
+
+} // namespace tally

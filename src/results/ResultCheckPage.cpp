@@ -1,0 +1,10 @@
+#include "results/ResultCheckPage.h"
+
+namespace tally {
+
+ResultCheckPage::ResultCheckPage(QWidget* parent)
+    : Page(QStringLiteral("ตรวจหวย"), parent)
+{
+}
+
+} // namespace tally

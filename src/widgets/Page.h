@@ -1,0 +1,21 @@
+#pragma once
+
+#include "widgets/PageHost.h"
+
+#include <QWidget>
+
+namespace tally {
+
+// A page of the main window: one is open at a time, created afresh each time it is chosen.
+// It lays itself out from its host's outer size (PageHost).
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    explicit Page(const QString& caption, QWidget* parent = nullptr);
+
+    // Places and sizes the page's controls; run when the page is shown and whenever the main
+    // window's size changes.
+    virtual void layoutPage() {}
+};
+
+} // namespace tally

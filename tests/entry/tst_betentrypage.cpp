@@ -1,0 +1,664 @@
+#include "app/MainWindow.h"
+#include "entry/ShortcutKeysWindow.h"
+#include "data/ProgramState.h"
+#include "entry/EntryTexts.h"
+#include "entry/Shortcuts.h"
+#include "entry/BetEntryPage.h"
+#include "widgets/TabControl.h"
+#include "input/InputHelpers.h"
+#include "widgets/SpreadGrid.h"
+#include "platform/ClipPlayer.h"
+#include "platform/Twips.h"
+#include "support/ShortcutTable.h"
+#include "support/RecordingClipPlayer.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TestBook.h"
+#include "support/TestPageHost.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tally;
+using namespace tally::test;
+
+namespace {
+
+const QString kIdleText = QStringLiteral("คลิกเพื่อใส่เลขใหม่");
+
+// Message boxes that take the focus away while they are open, as a real one does, and answer OK.
+class FocusTakingBoxes final : public MessageBoxes {
+public:
+    FocusTakingBoxes() { setMessageBoxes(this); }
+    ~FocusTakingBoxes() override { setMessageBoxes(nullptr); }
+    MsgAnswer show(const Message& message) override
+    {
+        texts << message.text;
+        QWidget box;
+        box.show();
+        QApplication::setActiveWindow(&box);
+        return MsgAnswer::Ok;
+    }
+    QStringList texts;
+};
+
+// A new book with customers, and the page opened on it, shown and active.
+class PageTest {
+public:
+    PageTest()
+        : db(book.connect())
+    {
+        programState().userTag = QStringLiteral("sv");
+        db.insert(QStringLiteral("tblMember"), {{"MPK", 1}, {"Mname", "Somchai"}, {"Mpercen", 10}});
+        db.insert(QStringLiteral("tblMember"), {{"MPK", 2}, {"Mname", "Suda"}, {"Mpercen", 5}});
+        setClipPlayer(&player);
+    }
+    ~PageTest() { setClipPlayer(nullptr); }
+
+    BetEntryPage& open()
+    {
+        page = std::make_unique<BetEntryPage>();
+        page->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
+        page->resize(twipsToPixels(15360), twipsToPixels(9800));
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        return *page;
+    }
+
+    static void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(qtKey), modifiers);
+    }
+    static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Types the line into the entry box and presses Enter.
+    static void enter(const QString& line)
+    {
+        type(line);
+        key(Qt::Key_Return);
+    }
+    // "บน" by its shortcut key, then the lines.
+    void enterTop(const QStringList& lines)
+    {
+        key(Qt::Key_F1);
+        for (const QString& line : lines)
+            enter(line);
+    }
+
+    QStringList rows(BetCategory category) const
+    {
+        QStringList shown;
+        const SpreadGrid* grid = page->grid(category);
+        for (int r = 1; r <= grid->maxRows(); ++r)
+            shown << grid->text(1, r) + QLatin1Char(' ') + grid->text(2, r);
+        return shown;
+    }
+    int count(const QString& table) const { return rowCount(db, table); }
+
+    TestBook book;
+    Database& db;
+    RecordingClipPlayer player;
+    TestPageHost host;
+    std::unique_ptr<BetEntryPage> page;
+};
+
+QStringList clipCalls(const QString& clip)
+{
+    return {QStringLiteral("close"), QStringLiteral("open ") + clipPath(clip), QStringLiteral("play")};
+}
+
+} // namespace
+
+class TestBetEntryPage : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        if (ShortcutKeysWindow::openWindow())
+            ShortcutKeysWindow::openWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void opensEmpty()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        QCOMPARE(page.windowTitle(), QStringLiteral("หน้าหลัก"));
+        QCOMPARE(page.sideTabs->currentTab(), 0);
+        QCOMPARE(page.sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม 0 )"));
+        QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 0 )"));
+        const QStringList titles{"3 ตัวตรง", "3 ตัวโต๊ด", "2 ตัวตรง", "2 ตัวโต๊ด",
+                                 "วิ่งบน",    "3 ตัวล่าง", "2 ตัวล่าง", "วิ่งล่าง"};
+        for (int i = 0; i < 8; ++i) {
+            SpreadGrid* grid = page.grids[static_cast<size_t>(i)];
+            QCOMPARE(grid->objectName(), QStringLiteral("grid%1").arg(i + 1));
+            QCOMPARE(grid->text(1, SpreadGrid::kTitleRow), titles[i]);
+            QVERIFY(grid->isBold(1, SpreadGrid::kTitleRow));
+            QCOMPARE(grid->text(1, SpreadGrid::kTotalRow), QStringLiteral("รวมเงิน"));
+            QCOMPARE(grid->text(2, SpreadGrid::kTotalRow), QStringLiteral("0"));
+            QCOMPARE(grid->text(2, SpreadGrid::kHeadingRow), QStringLiteral("บาท"));
+            QCOMPARE(grid->maxRows(), 0);
+            QCOMPARE(grid->isVisible(), i >= 5);
+        }
+        QCOMPARE(page.totalBox->text(), QStringLiteral("0"));
+        QCOMPARE(page.customerNameBox->text(), QStringLiteral("ยังไม่เลือกลูกค้า"));
+        QVERIFY(page.percentBox->text().isEmpty() && page.discountBox->text().isEmpty());
+        QCOMPARE(page.kindLabel->text(), QStringLiteral("ประเภท"));
+        QCOMPARE(page.kindList->count(), 17);
+        QCOMPARE(page.kindList->currentIndex(), 0);
+        QCOMPARE(page.entryBox->text(), QStringLiteral("ใส่เลขที่นี่"));
+        QCOMPARE(page.entryBoxColour, QColor(239, 200, 200));
+        QVERIFY(!page.entryIdle);
+        QVERIFY(!page.speechCheck->isChecked());
+        QCOMPARE(page.customerCombo->count(), 3);
+        QCOMPARE(page.customerCombo->itemText(1), QStringLiteral("Somchai"));
+        QCOMPARE(page.customerCombo->currentIndex(), -1);
+        QVERIFY(page.customerCombo->currentText().isEmpty());
+        QVERIFY(page.kindList->hasFocus());
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void sameNumberTwiceAddsUp()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        t.enterTop({"123-50", "123-50"});
+        QCOMPARE(page.kindLabel->text(), QStringLiteral("บน"));
+        QCOMPARE(t.rows(BetCategory::Up3), QStringList{"123 100"});
+        QCOMPARE(page.grid(BetCategory::Up3)->text(2, SpreadGrid::kTotalRow), QStringLiteral("100"));
+        QCOMPARE(page.sideTabs->currentTab(), 1);
+        QVERIFY(page.grid(BetCategory::Up3)->isVisible());
+        QVERIFY(!page.grid(BetCategory::Down3)->isVisible());
+        QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 100 )"));
+        QCOMPARE(page.sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม  )"));
+        QCOMPARE(page.totalBox->text(), QStringLiteral("100"));
+        QVERIFY(page.entryBox->text().isEmpty());
+        QVERIFY(page.entryBox->hasFocus());
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void newNumbersGoOnTop()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        t.open();
+        t.enterTop({"11-5", "22-5", "33-5", "22-99999", "012-5"});
+        QCOMPARE(t.rows(BetCategory::Up2), (QStringList{"33 5", "22 100,004", "11 5"}));
+        QCOMPARE(t.rows(BetCategory::Up3), QStringList{"012 5"});
+        QCOMPARE(t.page->totalBox->text(), QStringLiteral("100,019"));
+    }
+
+    void refusedLine_data()
+    {
+        QTest::addColumn<bool>("chooseTop");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("boxAfter");
+        QTest::addColumn<bool>("idleAfter");
+        QTest::newRow("no minus") << true << "123" << kMsgNoMinus << "123" << false;
+        QTest::newRow("minus count") << true << "123-50-20" << kMsgMinusCount << "123-50-20" << false;
+        QTest::newRow("no kind") << false << "123-50" << kMsgNoKind << kIdleText << true;
+        QTest::newRow("kind refuses") << true << "5-10" << kMsgNumberShort << "" << false;
+    }
+    void refusedLine()
+    {
+        QFETCH(bool, chooseTop);
+        QFETCH(QString, line);
+        QFETCH(QString, message);
+        QFETCH(QString, boxAfter);
+        QFETCH(bool, idleAfter);
+        PageTest t;
+        FocusTakingBoxes boxes;
+        BetEntryPage& page = t.open();
+        if (chooseTop)
+            t.key(Qt::Key_F1);
+        else
+            page.entryBox->setFocus();
+        t.type(line);
+        t.key(Qt::Key_Return);
+        QApplication::setActiveWindow(&page);
+        QCOMPARE(boxes.texts, QStringList{message});
+        QCOMPARE(page.entryBox->text(), boxAfter);
+        QCOMPARE(page.entryIdle, idleAfter);
+        QCOMPARE(page.kindList->hasFocus(), idleAfter);
+        QVERIFY(page.sheet().isEmpty());
+        QCOMPARE(page.sideTabs->currentTab(), 0);
+        // Only a line that reached its kind refreshes the figures.
+        QCOMPARE(page.totalBox->text(), message == kMsgNumberShort ? QString() : QStringLiteral("0"));
+    }
+
+    void keyFilterAndPaste()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        t.key(Qt::Key_F1);
+        t.type(QStringLiteral("12a"));
+        QCOMPARE(page.entryBox->text(), QStringLiteral("12"));
+        QCOMPARE(boxes.texts(), QStringList{kMsgKeyDigitsOrMinus});
+        // Ctrl chooses "โต๊ด" and empties the box; Ctrl+V is a refused key.
+        QGuiApplication::clipboard()->setText(QStringLiteral("12-5"));
+        t.key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(page.entryBox->text(), QString());
+        QCOMPARE(page.kindLabel->text(), QStringLiteral("โต๊ด"));
+        QCOMPARE(boxes.count(), 2);
+        // A paste by another key brings only what typing could.
+        for (const QString& refused : {QStringLiteral("12a-5"), QStringLiteral("๑๒-5")}) {
+            QGuiApplication::clipboard()->setText(refused);
+            t.key(Qt::Key_Insert, Qt::ShiftModifier);
+            QCOMPARE(page.entryBox->text(), QString());
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("12-5"));
+        t.key(Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(page.entryBox->text(), QStringLiteral("12-5"));
+    }
+
+    void entryBoxFocusAndRightButton()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        page.entryBox->setFocus();
+        QVERIFY(page.entryBox->text().isEmpty());
+        QCOMPARE(page.entryBoxColour, QColor(219, 226, 224));
+        t.type(QStringLiteral("12-"));
+        page.customerCombo->setFocus();
+        QCOMPARE(page.entryBox->text(), kIdleText);
+        QCOMPARE(page.entryBoxColour, QColor(255, 192, 192));
+        QVERIFY(page.entryIdle);
+        QTest::mouseClick(page.entryBox, Qt::RightButton);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QStringLiteral("ห้ามคลิกขวาในช่องนี้ !!"));
+        QCOMPARE(boxes.last().title, kTitleError);
+        QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
+        QVERIFY(page.entryBox->text().isEmpty());
+        QVERIFY(!page.entryIdle);
+    }
+
+    void tabsShowTheirGrids()
+    {
+        PageTest t;
+        BetEntryPage& page = t.open();
+        page.sideTabs->setCurrentTab(1);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(page.grids[static_cast<size_t>(i)]->isVisible(), i < 5);
+        page.resize(page.width() + 20, page.height());
+        QVERIFY(page.grid(BetCategory::RunUp)->isVisible());
+        page.sideTabs->setCurrentTab(0);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(page.grids[static_cast<size_t>(i)]->isVisible(), i >= 5);
+    }
+
+    void layoutFollowsMainWindow()
+    {
+        PageTest t;
+        MainWindow main;
+        main.show();
+        main.pageButtons[0]->click();
+        auto* page = qobject_cast<BetEntryPage*>(main.openPage(0));
+        QVERIFY(page);
+        const TwipsPlaces& p = page->places();
+        auto grid = [&](BetCategory c) { return p.rect(page->grid(c)); };
+        const double w0 = main.widthTwips();
+        const QRectF up3 = grid(BetCategory::Up3), up2 = grid(BetCategory::Up2),
+                     down2 = grid(BetCategory::Down2);
+        const QRectF tname = p.rect(page->customerNameBox), remove = p.rect(page->removeLineButton);
+        const QRectF tab = p.rect(page->sideTabs), box = p.rect(page->entryBox), bar = p.rect(page->entryBar);
+        QCOMPARE(up3.width(), w0 / 5 + 120);
+
+        main.resize(main.width() + twipsToPixels(500), main.height());
+        QTRY_VERIFY(main.widthTwips() > w0);
+        const double grown = main.widthTwips() - w0;
+        QCOMPARE(grid(BetCategory::Up3).width(), up3.width() + grown / 5);
+        QCOMPARE(grid(BetCategory::Up2).left(), up2.left() + 2 * grown / 5);
+        QCOMPARE(grid(BetCategory::Down2).width(), down2.width() + grown / 3);
+        QCOMPARE(grid(BetCategory::Down2).left(), down2.left() + grown / 3);
+        QCOMPARE(p.rect(page->customerNameBox).width(), tname.width());
+        QCOMPARE(p.rect(page->removeLineButton).left(), remove.left() + grown);
+        QCOMPARE(p.rect(page->sideTabs).width(), tab.width() + grown);
+        QCOMPARE(p.rect(page->entryBox).width(), box.width() + grown);
+        QCOMPARE(p.rect(page->entryBar).width(), bar.width() + grown);
+        QCOMPARE(page->grid(BetCategory::Up3)->colWidth(1), grid(BetCategory::Up3).width() / 275);
+
+        // Too low for the grids: they keep their height and the rules after them still run.
+        const double height = grid(BetCategory::Up3).height();
+        main.resize(main.width() + twipsToPixels(300), twipsToPixels(3000));
+        QTRY_VERIFY(main.heightTwips() < 3700);
+        QCOMPARE(grid(BetCategory::Up3).height(), height);
+        QCOMPARE(p.rect(page->entryBar).top(), main.heightTwips() - 2530);
+    }
+
+    void customerPickIgnoredOnEmptySheet()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        page.customerCombo->setCurrentIndex(1);
+        QCOMPARE(page.customerNameBox->text(), QStringLiteral("ยังไม่เลือกลูกค้า"));
+        QVERIFY(page.percentBox->text().isEmpty());
+        t.enterTop({"12-5"});
+        QCOMPARE(page.customerCombo->currentIndex(), -1);
+        QVERIFY(page.customerCombo->currentText().isEmpty());
+    }
+
+    void customerPickShowsDiscount()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        t.enterTop({"123-1250"});
+        page.customerCombo->setFocus();
+        t.type(QStringLiteral("s"));
+        QCOMPARE(page.customerCombo->currentText(), QStringLiteral("Somchai"));
+        QCOMPARE(page.customerCombo->lineEdit()->selectedText(), QStringLiteral("omchai"));
+        QCOMPARE(page.customerNameBox->text(), QStringLiteral("Somchai"));
+        QCOMPARE(page.percentBox->text(), QStringLiteral("10"));
+        QCOMPARE(page.discountBox->text(), QStringLiteral("125"));
+        // The next letter replaces the offered tail and searches again.
+        t.type(QStringLiteral("U"));
+        QCOMPARE(page.customerCombo->currentText(), QStringLiteral("Suda"));
+        QCOMPARE(page.discountBox->text(), QStringLiteral("63"));
+        t.key(Qt::Key_Return);
+        QVERIFY(page.entryBox->hasFocus());
+        QCOMPARE(page.customerCombo->currentText(), QStringLiteral("Suda"));
+        QCOMPARE(page.customerCombo->count(), 3);
+        // Each entry recomputes the discount of the customer shown.
+        t.enter(QStringLiteral("45-750"));
+        QCOMPARE(page.totalBox->text(), QStringLiteral("2,000"));
+        QCOMPARE(page.discountBox->text(), QStringLiteral("100"));
+    }
+
+    void customerTextStopsAtFifty()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        page.customerCombo->setFocus();
+        page.customerCombo->setEditText(QString(49, QLatin1Char('x')));
+        t.type(QStringLiteral("yz"));
+        QCOMPARE(page.customerCombo->currentText(), QString(49, QLatin1Char('x')) + QLatin1Char('y'));
+        t.key(Qt::Key_Backspace);
+        QCOMPARE(page.customerCombo->currentText().size(), 49);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void saveRefusals()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        page.saveButton->click();
+        QCOMPARE(boxes.texts(), QStringList{kMsgSaveNoCustomer});
+        QCOMPARE(boxes.last().title, kTitleStatus);
+
+        t.enterTop({"123-50"});
+        page.customerCombo->setCurrentIndex(1);
+        page.customerCombo->setEditText(QStringLiteral("Nobody"));
+        page.saveButton->click();
+        QCOMPARE(boxes.last().text, kMsgSaveNoCustomer);
+
+        page.customerCombo->setCurrentIndex(2);
+        page.removeAllButton->click(); // clear all, OK
+        boxes.clear();
+        page.saveButton->click();
+        QCOMPARE(boxes.texts(), QStringList{kMsgSaveEmptySheet});
+        QCOMPARE(t.count(QStringLiteral("tblNumber")), 0);
+        QCOMPARE(t.count(QStringLiteral("tblMember")), 3);
+    }
+
+    void saveCancelThenOk()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        t.enterTop({"123-1250"});
+        page.kindList->setCurrentIndex(3); // "ล่าง"
+        t.enter(QStringLiteral("45-20"));
+        page.customerCombo->setCurrentIndex(1);
+        QCOMPARE(page.discountBox->text(), QStringLiteral("127"));
+
+        boxes.answerCancel();
+        page.saveButton->click();
+        QCOMPARE(boxes.last().text, kMsgSaveConfirm);
+        QCOMPARE(boxes.last().title, kTitleConfirmDelete);
+        QCOMPARE(boxes.last().buttons, MsgButtons::OkCancel);
+        QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Ok);
+        QCOMPARE(t.count(QStringLiteral("tblNumber")), 0);
+        QCOMPARE(t.rows(BetCategory::Up3), QStringList{"123 1,250"});
+        QCOMPARE(page.customerNameBox->text(), QStringLiteral("Somchai"));
+
+        page.saveButton->click();
+        const RowSet lines =
+            t.db.select(QStringLiteral("SELECT NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser "
+                                       "FROM tblNumber ORDER BY NPK"));
+        QCOMPARE(lines.count(), 2);
+        QCOMPARE(lines[0].integer(u"nameFK"), 1);
+        QCOMPARE(lines[0].text(u"numValue"), QStringLiteral("123"));
+        QCOMPARE(lines[0].integer(u"numBuy"), 1250);
+        QCOMPARE(lines[0].text(u"nuser"), QStringLiteral("sv"));
+        QCOMPARE(lines[1].integer(u"updown"), 0);
+        QCOMPARE(t.db.scalar(QStringLiteral("SELECT rMoney FROM tblRMoney")).toLongLong(), 127);
+
+        for (SpreadGrid* grid : page.grids)
+            QCOMPARE(grid->maxRows(), 0);
+        QCOMPARE(page.customerCombo->currentIndex(), -1);
+        QCOMPARE(page.customerNameBox->text(), QStringLiteral("ยังไม่เลือกลูกค้า"));
+        QCOMPARE(page.totalBox->text(), QStringLiteral("0"));
+        QVERIFY(page.percentBox->text().isEmpty() && page.discountBox->text().isEmpty());
+        QCOMPARE(page.sideTabs->tabCaption(0), kCaptionBottomZero);
+        QCOMPARE(page.sideTabs->tabCaption(1), kCaptionTopZero);
+        QCOMPARE(page.sideTabs->currentTab(), 1);
+        QCOMPARE(page.kindLabel->text(), QStringLiteral("ล่าง"));
+    }
+
+    void walkInCustomerIsKeyZero()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        t.enterTop({"12-5"});
+        page.customerCombo->setCurrentIndex(0);
+        QCOMPARE(page.customerNameBox->text(), QStringLiteral("-"));
+        page.saveButton->click();
+        QCOMPARE(t.db.scalar(QStringLiteral("SELECT nameFK FROM tblNumber")).toLongLong(), 0);
+        QCOMPARE(t.count(QStringLiteral("tblMember")), 3);
+        QCOMPARE(t.count(QStringLiteral("tblRMoney")), 0);
+    }
+
+    void failedSaveKeepsTheSheet()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        t.enterTop({"123-1250", "45-10"});
+        page.customerCombo->setCurrentIndex(1);
+        t.db.execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblNumber "
+                                    "WHEN (SELECT COUNT(*) FROM tblNumber) > 0 "
+                                    "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+        page.saveButton->click();
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
+        QVERIFY(boxes.last().text.contains(QStringLiteral("disk is full")));
+        QVERIFY(boxes.last().text.startsWith(QStringLiteral("ไม่สามารถบันทึกได้")));
+        QCOMPARE(t.count(QStringLiteral("tblNumber")), 0);
+        QCOMPARE(t.count(QStringLiteral("tblRMoney")), 0);
+        QCOMPARE(t.rows(BetCategory::Up3), QStringList{"123 1,250"});
+        QCOMPARE(page.customerNameBox->text(), QStringLiteral("Somchai"));
+        QCOMPARE(page.discountBox->text(), QStringLiteral("126"));
+        QVERIFY(t.host.progressBar.maximum() > 0); // the save showed it
+        QVERIFY(t.host.progressBar.isHidden());
+
+        t.db.execute(QStringLiteral("DROP TRIGGER refuse"));
+        page.saveButton->click();
+        QCOMPARE(t.count(QStringLiteral("tblNumber")), 2);
+        QCOMPARE(t.count(QStringLiteral("tblRMoney")), 1);
+        QCOMPARE(page.grid(BetCategory::Up3)->maxRows(), 0);
+    }
+
+    void shortcutKey_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("clip");
+        for (const ShortcutCase& row : shortcutCases())
+            QTest::newRow(row.name) << row.qtKey << QString::fromUtf8(row.kind) << row.kindRow
+                                    << QString::fromUtf8(row.clip);
+    }
+    void shortcutKey()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(QString, kind);
+        QFETCH(int, row);
+        QFETCH(QString, clip);
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        page.speechCheck->setChecked(true);
+        page.entryBox->setFocus();
+        t.type(QStringLiteral("12-3"));
+        t.player.calls.clear();
+        t.key(qtKey);
+        QCOMPARE(t.player.calls, clipCalls(clip));
+        QCOMPARE(page.kindLabel->text(), kind);
+        QCOMPARE(page.kindList->currentIndex(), row);
+        QVERIFY(page.entryBox->text().isEmpty());
+        QVERIFY(page.entryBox->hasFocus());
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void speech()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        // Speech off: the keys work, silently.
+        t.key(Qt::Key_F1);
+        t.type(QStringLiteral("1-5"));
+        QCOMPARE(page.kindLabel->text(), QStringLiteral("บน"));
+        QVERIFY(t.player.calls.isEmpty());
+
+        page.speechCheck->setChecked(true);
+        t.type(QStringLiteral("0"));
+        t.key(Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(t.player.calls, clipCalls(QStringLiteral("0.mp3")) + clipCalls(QStringLiteral("money.mp3")));
+
+        t.player.calls.clear();
+        page.speechCheck->setChecked(false);
+        QCOMPARE(t.player.calls, QStringList{QStringLiteral("close")});
+
+        // Once the box has lost the focus, the keys belong to the control that has it.
+        page.speechCheck->setChecked(true);
+        page.customerCombo->setFocus();
+        t.player.calls.clear();
+        t.key(Qt::Key_F5);
+        t.type(QStringLiteral("1"));
+        QVERIFY(t.player.calls.isEmpty());
+        QCOMPARE(page.kindLabel->text(), QStringLiteral("บน"));
+
+        page.close();
+        QCOMPARE(t.player.calls, QStringList{QStringLiteral("close")});
+    }
+
+    void deleteOneNumber()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        t.enterTop({"123-50", "45-20", "67-5"});
+        page.customerCombo->setCurrentIndex(1);
+        page.removeLineButton->click();
+        QCOMPARE(boxes.count(), 0); // no row selected
+
+        QTableWidget* table = page.grid(BetCategory::Up2)->table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(1, 1)).center());
+        boxes.answerCancel();
+        page.removeLineButton->click();
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("45")));
+        QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการลบข้อมูล"));
+        QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);
+        QCOMPARE(t.rows(BetCategory::Up2), (QStringList{"67 5", "45 20"}));
+
+        page.removeLineButton->click();
+        QCOMPARE(t.rows(BetCategory::Up2), QStringList{"67 5"});
+        QCOMPARE(page.grid(BetCategory::Up2)->text(2, SpreadGrid::kTotalRow), QStringLiteral("5"));
+        QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 55 )"));
+        QCOMPARE(page.totalBox->text(), QStringLiteral("55"));
+        QCOMPARE(page.discountBox->text(), QStringLiteral("6"));
+        QCOMPARE(page.sideTabs->currentTab(), 1);
+
+        page.removeLineButton->click();
+        QCOMPARE(boxes.count(), 2);
+    }
+
+    void clearAll()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        page.removeAllButton->click();
+        QCOMPARE(boxes.count(), 0);
+
+        t.enterTop({"123-1250"});
+        page.kindList->setCurrentIndex(3);
+        t.enter(QStringLiteral("45-80"));
+        page.customerCombo->setCurrentIndex(1);
+        boxes.answerCancel();
+        page.removeAllButton->click();
+        QCOMPARE(boxes.last().text, kMsgClearAllConfirm);
+        QCOMPARE(boxes.last().title, kTitleConfirmDelete);
+        QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);
+        QCOMPARE(t.rows(BetCategory::Down2), QStringList{"45 80"});
+
+        page.removeAllButton->click();
+        QVERIFY(page.sheet().isEmpty());
+        for (SpreadGrid* grid : page.grids) {
+            QCOMPARE(grid->maxRows(), 0);
+            QCOMPARE(grid->text(2, SpreadGrid::kTotalRow), QStringLiteral("0"));
+        }
+        QCOMPARE(page.sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม 0  )"));
+        QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 0 )"));
+        QCOMPARE(page.sideTabs->currentTab(), 1);
+        QCOMPARE(page.totalBox->text(), QStringLiteral("1,330"));
+        QCOMPARE(page.discountBox->text(), QStringLiteral("133"));
+        QCOMPARE(page.customerNameBox->text(), QStringLiteral("Somchai"));
+    }
+
+    void shortcutPictureOpensOnce()
+    {
+        PageTest t;
+        BetEntryPage& page = t.open();
+        QTest::mouseClick(page.shortcutLink, Qt::LeftButton);
+        QTest::mouseClick(page.shortcutLink, Qt::LeftButton);
+        int open = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            open += qobject_cast<ShortcutKeysWindow*>(window) && window->isVisible() ? 1 : 0;
+        QCOMPARE(open, 1);
+        QVERIFY(!ShortcutKeysWindow::openWindow()->isModal());
+    }
+
+    void leavingThePageClosesThePlayer()
+    {
+        PageTest t;
+        MainWindow main;
+        main.show();
+        main.pageButtons[0]->click();
+        t.player.calls.clear();
+        main.pageButtons[1]->click();
+        QCOMPARE(t.player.calls, QStringList{QStringLiteral("close")});
+    }
+};
+
+QTEST_MAIN(TestBetEntryPage)
+#include "tst_betentrypage.moc"

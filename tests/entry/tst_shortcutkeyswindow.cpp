@@ -1,0 +1,112 @@
+#include "entry/ShortcutKeysWindow.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+using namespace tally;
+
+namespace {
+
+int openShowKeys()
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += qobject_cast<ShortcutKeysWindow*>(window) && window->isVisible() ? 1 : 0;
+    return count;
+}
+
+void releaseClosed()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestShortcutKeysWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        if (ShortcutKeysWindow::openWindow())
+            ShortcutKeysWindow::openWindow()->close();
+        releaseClosed();
+    }
+
+    void openedTwiceIsOneWindow()
+    {
+        ShortcutKeysWindow* first = ShortcutKeysWindow::showOne();
+        ShortcutKeysWindow* second = ShortcutKeysWindow::showOne();
+        QCOMPARE(second, first);
+        QCOMPARE(openShowKeys(), 1);
+        QVERIFY(first->isVisible());
+        QVERIFY(!first->isModal());
+        QCOMPARE(first->windowTitle(), QStringLiteral("คีย์ลัด"));
+        QCOMPARE(first->closeButton->text(), QStringLiteral("ออกจากหน้านี้"));
+    }
+
+    void placedAThirdAcrossAndHalfwayDown()
+    {
+        ShortcutKeysWindow* window = ShortcutKeysWindow::showOne();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint expected((screen.width() - window->width()) / 3,
+                              (screen.height() - window->height()) / 2);
+        QVERIFY((window->pos() - expected).manhattanLength() <= 2);
+    }
+
+    void closingReleasesTheWindow_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("its button") << true;
+        QTest::newRow("its close box") << false;
+    }
+    void closingReleasesTheWindow()
+    {
+        QFETCH(bool, byButton);
+        QPointer<ShortcutKeysWindow> window = ShortcutKeysWindow::showOne();
+        if (byButton)
+            QTest::mouseClick(window->closeButton, Qt::LeftButton);
+        else
+            window->close();
+        QCOMPARE(ShortcutKeysWindow::openWindow(), nullptr);
+        releaseClosed();
+        QVERIFY(window.isNull());
+    }
+
+    void reopenedAfterCloseIsPlacedAgain()
+    {
+        ShortcutKeysWindow* first = ShortcutKeysWindow::showOne();
+        const QPoint placed = first->pos();
+        first->move(placed + QPoint(37, 23));
+        QTest::mouseClick(first->closeButton, Qt::LeftButton);
+        ShortcutKeysWindow* again = ShortcutKeysWindow::showOne();
+        releaseClosed();
+        QCOMPARE(again->pos(), placed);
+        QCOMPARE(openShowKeys(), 1);
+    }
+
+    void pictureIsDrawnAtItsSize()
+    {
+        const QImage picture = ShortcutKeysWindow::picture();
+        QCOMPARE(picture.size(), QSize(541, 522));
+        QCOMPARE(picture.depth(), 24);
+        QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
+        bool hasBlack = false;
+        for (int y = 0; y < picture.height() && !hasBlack; ++y)
+            for (int x = 0; x < picture.width() && !hasBlack; ++x)
+                hasBlack = picture.pixelColor(x, y) == QColor(Qt::black);
+        QVERIFY(hasBlack);
+
+        ShortcutKeysWindow* window = ShortcutKeysWindow::showOne();
+        QCOMPARE(window->pictureLabel->size(), QSize(541, 522));
+        QCOMPARE(window->closeButton->y(), 522);
+        QVERIFY(window->closeButton->x() < 0 && window->closeButton->geometry().right() >= window->width());
+    }
+};
+
+QTEST_MAIN(TestShortcutKeysWindow)
+#include "tst_shortcutkeyswindow.moc"

@@ -1,0 +1,281 @@
+#include "support/TestBook.h"
+#include "app/MainWindow.h"
+#include "data/ProgramState.h"
+#include "widgets/SpreadGrid.h"
+#include "master/CustomersPage.h"
+#include "support/ScriptedMessageBoxes.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace tally;
+using namespace tally::test;
+
+namespace {
+
+// Clicks the data row of the grid as the user would.
+void clickRow(SpreadGrid* grid, int row)
+{
+    QTableWidget* table = grid->table();
+    const QRect cell = table->visualRect(table->model()->index(row - 1, 2));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+QStringList column(SpreadGrid* grid, int col)
+{
+    QStringList texts;
+    for (int row = 1; row <= grid->maxRows(); ++row)
+        texts << grid->text(col, row);
+    return texts;
+}
+
+// A page shown and active, so that focus and keys behave as on the screen.
+struct ShownPage {
+    CustomersPage page;
+    ShownPage()
+    {
+        page.resize(1000, 700);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.layoutPage();
+    }
+};
+
+} // namespace
+
+class TestCustomersPage : public QObject {
+    Q_OBJECT
+private slots:
+    void listsCustomersWithCaptionAndGrid()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putCustomer(db, 2, QStringLiteral("Somchai"), 898765432, 5);
+        putCustomer(db, 1, QStringLiteral("Anan"), QVariant(), 0);
+        CustomersPage page;
+        QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  2  รายการ"));
+        QCOMPARE(page.customerGrid->text(1, SpreadGrid::kTitleRow), QStringLiteral("ลำดับ"));
+        QCOMPARE(page.customerGrid->text(2, SpreadGrid::kTitleRow), QStringLiteral(" ชื่อลูกค้า"));
+        QCOMPARE(page.customerGrid->colWidth(0), 0.0);
+        QCOMPARE(column(page.customerGrid, 0), (QStringList{"1", "2"}));
+        QCOMPARE(column(page.customerGrid, 1), (QStringList{"1", "2"}));
+        QCOMPARE(column(page.customerGrid, 2), (QStringList{" Anan", " Somchai"}));
+        QCOMPARE(column(page.customerGrid, 3), (QStringList{"0", "0898765432"}));
+        QCOMPARE(column(page.customerGrid, 4), (QStringList{"0", "5"}));
+    }
+
+    void emptyBookKeepsInitialCaption()
+    {
+        TestBook book;
+        book.connect();
+        ScriptedMessageBoxes boxes;
+        CustomersPage page;
+        QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  0  รายการ"));
+        QCOMPARE(page.customerGrid->maxRows(), 0);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void loadingStepsTheSharedProgressBar()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        for (int key = 1; key <= 3; ++key)
+            putCustomer(db, key, QStringLiteral("c%1").arg(key));
+        MainWindow main;
+        QSignalSpy values(main.progressBar, &QProgressBar::valueChanged);
+        main.pageButtons[1]->click();
+        QVERIFY(main.openPage(1));
+        QCOMPARE(main.progressBar->maximum(), 3);
+        QList<int> steps;
+        for (const QList<QVariant>& value : values)
+            steps << value.first().toInt();
+        QCOMPARE(steps, (QList<int>{0, 1, 2, 3, 0}));
+        QVERIFY(main.progressBar->isHidden());
+    }
+
+    void addFlowWithConfirmationAndNotice()
+    {
+        TestBook book;
+        book.connect();
+        ScriptedMessageBoxes boxes;
+        CustomersPage page;
+        page.nameBox->setText(QStringLiteral(" Mc'Kay "));
+        page.contactBox->setText(QStringLiteral("0812345678"));
+        page.addButton->click();
+        QCOMPARE(boxes.texts(),
+                 (QStringList{QStringLiteral("คุณแน่ใจว่าต้องการเพิ่มข้อมูล \r\n\r\n[ McKay ][ 0812345678 ][ 0 %]"),
+                              QStringLiteral("บันทึก รายการ เข้าสู่ระบบงานฐานข้อมูลเรียบร้อย.")}));
+        QCOMPARE(boxes.shown().first().title, QStringLiteral("ยืนยันการลบข้อมูล"));
+        QCOMPARE(boxes.shown().first().defaultAnswer, MsgAnswer::Cancel);
+        QCOMPARE(boxes.last().icon, MsgIcon::Information);
+        QCOMPARE(column(page.customerGrid, 2), QStringList{" McKay"});
+        QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  1  รายการ"));
+        QVERIFY(page.nameBox->text().isEmpty() && page.contactBox->text().isEmpty() &&
+                page.percentBox->text().isEmpty());
+    }
+
+    void addCancelledKeepsTheBoxes()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        ScriptedMessageBoxes boxes;
+        CustomersPage page;
+        page.nameBox->setText(QStringLiteral("O'Brien"));
+        page.contactBox->setText(QStringLiteral("1"));
+        boxes.answerCancel();
+        page.addButton->click();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(page.nameBox->text(), QStringLiteral("O'Brien"));
+        QCOMPARE(page.percentBox->text(), QStringLiteral("0"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblMember WHERE MPK > 0")).toInt(), 0);
+    }
+
+    void addRefusalPutsFocusInItsBox()
+    {
+        TestBook book;
+        book.connect();
+        ScriptedMessageBoxes boxes;
+        ShownPage shown;
+        CustomersPage& page = shown.page;
+        page.nameBox->setText(QStringLiteral("Anan"));
+        page.addButton->click();
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาระบุ ( เบอร์ติดต่อ ) ที่ต้องการ  ก่อนเริ่มบันทึก")});
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
+        QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
+        QVERIFY(page.contactBox->hasFocus());
+    }
+
+    void enterWalksTheBoxes()
+    {
+        TestBook book;
+        book.connect();
+        ShownPage shown;
+        CustomersPage& page = shown.page;
+        page.nameBox->setFocus();
+        QTest::keyClick(page.nameBox, Qt::Key_Return);
+        QVERIFY(page.contactBox->hasFocus());
+        QTest::keyClick(page.contactBox, Qt::Key_Return);
+        QVERIFY(page.percentBox->hasFocus());
+        QTest::keyClick(page.percentBox, Qt::Key_Return);
+        QVERIFY(page.nameBox->hasFocus());
+        QVERIFY(page.nameBox->text().isEmpty());
+    }
+
+    void editActsOnTheClickedRow()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putCustomer(db, 1, QStringLiteral("Anan"), 811111111, 5);
+        putCustomer(db, 2, QStringLiteral("Somchai"), 822222222, 5);
+        ScriptedMessageBoxes boxes;
+        ShownPage shown;
+        CustomersPage& page = shown.page;
+        page.nameBox->setText(QStringLiteral("Anan"));
+        page.percentBox->setText(QStringLiteral("10"));
+        page.editPercentButton->click(); // nothing clicked since the load
+        QCOMPARE(boxes.texts(), QStringList{kChooseCustomerToEdit});
+
+        boxes.clear();
+        clickRow(page.customerGrid, 2);
+        QCOMPARE(page.nameBox->text(), QStringLiteral(" Somchai"));
+        QCOMPARE(page.contactBox->text(), QStringLiteral("0822222222"));
+        page.percentBox->setText(QStringLiteral("10"));
+        page.editPercentButton->click();
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral(
+                     "คุณแน่ใจว่าต้องการแก้ไขส่วนลด ของ \r\n\r\n[  Somchai ][ 0822222222 ][ 10 %]")});
+        QCOMPARE(column(page.customerGrid, 4), (QStringList{"5", "10"}));
+        QCOMPARE(page.percentBox->text(), QStringLiteral("10")); // the boxes keep their texts
+
+        // The same customer stays chosen for the next edit.
+        page.contactBox->setText(QStringLiteral("0899999999"));
+        page.editContactButton->click();
+        QCOMPARE(column(page.customerGrid, 3), (QStringList{"0811111111", "0899999999"}));
+    }
+
+    void deleteKeyOnTheGrid()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putCustomer(db, 1, QStringLiteral("Anan"));
+        putCustomer(db, 2, QStringLiteral("Somchai"));
+        putLine(db, QStringLiteral("tblNumber"), 1);
+        ScriptedMessageBoxes boxes;
+        ShownPage shown;
+        CustomersPage& page = shown.page;
+        clickRow(page.customerGrid, 1);
+        QTest::keyClick(page.customerGrid->table(), Qt::Key_Delete);
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
+                                    "ไม่สามารถลบข้อมูลได้ ( ลูกค้า [  Anan  ] มีรายการเลขอยู่ในงวดนี้ ) . . . . .")});
+
+        boxes.clear();
+        clickRow(page.customerGrid, 2);
+        QTest::keyClick(page.nameBox, Qt::Key_Delete); // in a text box Delete only edits the text
+        QCOMPARE(boxes.count(), 0);
+        page.deleteButton->click();
+        QCOMPARE(boxes.texts(),
+                 (QStringList{QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล \r\n\r\n[  ลูกค้า ][  Somchai  ]"),
+                              QStringLiteral("ทำการ ลบข้อมูล ออกจากระบบเรียบร้อยแล้ว.")}));
+        QCOMPARE(column(page.customerGrid, 2), QStringList{" Anan"});
+    }
+
+    void searchThenF5()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putCustomer(db, 1, QStringLiteral("A_1"));
+        putCustomer(db, 2, QStringLiteral("Anan"));
+        putCustomer(db, 3, QStringLiteral("AB1"));
+        ScriptedMessageBoxes boxes;
+        ShownPage shown;
+        CustomersPage& page = shown.page;
+        page.searchBox->setFocus();
+        // "%" is dropped from the search text, and "_" matches only itself.
+        QTest::keyClicks(page.searchBox, QStringLiteral("%_1"));
+        QTest::keyClick(page.searchBox, Qt::Key_Return);
+        QCOMPARE(page.searchBox->text(), QStringLiteral("_1"));
+        QCOMPARE(column(page.customerGrid, 2), QStringList{" A_1"});
+        QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  1  รายการ"));
+
+        page.searchBox->setText(QStringLiteral("%"));
+        page.searchButton->click();
+        QVERIFY(page.searchBox->text().isEmpty());
+        QCOMPARE(page.customerGrid->maxRows(), 3); // nothing left to match: every customer
+
+        page.searchBox->setText(QStringLiteral("xyz"));
+        page.searchButton->click();
+        QCOMPARE(boxes.texts(), QStringList{kNoCustomerFound});
+        QCOMPARE(page.customerGrid->maxRows(), 0);
+        QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  3  รายการ")); // the last count stays
+
+        QTest::keyClick(page.searchBox, Qt::Key_F5);
+        QVERIFY(page.searchBox->text().isEmpty());
+        QCOMPARE(page.customerGrid->maxRows(), 3);
+    }
+
+    void resizeFollowsTheMainWindow()
+    {
+        TestBook book;
+        book.connect();
+        MainWindow main;
+        main.resize(1000, 700);
+        main.show();
+        main.pageButtons[1]->click();
+        auto* page = qobject_cast<CustomersPage*>(main.openPage(1));
+        QVERIFY(page);
+        const int grid = page->customerGrid->width();
+        const int frame = page->entryFrame->width();
+        main.resize(1100, 700);
+        QTRY_COMPARE(page->customerGrid->width(), grid + 100);
+        QCOMPARE(page->entryFrame->width(), frame + 100);
+    }
+};
+
+QTEST_MAIN(TestCustomersPage)
+#include "tst_customerspage.moc"

@@ -1,0 +1,199 @@
+#include "support/TestBook.h"
+#include "data/ProgramState.h"
+#include "widgets/SpreadGrid.h"
+#include "master/DrawClose.h"
+#include "master/SettingsDialog.h"
+#include "support/ScriptedMessageBoxes.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tally;
+using namespace tally::test;
+
+namespace {
+
+void showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+} // namespace
+
+class TestSettingsDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithTheStoredRates()
+    {
+        TestBook book;
+        book.connect();
+        SettingsDialog setting;
+        QCOMPARE(setting.windowTitle(), QStringLiteral("ตั้งค่าหวย"));
+        QCOMPARE(setting.rateBox(BetCategory::Up3)->text(), QStringLiteral("500"));
+        QCOMPARE(setting.rateBox(BetCategory::Tod3)->text(), QStringLiteral("100")); // 3tod, under 3up
+        QCOMPARE(setting.rateBox(BetCategory::Up2)->text(), QStringLiteral("70"));  // 2up
+        QCOMPARE(setting.rateBox(BetCategory::RunDown)->text(), QStringLiteral("4"));
+        QCOMPARE(setting.rateBox(BetCategory::Up3)->maxLength(), 4);
+        QCOMPARE(setting.popularBox->maxLength(), 3);
+    }
+
+    void enterWalksTheRateBoxesInTheirOrder()
+    {
+        TestBook book;
+        book.connect();
+        SettingsDialog setting;
+        showActive(setting);
+        const QList<QLineEdit*> chain{setting.rateBox(BetCategory::Up3), setting.rateBox(BetCategory::Tod3), setting.rateBox(BetCategory::Up2), setting.rateBox(BetCategory::Tod2),
+                                      setting.rateBox(BetCategory::RunUp), setting.rateBox(BetCategory::Down3), setting.rateBox(BetCategory::Down2), setting.rateBox(BetCategory::RunDown)};
+        chain.first()->setFocus();
+        for (int i = 0; i + 1 < chain.size(); ++i) {
+            QTest::keyClick(chain[i], Qt::Key_Return);
+            QVERIFY2(chain[i + 1]->hasFocus(), qPrintable(chain[i + 1]->objectName()));
+        }
+        QTest::keyClick(setting.rateBox(BetCategory::RunDown), Qt::Key_Return);
+        QVERIFY(setting.rateBox(BetCategory::RunDown)->hasFocus());
+        QCOMPARE(setting.rateBox(BetCategory::RunDown)->text(), QStringLiteral("4"));
+        QVERIFY(setting.isVisible());
+    }
+
+    void saveRefusesAnEmptyBox()
+    {
+        TestBook book;
+        book.connect();
+        ScriptedMessageBoxes boxes;
+        SettingsDialog setting;
+        showActive(setting);
+        setting.rateBox(BetCategory::Up2)->clear();
+        setting.rateBox(BetCategory::Up3)->setText(QStringLiteral("900"));
+        setting.saveRatesButton->click();
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาระบุ ( 2 ตัวบน ) ที่ต้องการ  ก่อนเริ่มบันทึก")});
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
+        QVERIFY(setting.rateBox(BetCategory::Up2)->hasFocus());
+        QCOMPARE(loadRateTexts(conn())->at(0), QStringLiteral("500"));
+    }
+
+    void saveStoresAndRefreshesTheRates()
+    {
+        TestBook book;
+        book.connect();
+        loadPayRates(conn(), programState().payRates);
+        ScriptedMessageBoxes boxes;
+        SettingsDialog setting;
+        setting.rateBox(BetCategory::Tod3)->setText(QStringLiteral("150"));
+        setting.saveRatesButton->click();
+        QCOMPARE(boxes.texts(),
+                 (QStringList{kConfirmSaveRates, QStringLiteral("บันทึก รายการ เข้าสู่ระบบงานฐานข้อมูลเรียบร้อย.")}));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Tod3), qint16(150));
+        QCOMPARE(loadRateTexts(conn())->at(1), QStringLiteral("150"));
+    }
+
+    void popularNumberAddedAndListed()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putPopular(db, 1, QStringLiteral("12"));
+        ScriptedMessageBoxes boxes;
+        SettingsDialog setting;
+        showActive(setting);
+        setting.popularBox->setFocus();
+        QTest::keyClicks(setting.popularBox, QStringLiteral("123"));
+        QTest::keyClick(setting.popularBox, Qt::Key_Return);
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("คุณแน่ใจว่าต้องการเพิ่ม \r\n\r\n[  เลขดัง ][ =  123 ]")});
+        QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการเพิ่มข้อมูล"));
+        QCOMPARE(boxes.last().icon, MsgIcon::Information);
+        QVERIFY(setting.popularBox->text().isEmpty());
+        SpreadGrid* grid = setting.popularGrid;
+        QCOMPARE(grid->maxRows(), 2);
+        QCOMPARE(grid->text(1, 1), QStringLiteral("1"));
+        QCOMPARE(grid->text(2, 1), QStringLiteral("123"));
+        QCOMPARE(grid->text(3, 1), QStringLiteral("123 , 132 , 213 , 231 , 312 , 321"));
+        QCOMPARE(grid->text(2, 2), QStringLiteral("12"));
+        QCOMPARE(grid->text(3, 2), QStringLiteral("12 , 21"));
+
+        boxes.clear();
+        QTest::keyClick(setting.popularBox, Qt::Key_Return); // an empty box
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาระบุ ( เลข ) ที่ต้องการ  ก่อนเริ่มบันทึก")});
+        QVERIFY(setting.popularBox->hasFocus());
+    }
+
+    void deleteChosenPopularNumber()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putPopular(db, 1, QStringLiteral("12"));
+        putPopular(db, 2, QStringLiteral("34"));
+        ScriptedMessageBoxes boxes;
+        SettingsDialog setting;
+        setting.popularGrid->setSelection(1, 2, 1, 2);
+        setting.deletePopularButton->click();
+        QCOMPARE(boxes.texts(),
+                 (QStringList{QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล \r\n\r\n[  เลขดัง ][  12  ]"),
+                              QStringLiteral("ทำการ ลบข้อมูล ออกจากระบบเรียบร้อยแล้ว.")}));
+        QCOMPARE(boxes.last().icon, MsgIcon::Information);
+        QCOMPARE(setting.popularGrid->maxRows(), 1);
+        QCOMPARE(setting.popularGrid->text(2, 1), QStringLiteral("34"));
+
+        boxes.clear();
+        setting.deleteAllPopularButton->click();
+        QCOMPARE(boxes.texts(), (QStringList{kConfirmDeleteAllPopular, kAllPopularDeleted}));
+        QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
+        QCOMPARE(rowCount(db, QStringLiteral("tblNumberFix")), 0);
+        boxes.clear();
+        setting.deleteAllPopularButton->click(); // nothing left: nothing happens
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void closeDrawRefusedOnAnEmptyDraw()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        ScriptedMessageBoxes boxes;
+        SettingsDialog setting;
+        setting.closeDrawButton->click();
+        QCOMPARE(boxes.texts(), QStringList{kNothingToClose});
+        QCOMPARE(rowCount(db, QStringLiteral("tblNumLog")), 0);
+    }
+
+    void closeDrawConfirmedEndsTheProgram()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putLine(db, QStringLiteral("tblNumber"), 0);
+        ScriptedMessageBoxes boxes;
+        SettingsDialog setting;
+        bool ended = false;
+        try {
+            setting.onCloseDrawClicked();
+        } catch (const ProgramEnded& end) {
+            ended = end.exitCode == 0;
+        }
+        QVERIFY(ended);
+        QCOMPARE(boxes.texts(), (QStringList{kConfirmCloseDraw, kDrawClosed}));
+        QCOMPARE(boxes.shown().first().title, QStringLiteral("ยืนยันการลบข้อมูล"));
+        QCOMPARE(rowCount(db, QStringLiteral("tblNumber")), 0);
+        QCOMPARE(rowCount(db, QStringLiteral("tblNumLog")), 1);
+    }
+
+    void clearAllCancelledAtTheSecondQuestion()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putCustomer(db, 1, QStringLiteral("Anan"));
+        putLine(db, QStringLiteral("tblNumber"), 1);
+        const QString before = dumpBook(db);
+        ScriptedMessageBoxes boxes;
+        boxes.answer(MsgAnswer::Ok);
+        boxes.answerCancel();
+        SettingsDialog setting;
+        setting.clearAllButton->click();
+        QCOMPARE(boxes.texts(), (QStringList{kConfirmClearAll, kConfirmClearAllAgain}));
+        QCOMPARE(dumpBook(db), before);
+    }
+};
+
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settingsdialog.moc"
