@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/BetCategory.h"
+#include "data/Database.h"
+#include "results/Winners.h"
+
+#include <QString>
+
+namespace tally::test {
+
+// Rows for the result tests, written straight into a book.
+
+// One line of tblNumber or tblNumberCut with the given codes; num23 is the number's length.
+void putBet(Database& db, const QString& table, qint64 customer, bool top, int numType, const QString& number,
+            qint64 amount);
+// One line of the category.
+void putBet(Database& db, const QString& table, qint64 customer, BetCategory category, const QString& number,
+            qint64 amount);
+void putDiscount(Database& db, qint64 amount);
+
+// The seventeen boxes from the six numbers' digits, one digit a box.
+DigitBoxes boxesOf(const QString& top, const QStringList& bottom3, const QString& bottom2);
+
+// 3up 500, 3tod 90, 2up 70, 2tod 12, runup 3, 3down 110, 2down 65, rundown 4: all different, so
+// a payout at the wrong rate shows.
+inline constexpr CategoryRates kTestRates{500, 90, 70, 12, 3, 110, 65, 4};
+
+inline const QString kBook = QStringLiteral("tblNumber");
+inline const QString kLaidOff = QStringLiteral("tblNumberCut");
+
+} // namespace tally::test
