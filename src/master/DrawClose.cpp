@@ -1,6 +1,7 @@
 #include "master/DrawClose.h"
 
 #include "master/MasterTexts.h"
+#include "results/DrawResult.h"
 
 namespace tally {
 
@@ -27,11 +28,9 @@ std::optional<QString> checkCloseDraw(const Database& db)
 std::optional<QString> closeDraw(Database& db)
 {
     return writeAll(db, deleteFailedText, [&] {
-        const QString fields = QStringLiteral(
-            "num3up, num3down1, num3down2, num3down3, num3down4, num2down, numdate, moneyup, moneydown");
-        db.execute(
-            QStringLiteral("INSERT INTO tblNumLog (%1) SELECT %1 FROM tblTrue WHERE PK = ?").arg(fields),
-            {1});
+        db.execute(QStringLiteral("INSERT INTO tblNumLog (%1) SELECT %1 FROM tblTrue WHERE PK = ?")
+                       .arg(kDrawResultFields),
+                   {1});
         emptyDrawTables(db);
     });
 }

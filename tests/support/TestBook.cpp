@@ -56,6 +56,33 @@ void putLine(Database& db, const QString& table, qint64 customer, const QString&
                       {QStringLiteral("nuser"), QStringLiteral("sv")}});
 }
 
+qint64 putBet(Database& db, const QString& table, qint64 customer, bool top, int numType, const QString& number,
+              qint64 amount, const QString& tag)
+{
+    const qint64 key = db.nextKey(table, QStringLiteral("NPK"));
+    db.insert(table, {{QStringLiteral("NPK"), key},
+                      {QStringLiteral("nameFK"), customer},
+                      {QStringLiteral("num23"), number.size()},
+                      {QStringLiteral("updown"), top ? 1 : 0},
+                      {QStringLiteral("numType"), numType},
+                      {QStringLiteral("numValue"), number},
+                      {QStringLiteral("numBuy"), amount},
+                      {QStringLiteral("nuser"), tag}});
+    return key;
+}
+
+qint64 putBet(Database& db, const QString& table, qint64 customer, BetCategory category, const QString& number,
+              qint64 amount, const QString& tag)
+{
+    const CategoryInfo& info = categoryInfo(category);
+    return putBet(db, table, customer, info.updown, info.numType, number, amount, tag);
+}
+
+void putDiscount(Database& db, qint64 amount)
+{
+    db.insert(QStringLiteral("tblRMoney"), {{QStringLiteral("rMoney"), amount}});
+}
+
 void putPopular(Database& db, qint64 key, const QString& number)
 {
     db.insert(QStringLiteral("tblNumberFix"),

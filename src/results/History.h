@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/Database.h"
+#include "results/DrawResult.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tally {
+
+// The history of closed draws (tblNumLog) as the history page lists it.
+
+struct HistoryRow {
+    qint64 key = 0; // PK
+    DrawResult result;
+};
+
+inline const std::array<QString, 6> kHistoryHeadings{QStringLiteral("งวดที่"),    QStringLiteral("3 ตัวบน"),
+                                                     QStringLiteral("3 ตัวล่าง"), QStringLiteral("2 ตัวล่าง"),
+                                                     QStringLiteral("เสียรวม"),  QStringLiteral("กำไร")};
+
+inline const QString kChooseHistoryRowToDelete =
+    QStringLiteral("กรุณาเลือกรายการ ( งวด ) ที่ต้องการลบก่อนดำเนินการ");
+
+// Every closed draw, the latest day first, then the latest added first. Throws DbError.
+std::vector<HistoryRow> loadHistory(const Database& db);
+
+// The texts of the grid's six columns under kHistoryHeadings: the short date, the top number, the
+// four bottom numbers joined by "  ,  ", the two-digit bottom number, the total payout and the
+// profit in the money format (0 empty, a loss with its minus sign).
+std::array<QString, 6> historyCells(const HistoryRow& row, const QLocale& locale = QLocale::system());
+
+// The question asked before a delete; it names the draw's day and numbers.
+QString confirmDeleteHistoryText(const HistoryRow& row, const QLocale& locale = QLocale::system());
+// Deletes one closed draw. Returns the text to show on failure.
+std::optional<QString> deleteHistoryRow(Database& db, qint64 key);
+
+} // namespace tally
