@@ -1,6 +1,7 @@
 // Times saving a 1,000-line sheet into a book of 100,000 bet lines against the bare cost of
 // inserting the same rows in one transaction with one prepared statement.
 
+#include "RandomBook.h"
 #include "data/Book.h"
 #include "data/Database.h"
 #include "entry/BetSheet.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 using namespace tally;
+using namespace tally::bench;
 
 namespace {
 
@@ -23,33 +25,6 @@ const QString kPassword = QStringLiteral("bench");
 constexpr int kCustomers = 500;
 constexpr int kBookLines = 100000;
 constexpr int kRounds = 3;
-
-QString randomNumber(QRandomGenerator& random, int digits)
-{
-    QString number;
-    for (int i = 0; i < digits; ++i)
-        number += QLatin1Char(static_cast<char>('0' + random.bounded(10)));
-    return number;
-}
-
-void fillBook(Database& db, QRandomGenerator& random)
-{
-    db.transaction([&] {
-        Statement member =
-            db.prepare(QStringLiteral("INSERT INTO tblMember (MPK, Mname, Mpercen) VALUES (?, ?, ?)"));
-        for (int key = 1; key <= kCustomers; ++key)
-            member.execute({key, QStringLiteral("customer %1").arg(key), key % 20});
-        Statement line = db.prepare(QStringLiteral(
-            "INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        const auto& categories = betCategories();
-        for (int key = 1; key <= kBookLines; ++key) {
-            const CategoryInfo& info = categories[static_cast<size_t>(random.bounded(8))];
-            line.execute({key, random.bounded(kCustomers + 1), info.updown ? 1 : 0, info.numType, info.num23,
-                          randomNumber(random, info.num23), 1 + random.bounded(500), QStringLiteral("sv")});
-        }
-    });
-}
 
 // 1,000 lines spread over the eight grids, tod grids included.
 BetSheet makeSheet(QRandomGenerator& random)
@@ -113,10 +88,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString book = dir.filePath(QStringLiteral("book.VDB"));
     QRandomGenerator random(20240601);
-    {
-        auto db = createBook(book, kPassword);
-        fillBook(*db, random);
-    }
+    createRandomBook(book, kPassword, random, kCustomers, kBookLines);
     const BetSheet sheet = makeSheet(random);
 
     double save = 1e300;
