@@ -31,4 +31,14 @@ void fillBook(Database& db, QRandomGenerator& random, int customers, int lines)
     });
 }
 
+void putPopularNumbers(Database& db, QRandomGenerator& random, int count)
+{
+    db.transaction([&] {
+        Statement popular =
+            db.prepare(QStringLiteral("INSERT INTO tblNumberFix (PK, Fnumber) VALUES (?, ?)"));
+        for (int key = 1; key <= count; ++key)
+            popular.execute({key, randomNumber(random, 2 + random.bounded(2))});
+    });
+}
+
 } // namespace tally::bench

@@ -14,4 +14,7 @@ QString randomNumber(QRandomGenerator& random, int digits);
 // them and the walk-in customer, in one transaction.
 void fillBook(Database& db, QRandomGenerator& random, int customers, int lines);
 
+// Popular numbers 1 to count, of two or three random digits.
+void putPopularNumbers(Database& db, QRandomGenerator& random, int count);
+
 } // namespace tally::bench

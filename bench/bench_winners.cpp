@@ -26,13 +26,6 @@ constexpr int kPopular = 20;
 constexpr int kRounds = 5;
 constexpr CategoryRates kRates{500, 100, 70, 12, 3, 100, 70, 4};
 
-void putPopularNumbers(Database& db, QRandomGenerator& random)
-{
-    Statement popular = db.prepare(QStringLiteral("INSERT INTO tblNumberFix (PK, Fnumber) VALUES (?, ?)"));
-    for (int key = 1; key <= kPopular; ++key)
-        popular.execute({key, randomNumber(random, 2 + random.bounded(2))});
-}
-
 DigitBoxes randomBoxes(QRandomGenerator& random)
 {
     DigitBoxes boxes;
@@ -71,7 +64,7 @@ int main(int argc, char** argv)
     QRandomGenerator random(20240616);
     auto db = createBook(dir.filePath(QStringLiteral("book.VDB")), kPassword);
     fillBook(*db, random, kCustomers, kBookLines);
-    putPopularNumbers(*db, random);
+    putPopularNumbers(*db, random, kPopular);
     const DrawNumbers draw = drawNumbersOf(randomBoxes(random));
 
     double check = 1e300;

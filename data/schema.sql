@@ -20,7 +20,8 @@ CREATE TABLE tblNumber (
     numBuy   INTEGER NOT NULL,
     nuser    TEXT
 );
-CREATE INDEX ixNumberCategory ON tblNumber (updown, numType, num23, numValue);
+-- numBuy too, so that the exposure sums read the index alone.
+CREATE INDEX ixNumberCategory ON tblNumber (updown, numType, num23, numValue, numBuy);
 CREATE INDEX ixNumberCustomer ON tblNumber (nameFK);
 
 CREATE TABLE tblNumberCut (

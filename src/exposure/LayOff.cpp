@@ -1,0 +1,199 @@
+#include "exposure/LayOff.h"
+
+#include "data/Money.h"
+#include "master/MasterTexts.h"
+
+namespace tally {
+
+namespace {
+
+QVariantList codesOf(const ReviewedNumber& number)
+{
+    return {number.num23, number.numType, number.updown ? 1 : 0};
+}
+
+// The line as the dialog listed it: its key and own tag, and the customer, number, codes and
+// amount it showed. A line changed or deleted since, or a key given again to a new line, fails.
+bool lineStandsAsListed(const Database& db, const ReviewedNumber& number, const NumberLine& line)
+{
+    QVariantList values{line.key, line.tag, line.customerKey, line.number, line.amount};
+    values << codesOf(number);
+    return db.scalar(QStringLiteral("SELECT count(*) FROM tblNumber WHERE NPK = ? AND ifnull(nuser, '') = ? "
+                                    "AND nameFK = ? AND numValue = ? AND numBuy = ? "
+                                    "AND num23 = ? AND numType = ? AND updown = ?"),
+                     values)
+               .toLongLong() == 1;
+}
+
+void takeOutOfLine(Database& db, const NumberLine& line, qint64 amount)
+{
+    if (amount == line.amount)
+        db.execute(QStringLiteral("DELETE FROM tblNumber WHERE NPK = ?"), {line.key});
+    else
+        db.execute(QStringLiteral("UPDATE tblNumber SET numBuy = numBuy - ? WHERE NPK = ?"),
+                   {amount, line.key});
+}
+
+qint64 addLaidOffLine(Database& db, const ReviewedNumber& number, const NumberLine& line, qint64 amount,
+                      const QString& userTag)
+{
+    const qint64 key = db.nextKey(QStringLiteral("tblNumberCut"), QStringLiteral("NPK"));
+    db.insert(QStringLiteral("tblNumberCut"), {{QStringLiteral("NPK"), key},
+                                               {QStringLiteral("nameFK"), line.customerKey},
+                                               {QStringLiteral("updown"), number.updown ? 1 : 0},
+                                               {QStringLiteral("numType"), number.numType},
+                                               {QStringLiteral("num23"), number.num23},
+                                               {QStringLiteral("numValue"), number.number},
+                                               {QStringLiteral("numBuy"), amount},
+                                               {QStringLiteral("nuser"), userTag}});
+    return key;
+}
+
+// Runs a write on a line that must still stand as listed; changed names the message for a line
+// that no longer does.
+template <class Work>
+LineWriteResult writeOnLine(Database& db, const ReviewedNumber& number, const NumberLine& line,
+                            QString (*failed)(const DbError&), const QString& changed, Work&& work)
+{
+    LineWriteResult result;
+    const auto failure = writeAll(db, failed, [&] {
+        if (!lineStandsAsListed(db, number, line)) {
+            result = LineWriteResult{LineWrite::Changed, changed};
+            return;
+        }
+        work(result);
+    });
+    if (failure)
+        return LineWriteResult{LineWrite::Failed, *failure};
+    return result;
+}
+
+} // namespace
+
+ReviewedNumber ReviewedNumber::of(BetCategory category, const QString& number)
+{
+    const CategoryInfo& info = categoryInfo(category);
+    return ReviewedNumber{info.num23, info.numType, info.updown, number};
+}
+
+std::optional<BetCategory> ReviewedNumber::category() const
+{
+    return categoryOf(updown, numType, num23);
+}
+
+QList<NumberLine> loadNumberLines(const Database& db, const ReviewedNumber& number)
+{
+    QVariantList values = codesOf(number);
+    values << number.number.trimmed();
+    // A left join: the lines of a deleted customer are listed with an empty name.
+    const RowSet rows = db.select(
+        QStringLiteral("SELECT tblNumber.NPK, tblNumber.nameFK, tblMember.Mname, tblNumber.numValue, "
+                       "tblNumber.numBuy, tblNumber.nuser "
+                       "FROM tblNumber LEFT JOIN tblMember ON tblNumber.nameFK = tblMember.MPK "
+                       "WHERE num23 = ? AND numType = ? AND updown = ? AND numValue = ? "
+                       "ORDER BY numBuy DESC, numValue, NPK"),
+        values);
+    QList<NumberLine> lines;
+    lines.reserve(rows.count());
+    for (const Row& row : rows)
+        lines << NumberLine{row.integer(u"NPK"),   row.integer(u"nameFK"), row.text(u"Mname"),
+                            row.text(u"numValue"), row.integer(u"numBuy"), row.text(u"nuser")};
+    return lines;
+}
+
+qint64 linesTotal(const QList<NumberLine>& lines)
+{
+    qint64 total = 0;
+    for (const NumberLine& line : lines)
+        total += line.amount;
+    return total;
+}
+
+QString kindText(int numType)
+{
+    switch (numType) {
+    case Straight:
+        return QStringLiteral("ตรง");
+    case Tod:
+        return QStringLiteral("โต๊ด");
+    case Run:
+        return QStringLiteral("วิ่ง");
+    default:
+        return QString();
+    }
+}
+
+QString kindLabel(int numType, bool updown)
+{
+    // No list holds bottom tod numbers, so that pair has no label.
+    const QString kind = kindText(numType);
+    if (kind.isEmpty() || (!updown && numType == Tod))
+        return QString();
+    return kind + (updown ? QStringLiteral("-บน") : QStringLiteral("-ล่าง"));
+}
+
+std::optional<LayOffRefusal> checkLayOff(bool linesListed, const std::optional<NumberLine>& chosen,
+                                         const QString& amountText)
+{
+    if (!linesListed)
+        return LayOffRefusal{};
+    if (!chosen)
+        return LayOffRefusal{kChooseLineToLayOff};
+    if (amountText.trimmed().isEmpty())
+        return LayOffRefusal{kLayOffAmountEmpty, LayOffBox::Amount};
+    const qint64 amount = typedAmount(amountText);
+    if (amount <= 0)
+        return LayOffRefusal{kLayOffAmountZero, LayOffBox::Amount};
+    if (amount > chosen->amount)
+        return LayOffRefusal{kLayOffTooMuch, LayOffBox::None, QString::number(chosen->amount)};
+    return std::nullopt;
+}
+
+qint64 typedAmount(const QString& amountText)
+{
+    bool ok = false;
+    const qint64 amount = amountText.trimmed().toLongLong(&ok);
+    return ok ? amount : 0;
+}
+
+QString confirmLayOffText(qint64 amount)
+{
+    return QStringLiteral("คัดออกเป็นเงิน = ") + formatMoney(amount) + QStringLiteral(" บาท");
+}
+
+LineWriteResult layOff(Database& db, const ReviewedNumber& number, const NumberLine& line, qint64 amount,
+                       const QString& userTag)
+{
+    if (const auto refusal = checkLayOff(true, line, QString::number(amount)))
+        return LineWriteResult{LineWrite::Refused, refusal->text};
+    return writeOnLine(db, number, line, saveFailedText, kLayOffLineChanged, [&](LineWriteResult& result) {
+        takeOutOfLine(db, line, amount);
+        result.cutKey = addLaidOffLine(db, number, line, amount, userTag);
+    });
+}
+
+std::optional<QString> checkDeleteLine(const std::optional<NumberLine>& chosen)
+{
+    if (!chosen)
+        return kChooseLineToDelete;
+    return std::nullopt;
+}
+
+QString confirmDeleteLineText(const ReviewedNumber& number, const NumberLine& line)
+{
+    const QString customer =
+        line.customerName.isEmpty() ? QStringLiteral("( ไม่พบในฐานข้อมูล )") : line.customerName;
+    return QStringLiteral("คุณแน่ใจว่าต้องการลบรายการนี้ ออกจากฐานข้อมูล แน่ใจ?") + kLineBreaks +
+           QStringLiteral("[  เลข ") + line.number + QStringLiteral("  ") +
+           kindLabel(number.numType, number.updown) + QStringLiteral(" ][  ลูกค้า ") + customer +
+           QStringLiteral(" ][  ") + formatMoney(line.amount) + QStringLiteral(" บาท ]");
+}
+
+LineWriteResult deleteNumberLine(Database& db, const ReviewedNumber& number, const NumberLine& line)
+{
+    return writeOnLine(db, number, line, deleteFailedText, kDeleteLineChanged, [&](LineWriteResult&) {
+        db.execute(QStringLiteral("DELETE FROM tblNumber WHERE NPK = ?"), {line.key});
+    });
+}
+
+} // namespace tally
