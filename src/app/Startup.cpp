@@ -2,6 +2,7 @@
 
 #include "app/MDIForm1.h"
 #include "data/Module1.h"
+#include "data/OpenDatabase.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 
@@ -18,7 +19,7 @@ int runProgram()
         return 0;
     }
     MDIForm1 window;
-    window.MDIForm_Load();
+    runStartUp([&window] { window.MDIForm_Load(); });
     window.show();
     const int code = QApplication::exec();
     CloseDatabase();

@@ -1,6 +1,7 @@
 #include "data/Module1.h"
 
 #include "data/Book.h"
+#include "data/DbFailureText.h"
 
 #include <limits>
 
@@ -68,7 +69,7 @@ std::optional<QString> connectBook(const QString& programFolder)
         return std::nullopt;
     } catch (const DbError& error) {
         module1().Conn.reset();
-        return error.message();
+        return dbFailureText(error);
     }
 }
 

@@ -49,7 +49,8 @@ void resetModule1();
 // The open connection; throws DbError when there is none.
 Database& conn();
 
-// Opens the program folder's book into Conn. On failure returns the engine's error text.
+// Opens the program folder's book into Conn and checks that the program can work on it. On
+// failure returns the reason the user reads.
 std::optional<QString> connectBook(const QString& programFolder);
 // Closes Conn if it is open; does nothing otherwise.
 void CloseDatabase();

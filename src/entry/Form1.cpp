@@ -310,9 +310,10 @@ void Form1::Form_Load()
     Combo2_Click();
     try {
         FillCombo(Combo1, QStringLiteral("tblMember"), QStringLiteral("MPK"), QStringLiteral("Mname"));
-    } catch (const DbError&) {
-        // Without the customer list the page still opens; the save then refuses for want of one.
+    } catch (const DbError& error) {
+        // The page still opens, but the user learns why the customer list is empty.
         Combo1->clear();
+        reportStatus(readFailedText(error));
     }
     Combo1->setCurrentIndex(-1);
     SetupSpread();
@@ -649,19 +650,23 @@ std::optional<SheetCustomer> Form1::customerToSave() const
 {
     if (Combo1->currentIndex() < 0 || !shownCustomer_)
         return std::nullopt;
-    try {
-        // The name in the box must still be the customer shown.
-        const std::optional<SheetCustomer> typed = findCustomer(conn(), Combo1->currentText());
-        if (typed && typed->MPK == shownCustomer_->MPK)
-            return typed;
-    } catch (const DbError&) {
-    }
+    // The name in the box must still be the customer shown.
+    const std::optional<SheetCustomer> typed = findCustomer(conn(), Combo1->currentText());
+    if (typed && typed->MPK == shownCustomer_->MPK)
+        return typed;
     return std::nullopt;
 }
 
 void Form1::lvButtons_H0_Click()
 {
-    const std::optional<SheetCustomer> customer = customerToSave();
+    std::optional<SheetCustomer> customer;
+    try {
+        customer = customerToSave();
+    } catch (const DbError& error) {
+        // A look-up the book refused is a failed save, not a missing customer.
+        reportStatus(sheetSaveFailedText(error));
+        return;
+    }
     if (const std::optional<QString> refusal = checkBeforeSave(customer.has_value(), sheet_)) {
         reportStatus(*refusal);
         return;

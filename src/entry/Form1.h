@@ -118,7 +118,7 @@ private:
     void refreshDiscount();
     void resetPage();
     void setTabCaptions(const QString& bottom, const QString& top);
-    std::optional<SheetCustomer> customerToSave() const;
+    std::optional<SheetCustomer> customerToSave() const; // throws DbError
     // The row the user selected in the grid last used, while it is on the tab in front.
     struct LineAt {
         BetCategory category;
