@@ -216,6 +216,24 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblNumber")).toInt(), 0);
         QCOMPARE(page.sheet().rows(BetCategory::Up3), (QList<SheetRow>{{QStringLiteral("123"), 50}}));
     }
+
+    // The customer list the page cannot read is told as a failed read, not shown as empty.
+    void pageOpenedWithTheBookHeld()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putCustomer(db, 1, QStringLiteral("Somchai"));
+        db.setBusyTimeout(200);
+        ScriptedMessageBoxes boxes;
+        BookHolder holder(QStringLiteral("exclusive"), book.bookPath(), kTestPassword);
+        QVERIFY(holder.holding());
+        Form1 page;
+        holder.release();
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ฐานข้อมูลกำลังถูกใช้งานโดยโปรแกรมอื่น")});
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
+        QCOMPARE(page.Combo1->count(), 0);
+    }
 };
 
 QTEST_MAIN(TestDbFailures)
