@@ -1,5 +1,6 @@
 #include "app/OpenDatabase.h"
 
+#include "data/DbFailureText.h"
 #include "data/ProgramState.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramEnd.h"
@@ -9,10 +10,25 @@ namespace tally {
 void openDatabase(const QString& folder)
 {
     const auto error = connectBook(folder);
-    if (!error)
-        return;
-    notify(QStringLiteral("เชื่อมต่อฐานข้อมูลไม่ได้ : ") + *error, QString(), MsgIcon::None);
+    if (error)
+        failStart(*error);
+}
+
+void failStart(const QString& reason)
+{
+    notify(QStringLiteral("เชื่อมต่อฐานข้อมูลไม่ได้ : ") + reason, QString(), MsgIcon::None);
     endProgram(1);
+}
+
+void runStartUp(const std::function<void()>& startUp)
+{
+    try {
+        startUp();
+    } catch (const DbError& error) {
+        failStart(dbFailureText(error));
+    } catch (const std::exception& error) {
+        failStart(QString::fromLocal8Bit(error.what()));
+    }
 }
 
 } // namespace tally

@@ -2,10 +2,17 @@
 
 #include "data/Book.h"
 
+#include <functional>
+
 namespace tally {
 
-// Opens the program folder's book as the connection. When it cannot be opened the user is told why
-// and the program ends; nothing is created or written.
+// Opens the program folder's book as the connection. When it cannot be opened, or the program
+// cannot work on it, the user is told why and the program ends; nothing is created or written.
 void openDatabase(const QString& folder = programFolder());
+
+// Shows "เชื่อมต่อฐานข้อมูลไม่ได้ : " with the reason and ends the program.
+[[noreturn]] void failStart(const QString& reason);
+// Runs the start-up so that no failure escapes it: any failure is told as failStart tells it.
+void runStartUp(const std::function<void()>& startUp);
 
 } // namespace tally

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/MainWindow.h"
+#include "app/OpenDatabase.h"
 #include "data/ProgramState.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
@@ -18,7 +19,7 @@ int runProgram()
         return 0;
     }
     MainWindow window;
-    window.start();
+    runStartUp([&window] { window.start(); });
     window.show();
     const int code = QApplication::exec();
     closeDatabase();

@@ -1,5 +1,7 @@
 #include "data/Book.h"
 
+#include "data/BookCheck.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -45,11 +47,11 @@ QString bookSettingsPath(const QString& programFolder)
 QString readBookPassword(const QString& settingsPath)
 {
     if (!QFileInfo::exists(settingsPath))
-        throw DbError(QStringLiteral("settings file not found: ") + settingsPath);
+        throw DbError(settingsMissingText(settingsPath));
     QSettings settings(settingsPath, QSettings::IniFormat);
     const QString password = settings.value(passwordKey).toString();
     if (password.isEmpty())
-        throw DbError(QStringLiteral("no book password in ") + settingsPath);
+        throw DbError(passwordMissingText(settingsPath));
     return password;
 }
 
@@ -82,7 +84,12 @@ std::unique_ptr<Database> createBook(const QString& path, const QString& passwor
 std::unique_ptr<Database> openBook(const QString& programFolder)
 {
     const QString password = readBookPassword(bookSettingsPath(programFolder));
-    return Database::open(dataFilePath(programFolder), password);
+    const QString path = dataFilePath(programFolder);
+    if (!QFileInfo::exists(path))
+        throw DbError(bookMissingText(path));
+    auto db = Database::open(path, password);
+    checkBookFits(*db, path);
+    return db;
 }
 
 } // namespace tally

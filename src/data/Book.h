@@ -26,7 +26,8 @@ bool writeBookSettingsIfMissing(const QString& settingsPath, const QString& pass
 
 // A new book with its tables and starting rows, keyed with the password. Never overwrites.
 std::unique_ptr<Database> createBook(const QString& path, const QString& password);
-// Opens the book of a program folder with the password of its settings file.
+// Opens the book of a program folder with the password of its settings file, and checks that
+// the program can work on it (checkBookFits). Throws DbError with the reason.
 std::unique_ptr<Database> openBook(const QString& programFolder);
 
 } // namespace tally

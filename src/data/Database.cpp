@@ -8,9 +8,35 @@
 
 namespace tally {
 
-DbError::DbError(const QString& message)
+DbError::DbError(const QString& message, int code)
     : std::runtime_error(message.toStdString())
+    , code_(code & 0xff)
 {
+}
+
+DbCause DbError::cause() const
+{
+    switch (code_) {
+    case SQLITE_OK:
+        return DbCause::Program;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DbCause::Busy;
+    case SQLITE_READONLY:
+        return DbCause::ReadOnly;
+    case SQLITE_FULL:
+        return DbCause::DiskFull;
+    case SQLITE_CORRUPT:
+        return DbCause::Damaged;
+    case SQLITE_NOTADB:
+        return DbCause::NotABook;
+    case SQLITE_CANTOPEN:
+        return DbCause::CannotOpen;
+    case SQLITE_IOERR:
+        return DbCause::DiskIo;
+    default:
+        return DbCause::Other;
+    }
 }
 
 // ---- Row -------------------------------------------------------------------------------------
@@ -101,7 +127,7 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
         }
     }
     if (rc != SQLITE_OK)
-        throw DbError(QString::fromUtf8(sqlite3_errstr(rc)));
+        throw DbError(QString::fromUtf8(sqlite3_errstr(rc)), rc);
 }
 
 QVariant columnValue(sqlite3_stmt* stmt, int i)
@@ -125,6 +151,24 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
 QString engineError(sqlite3* db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// The engine's failure as it stands on the connection after the call that failed with rc.
+DbError engineFailure(sqlite3* db, int rc)
+{
+    return DbError(engineError(db), rc);
+}
+
+sqlite3* openHandle(const QString& path, int flags)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? engineError(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw DbError(message, rc);
+    }
+    return db;
 }
 
 } // namespace
@@ -162,7 +206,7 @@ int Statement::execute(const QVariantList& values)
     }
     sqlite3_reset(stmt_);
     if (rc != SQLITE_DONE)
-        throw DbError(engineError(db_));
+        throw engineFailure(db_, rc);
     return sqlite3_changes(db_);
 }
 
@@ -186,7 +230,7 @@ RowSet Statement::select(const QVariantList& values)
     }
     sqlite3_reset(stmt_);
     if (rc != SQLITE_DONE)
-        throw DbError(engineError(db_));
+        throw engineFailure(db_, rc);
     return set;
 }
 
@@ -194,17 +238,13 @@ RowSet Statement::select(const QVariantList& values)
 
 std::unique_ptr<Database> Database::openWith(const QString& path, const QString& password, int flags)
 {
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = db ? engineError(db) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close(db);
-        throw DbError(message);
-    }
+    sqlite3* db = openHandle(path, flags);
     std::unique_ptr<Database> result(new Database(db));
     const QByteArray key = password.toUtf8();
     if (sqlite3_key(db, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
         result->fail();
+    // Another program reading the book for a moment (a backup, a scanner) is waited for.
+    result->setBusyTimeout(kBusyTimeoutMs);
     // The key is checked only when the file is first read.
     result->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     return result;
@@ -223,6 +263,24 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& p
     return openWith(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+std::unique_ptr<Database> Database::inMemory()
+{
+    return std::unique_ptr<Database>(
+        new Database(openHandle(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)));
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    if (!db_)
+        fail();
+    sqlite3_busy_timeout(db_, milliseconds);
+}
+
+bool Database::isReadOnly() const
+{
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
+}
+
 Database::~Database()
 {
     close();
@@ -238,7 +296,9 @@ void Database::close()
 
 void Database::fail() const
 {
-    throw DbError(db_ ? engineError(db_) : QStringLiteral("the book is not open"));
+    if (!db_)
+        throw DbError(QStringLiteral("the book is not open"));
+    throw engineFailure(db_, sqlite3_errcode(db_));
 }
 
 sqlite3_stmt* Database::compile(const QString& sql) const
@@ -286,10 +346,11 @@ void Database::executeScript(const QString& sql)
     if (!db_)
         fail();
     char* error = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error);
         sqlite3_free(error);
-        throw DbError(message);
+        throw DbError(message, rc);
     }
 }
 

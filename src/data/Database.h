@@ -16,11 +16,31 @@ struct sqlite3_stmt;
 
 namespace tally {
 
-// A failure of the database engine; message() is the engine's own text.
+// What kind of failure a DbError is, as far as the user can act on it.
+enum class DbCause {
+    Program,    // the program's own refusal or slip: the text says it all
+    Busy,       // another program holds the book (busy or locked)
+    ReadOnly,   // the book cannot be written
+    DiskFull,   // no room left on the disk
+    Damaged,    // the file is damaged
+    NotABook,   // not a book, or keyed with another password
+    CannotOpen, // the file, or the journal beside it, cannot be opened
+    DiskIo,     // the disk refused a read or a write
+    Other,      // any other engine failure: only the engine's text tells
+};
+
+// A failure of the database engine, or of the program's use of the book. message() is the
+// engine's own text (or the program's); dbFailureText() makes the text the user reads.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message);
+    // code: the engine's result code; 0 when the failure is the program's own.
+    explicit DbError(const QString& message, int code = 0);
     QString message() const { return QString::fromUtf8(what()); }
+    int code() const { return code_; } // primary result code, extended bits dropped
+    DbCause cause() const;
+
+private:
+    int code_;
 };
 
 // One result row. Fields are found by name regardless of letter case, as the book's
@@ -91,6 +111,8 @@ public:
     static std::unique_ptr<Database> open(const QString& path, const QString& password);
     // Creates a new, empty, keyed file. Throws DbError when the file exists already.
     static std::unique_ptr<Database> create(const QString& path, const QString& password);
+    // A database in memory, without a file or a key.
+    static std::unique_ptr<Database> inMemory();
 
     ~Database();
     Database(const Database&) = delete;
@@ -98,6 +120,12 @@ public:
 
     bool isOpen() const { return db_ != nullptr; }
     void close();
+
+    // How long a statement waits for another program's lock before it fails as busy.
+    static constexpr int kBusyTimeoutMs = 5000;
+    void setBusyTimeout(int milliseconds);
+    // True when the engine could open the file for reading only.
+    bool isReadOnly() const;
 
     RowSet select(const QString& sql, const QVariantList& values = {}) const;
     std::optional<Row> selectOne(const QString& sql, const QVariantList& values = {}) const;

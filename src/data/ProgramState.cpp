@@ -1,6 +1,7 @@
 #include "data/ProgramState.h"
 
 #include "data/Book.h"
+#include "data/DbFailureText.h"
 
 namespace tally {
 
@@ -30,7 +31,7 @@ std::optional<QString> connectBook(const QString& programFolder)
         return std::nullopt;
     } catch (const DbError& error) {
         programState().connection.reset();
-        return error.message();
+        return dbFailureText(error);
     }
 }
 

@@ -29,7 +29,8 @@ void resetProgramState();
 // The open connection; throws DbError when there is none.
 Database& conn();
 
-// Opens the program folder's book as the connection. On failure returns the engine's error text.
+// Opens the program folder's book as the connection and checks that the program can work on it.
+// On failure returns the reason the user reads.
 std::optional<QString> connectBook(const QString& programFolder);
 // Closes the connection if it is open; does nothing otherwise.
 void closeDatabase();

@@ -309,9 +309,10 @@ void BetEntryPage::loadPage()
     onKindChosen();
     try {
         fillCombo(customerCombo, QStringLiteral("tblMember"), QStringLiteral("MPK"), QStringLiteral("Mname"));
-    } catch (const DbError&) {
-        // Without the customer list the page still opens; the save then refuses for want of one.
+    } catch (const DbError& error) {
+        // The page still opens, but the user learns why the customer list is empty.
         customerCombo->clear();
+        reportStatus(readFailedText(error));
     }
     customerCombo->setCurrentIndex(-1);
     setupGrids();
@@ -648,19 +649,23 @@ std::optional<Customer> BetEntryPage::customerToSave() const
 {
     if (customerCombo->currentIndex() < 0 || !shownCustomer_)
         return std::nullopt;
-    try {
-        // The name in the box must still be the customer shown.
-        const std::optional<Customer> typed = findCustomer(conn(), customerCombo->currentText());
-        if (typed && typed->key == shownCustomer_->key)
-            return typed;
-    } catch (const DbError&) {
-    }
+    // The name in the box must still be the customer shown.
+    const std::optional<Customer> typed = findCustomer(conn(), customerCombo->currentText());
+    if (typed && typed->key == shownCustomer_->key)
+        return typed;
     return std::nullopt;
 }
 
 void BetEntryPage::onSaveClicked()
 {
-    const std::optional<Customer> customer = customerToSave();
+    std::optional<Customer> customer;
+    try {
+        customer = customerToSave();
+    } catch (const DbError& error) {
+        // A look-up the book refused is a failed save, not a missing customer.
+        reportStatus(sheetSaveFailedText(error));
+        return;
+    }
     if (const std::optional<QString> refusal = checkBeforeSave(customer.has_value(), sheet_)) {
         reportStatus(*refusal);
         return;

@@ -118,7 +118,7 @@ private:
     void refreshDiscount();
     void resetPage();
     void setTabCaptions(const QString& bottom, const QString& top);
-    std::optional<Customer> customerToSave() const;
+    std::optional<Customer> customerToSave() const; // throws DbError
     // The row the user selected in the grid last used, while it is on the tab in front.
     struct LineAt {
         BetCategory category;

@@ -1,8 +1,9 @@
 #include "entry/SheetSave.h"
 
+#include "data/DbFailureText.h"
+#include "data/DigitOrders.h"
 #include "entry/CustomerPicker.h"
 #include "entry/EntryTexts.h"
-#include "data/DigitOrders.h"
 #include "entry/KindRules.h"
 
 namespace tally {
@@ -20,12 +21,6 @@ const QString kTodLookup =
 const QString kInsertLine =
     QStringLiteral("INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-
-QString saveFailed(const DbError& error)
-{
-    return QStringLiteral("ไม่สามารถบันทึกได้ ( ") + error.message() +
-           QStringLiteral(" )  โปรดลองใหม่อีกครั้ง . . .");
-}
 
 // Writes the bet lines of one grid; the tod grids are filed first.
 class LineWriter {
@@ -109,6 +104,12 @@ QString findTodOrder(const Database& db, const QString& number, int digits)
     return TodFiling(db).findTodOrder(number, digits);
 }
 
+QString sheetSaveFailedText(const DbError& error)
+{
+    return QStringLiteral("ไม่สามารถบันทึกได้ ( ") + dbFailureText(error) +
+           QStringLiteral(" )  โปรดลองใหม่อีกครั้ง . . .");
+}
+
 std::optional<QString> checkBeforeSave(bool customerSelected, const BetSheet& sheet)
 {
     if (!customerSelected)
@@ -146,7 +147,7 @@ SaveResult saveSheet(Database& db, const BetSheet& sheet, qint64 customerKey, qi
             result.saved = true;
         });
     } catch (const DbError& error) {
-        result = SaveResult{false, saveFailed(error)};
+        result = SaveResult{false, sheetSaveFailedText(error)};
     }
     return result;
 }

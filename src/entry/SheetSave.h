@@ -32,6 +32,9 @@ private:
 
 QString findTodOrder(const Database& db, const QString& number, int digits);
 
+// The save's failure when the book refuses it; the cause follows (dbFailureText).
+QString sheetSaveFailedText(const DbError& error);
+
 // The refusals of the save button before it asks, in order: no customer selected, empty sheet.
 std::optional<QString> checkBeforeSave(bool customerSelected, const BetSheet& sheet);
 

@@ -22,7 +22,7 @@ QString missingValueText(const QString& what);
 // True when text is 1 to maxDigits characters, all of them the digits 0 to 9.
 bool isDigitText(const QString& text, int maxDigits);
 
-// The texts shown when the book refuses a read or a write; the engine's own text follows.
+// The texts shown when the book refuses a read or a write; the cause follows (dbFailureText).
 QString readFailedText(const DbError& error);
 QString saveFailedText(const DbError& error);
 QString deleteFailedText(const DbError& error);

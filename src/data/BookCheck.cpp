@@ -1,0 +1,124 @@
+#include "data/BookCheck.h"
+
+#include "data/Book.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tally {
+
+namespace {
+
+QString withPath(const QString& text, const QString& path)
+{
+    return text + QStringLiteral(" (") + QDir::toNativeSeparators(path) + QLatin1Char(')');
+}
+
+QStringList fieldsOf(const Database& db, const QString& table)
+{
+    QStringList fields;
+    for (const Row& row : db.select(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table))))
+        fields << row.text(u"name");
+    return fields;
+}
+
+void checkTables(const Database& db)
+{
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toLongLong() == 0)
+        throw DbError(kBookEmptyOrDamaged);
+    for (const BookTable& table : bookTables()) {
+        const QStringList present = fieldsOf(db, table.name);
+        if (present.isEmpty())
+            throw DbError(tableMissingText(table.name));
+        for (const QString& field : table.fields) {
+            if (!present.contains(field, Qt::CaseInsensitive))
+                throw DbError(fieldMissingText(table.name, field));
+        }
+    }
+}
+
+// Writing needs the book and a journal file beside it in the data folder: a change to the
+// schema touches the file's first page, so the engine opens both.
+void checkWritable(Database& db, const QString& bookPath)
+{
+    if (db.isReadOnly())
+        throw DbError(bookReadOnlyText(bookPath));
+    struct WriteWorked {};
+    try {
+        db.transaction([&] {
+            db.executeScript(QStringLiteral("CREATE TABLE tally_write_check (x INTEGER)"));
+            throw WriteWorked{};
+        });
+    } catch (const WriteWorked&) {
+        // Rolled back: the book is as it was.
+    } catch (const DbError& error) {
+        if (error.cause() == DbCause::ReadOnly)
+            throw DbError(bookReadOnlyText(bookPath));
+        if (error.cause() == DbCause::CannotOpen)
+            throw DbError(folderReadOnlyText(QFileInfo(bookPath).absolutePath()));
+        throw;
+    }
+}
+
+} // namespace
+
+QString bookMissingText(const QString& bookPath)
+{
+    return withPath(QStringLiteral("ไม่พบไฟล์ฐานข้อมูล"), bookPath);
+}
+
+QString settingsMissingText(const QString& settingsPath)
+{
+    return withPath(QStringLiteral("ไม่พบไฟล์ตั้งค่าฐานข้อมูล"), settingsPath);
+}
+
+QString passwordMissingText(const QString& settingsPath)
+{
+    return withPath(QStringLiteral("ไม่มีรหัสผ่านฐานข้อมูลในไฟล์ตั้งค่า"), settingsPath);
+}
+
+QString tableMissingText(const QString& table)
+{
+    return QStringLiteral("ไฟล์ฐานข้อมูลไม่ครบ ไม่มีตาราง ") + table;
+}
+
+QString fieldMissingText(const QString& table, const QString& field)
+{
+    return QStringLiteral("ไฟล์ฐานข้อมูลไม่ครบ ตาราง ") + table + QStringLiteral(" ไม่มีช่อง ") + field;
+}
+
+QString bookReadOnlyText(const QString& bookPath)
+{
+    return withPath(QStringLiteral("ไฟล์ฐานข้อมูลเป็นแบบอ่านอย่างเดียว"), bookPath);
+}
+
+QString folderReadOnlyText(const QString& folder)
+{
+    return withPath(QStringLiteral("โฟลเดอร์ข้อมูลเป็นแบบอ่านอย่างเดียว"), folder);
+}
+
+const std::vector<BookTable>& bookTables()
+{
+    // Taken from the schema that makes a new book, so the two never part.
+    static const std::vector<BookTable> tables = [] {
+        auto db = Database::inMemory();
+        db->executeScript(bookSchema());
+        std::vector<BookTable> all;
+        const RowSet names = db->select(
+            QStringLiteral(
+                "SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE ? ORDER BY rootpage"),
+            {QStringLiteral("table"), QStringLiteral("sqlite_%")});
+        for (const Row& row : names)
+            all.push_back({row.text(u"name"), fieldsOf(*db, row.text(u"name"))});
+        return all;
+    }();
+    return tables;
+}
+
+void checkBookFits(Database& db, const QString& bookPath)
+{
+    checkTables(db);
+    checkWritable(db, bookPath);
+}
+
+} // namespace tally

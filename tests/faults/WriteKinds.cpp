@@ -1,0 +1,229 @@
+#include "WriteKinds.h"
+
+#include "entry/SheetSave.h"
+#include "master/DrawClose.h"
+
+#include <stdexcept>
+
+namespace tally::test {
+
+namespace {
+
+// What one round puts into the draw before the close or the clear takes it away again.
+constexpr qint64 kDrawLines = 5;
+constexpr qint64 kDrawCutLines = 2;
+constexpr qint64 kCustomers = 3;
+constexpr qint64 kHistoryRows = 2;
+constexpr qint64 kDiscount = 13;
+
+qint64 count(const Database& db, const QString& sql, const QVariantList& values = {})
+{
+    return db.scalar(sql, values).toLongLong();
+}
+
+qint64 rows(const Database& db, const char* table)
+{
+    return count(db, QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(table));
+}
+
+void addCustomer(Database& db, qint64 key)
+{
+    db.insert(QStringLiteral("tblMember"), {{"MPK", key},
+                                            {"Mname", QStringLiteral("customer %1").arg(key)},
+                                            {"Mber", 812345678},
+                                            {"Mpercen", 10}});
+}
+
+void addLine(Database& db, const QString& table, qint64 amount)
+{
+    db.insert(table, {{"NPK", db.nextKey(table, QStringLiteral("NPK"))},
+                      {"nameFK", 1},
+                      {"num23", 3},
+                      {"updown", 1},
+                      {"numType", 1},
+                      {"numValue", QStringLiteral("%1").arg(100 + amount)},
+                      {"numBuy", amount},
+                      {"nuser", "sv"}});
+}
+
+// The draw of one round: bet and laid-off lines, a popular number, a discount and the result.
+void fillDraw(Database& db, int round)
+{
+    for (qint64 i = 1; i <= kDrawLines; ++i)
+        addLine(db, QStringLiteral("tblNumber"), i);
+    for (qint64 i = 1; i <= kDrawCutLines; ++i)
+        addLine(db, QStringLiteral("tblNumberCut"), i);
+    db.insert(QStringLiteral("tblNumberFix"), {{"PK", 1}, {"Fnumber", "123"}});
+    db.insert(QStringLiteral("tblRMoney"), {{"rMoney", kDiscount}});
+    db.execute(QStringLiteral("UPDATE tblTrue SET num3up = ?, numdate = ? WHERE PK = 1"), {"101", round});
+}
+
+void must(const std::optional<QString>& failure)
+{
+    if (failure)
+        throw std::runtime_error(failure->toStdString());
+}
+
+// The draw tables hold nothing, or all one round put in; returns whether they are full.
+std::optional<bool> drawFull(const Database& db)
+{
+    const std::vector<qint64> found{rows(db, "tblNumber"), rows(db, "tblNumberCut"), rows(db, "tblNumberFix"),
+                                    rows(db, "tblRMoney")};
+    if (found == std::vector<qint64>{0, 0, 0, 0})
+        return false;
+    if (found == std::vector<qint64>{kDrawLines, kDrawCutLines, 1, 1})
+        return true;
+    return std::nullopt;
+}
+
+QString describeDraw(const Database& db)
+{
+    return QStringLiteral("draw tables hold %1, %2, %3, %4 rows")
+        .arg(rows(db, "tblNumber"))
+        .arg(rows(db, "tblNumberCut"))
+        .arg(rows(db, "tblNumberFix"))
+        .arg(rows(db, "tblRMoney"));
+}
+
+// ---- the sheet save ----
+
+BetSheet saveSheetLines()
+{
+    BetSheet sheet;
+    sheet.addBetLine(BetCategory::Up3, QStringLiteral("123"), 50);
+    sheet.addBetLine(BetCategory::Tod3, QStringLiteral("456"), 20);
+    sheet.addBetLine(BetCategory::Up2, QStringLiteral("34"), 5);
+    sheet.addBetLine(BetCategory::Tod2, QStringLiteral("12"), 10);
+    sheet.addBetLine(BetCategory::RunUp, QStringLiteral("7"), 1);
+    sheet.addBetLine(BetCategory::Down3, QStringLiteral("890"), 30);
+    sheet.addBetLine(BetCategory::Down2, QStringLiteral("56"), 15);
+    sheet.addBetLine(BetCategory::RunDown, QStringLiteral("9"), 2);
+    return sheet;
+}
+constexpr qint64 kSheetLines = 8;
+constexpr qint64 kSheetTotal = 133;
+
+void saveRound(Database& db, int)
+{
+    const SaveResult result = saveSheet(db, saveSheetLines(), 1, kDiscount, QStringLiteral("sv"));
+    if (!result.saved)
+        throw std::runtime_error(result.message.toStdString());
+}
+
+// Lines a whole multiple of the sheet, keyed 1..n, with one discount row per sheet.
+std::optional<QString> checkSaves(const Database& db)
+{
+    const qint64 lines = rows(db, "tblNumber");
+    const qint64 sheets = rows(db, "tblRMoney");
+    if (lines != sheets * kSheetLines)
+        return QStringLiteral("%1 lines for %2 discount rows").arg(lines).arg(sheets);
+    if (count(db, QStringLiteral("SELECT coalesce(max(NPK), 0) FROM tblNumber")) != lines)
+        return QStringLiteral("line keys are not 1..%1").arg(lines);
+    if (count(db, QStringLiteral("SELECT coalesce(sum(numBuy), 0) FROM tblNumber")) != sheets * kSheetTotal ||
+        count(db, QStringLiteral("SELECT coalesce(sum(rMoney), 0) FROM tblRMoney")) != sheets * kDiscount)
+        return QStringLiteral("amounts do not add up to %1 sheets").arg(sheets);
+    return std::nullopt;
+}
+
+// ---- closing the draw ----
+
+void closeRound(Database& db, int round)
+{
+    db.transaction([&] { fillDraw(db, round); });
+    must(closeDraw(db));
+}
+
+// History rows 1..n, row k archived by round k; the draw empty, or full with round n + 1.
+std::optional<QString> checkCloses(const Database& db)
+{
+    const std::optional<bool> full = drawFull(db);
+    if (!full)
+        return describeDraw(db);
+    const qint64 history = rows(db, "tblNumLog");
+    if (count(db, QStringLiteral("SELECT coalesce(max(PK), 0) FROM tblNumLog")) != history ||
+        count(db, QStringLiteral("SELECT count(*) FROM tblNumLog WHERE numdate <> CAST(PK AS TEXT)")) != 0)
+        return QStringLiteral("history rows are not rounds 1..%1").arg(history);
+    const qint64 result =
+        count(db, QStringLiteral("SELECT CAST(numdate AS INTEGER) FROM tblTrue WHERE PK = 1"));
+    if (result != history + (*full ? 1 : 0))
+        return QStringLiteral("result of round %1 beside %2 history rows").arg(result).arg(history);
+    return std::nullopt;
+}
+
+// ---- clearing all data ----
+
+void clearRound(Database& db, int round)
+{
+    db.transaction([&] {
+        for (qint64 key = 1; key <= kCustomers; ++key)
+            addCustomer(db, key);
+        fillDraw(db, round);
+        for (qint64 i = 0; i < kHistoryRows; ++i)
+            db.execute(QStringLiteral("INSERT INTO tblNumLog (numdate) VALUES (?)"), {round});
+    });
+    must(clearAllData(db));
+}
+
+// Customers, draw and history all there or all gone; the walk-in customer always there.
+std::optional<QString> checkClears(const Database& db)
+{
+    const std::optional<bool> full = drawFull(db);
+    if (!full)
+        return describeDraw(db);
+    const qint64 customers = count(db, QStringLiteral("SELECT count(*) FROM tblMember WHERE MPK > 0"));
+    const qint64 history = rows(db, "tblNumLog");
+    if (customers != (*full ? kCustomers : 0) || history != (*full ? kHistoryRows : 0))
+        return QStringLiteral("%1 customers and %2 history rows beside a %3 draw")
+            .arg(customers)
+            .arg(history)
+            .arg(*full ? QStringLiteral("full") : QStringLiteral("empty"));
+    if (count(db, QStringLiteral("SELECT count(*) FROM tblMember WHERE MPK = 0")) != 1)
+        return QStringLiteral("the walk-in customer is gone");
+    return std::nullopt;
+}
+
+qint64 savesStanding(const Database& db)
+{
+    return rows(db, "tblRMoney");
+}
+
+// Each round fills, then closes.
+qint64 closesStanding(const Database& db)
+{
+    return 2 * rows(db, "tblNumLog") + (drawFull(db).value_or(false) ? 1 : 0);
+}
+
+// Each round fills, then clears; the history's key sequence counts the fills.
+qint64 clearsStanding(const Database& db)
+{
+    const qint64 fills =
+        count(db, QStringLiteral("SELECT coalesce(max(seq), 0) FROM sqlite_sequence WHERE name = ?"),
+              {"tblNumLog"}) /
+        kHistoryRows;
+    return 2 * fills - (drawFull(db).value_or(false) ? 1 : 0);
+}
+
+} // namespace
+
+const std::vector<WriteKind>& writeKinds()
+{
+    static const std::vector<WriteKind> kinds{
+        {QStringLiteral("save"), [](Database& db) { addCustomer(db, 1); }, saveRound, checkSaves,
+         savesStanding},
+        {QStringLiteral("close"), [](Database& db) { addCustomer(db, 1); }, closeRound, checkCloses,
+         closesStanding},
+        {QStringLiteral("clear"), [](Database&) {}, clearRound, checkClears, clearsStanding},
+    };
+    return kinds;
+}
+
+const WriteKind* findWriteKind(const QString& name)
+{
+    for (const WriteKind& kind : writeKinds()) {
+        if (kind.name == name)
+            return &kind;
+    }
+    return nullptr;
+}
+
+} // namespace tally::test

@@ -1,0 +1,49 @@
+// Runs the program's start-up on a program folder as a user would meet it, with the message
+// boxes recorded instead of shown. As root it first becomes "nobody", so that file permissions
+// hold for it as they hold for a user. Prints each box as "box: TEXT", then "ended: CODE" when
+// the program ended itself, or "ran" when it reached its event loop (which is then left at once).
+#include "app/Startup.h"
+#include "data/Book.h"
+#include "support/ScriptedMessageBoxes.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+bool becomeNobody()
+{
+    if (geteuid() != 0)
+        return true;
+    const passwd* nobody = getpwnam("nobody");
+    return nobody && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 || !becomeNobody()) {
+        std::fprintf(stderr, "usage: start_probe PROGRAM_FOLDER (as root: needs the user nobody)\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    tally::setProgramFolder(QString::fromLocal8Bit(argv[1]));
+    tally::test::ScriptedMessageBoxes boxes;
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QString outcome = QStringLiteral("ran");
+    try {
+        tally::runProgram();
+    } catch (const tally::ProgramEnded& end) {
+        outcome = QStringLiteral("ended: %1").arg(end.exitCode);
+    }
+    for (const QString& text : boxes.texts())
+        std::printf("box: %s\n", text.toUtf8().constData());
+    std::printf("%s\n", outcome.toUtf8().constData());
+    return 0;
+}
