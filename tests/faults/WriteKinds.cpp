@@ -1,8 +1,10 @@
 #include "WriteKinds.h"
 
 #include "entry/SheetSave.h"
+#include "exposure/LayOff.h"
 #include "master/DrawClose.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace tally::test {
@@ -182,6 +184,138 @@ std::optional<QString> checkClears(const Database& db)
     return std::nullopt;
 }
 
+// ---- laying off and deleting a bet line ----
+
+// Each round keys its own line of 10 on 123, tagged with the round, and notes the round as a
+// discount row, so a round whose line went wholly is still known; the write then acts on it.
+constexpr qint64 kRoundLine = 10;
+const ReviewedNumber kRoundNumber = ReviewedNumber::of(BetCategory::Up3, QStringLiteral("123"));
+
+QString roundTag(int round)
+{
+    return QString::number(round);
+}
+
+NumberLine keyRoundLine(Database& db, int round)
+{
+    NumberLine line{db.nextKey(QStringLiteral("tblNumber"), QStringLiteral("NPK")), 1, QStringLiteral("customer 1"),
+                    kRoundNumber.number, kRoundLine, roundTag(round)};
+    db.insert(QStringLiteral("tblNumber"), {{"NPK", line.key},
+                                            {"nameFK", line.customerKey},
+                                            {"num23", kRoundNumber.num23},
+                                            {"updown", 1},
+                                            {"numType", kRoundNumber.numType},
+                                            {"numValue", line.number},
+                                            {"numBuy", line.amount},
+                                            {"nuser", line.tag}});
+    db.insert(QStringLiteral("tblRMoney"), {{"rMoney", round}});
+    return line;
+}
+
+void mustWrite(const LineWriteResult& result)
+{
+    if (result.outcome != LineWrite::Done)
+        throw std::runtime_error(result.message.toStdString());
+}
+
+// Odd rounds lay off 4 of the line, even rounds all of it; the laid-off line carries the tag too.
+qint64 laidOffIn(int round)
+{
+    return round % 2 ? 4 : kRoundLine;
+}
+
+void layOffRound(Database& db, int round)
+{
+    NumberLine line;
+    db.transaction([&] { line = keyRoundLine(db, round); });
+    mustWrite(layOff(db, kRoundNumber, line, laidOffIn(round), roundTag(round)));
+}
+
+// Per round tag: what the bet line and the laid-off lines hold.
+struct RoundAmounts {
+    qint64 kept = 0;
+    qint64 laidOff = 0;
+    int cutLines = 0;
+};
+
+std::map<int, RoundAmounts> amountsByRound(const Database& db)
+{
+    std::map<int, RoundAmounts> rounds;
+    for (const Row& row : db.select(QStringLiteral("SELECT rMoney FROM tblRMoney")))
+        rounds[static_cast<int>(row.integer(u"rMoney"))];
+    for (const Row& row : db.select(QStringLiteral("SELECT nuser, numBuy FROM tblNumber")))
+        rounds[row.text(u"nuser").toInt()].kept += row.integer(u"numBuy");
+    for (const Row& row : db.select(QStringLiteral("SELECT nuser, numBuy FROM tblNumberCut"))) {
+        RoundAmounts& amounts = rounds[row.text(u"nuser").toInt()];
+        amounts.laidOff += row.integer(u"numBuy");
+        ++amounts.cutLines;
+    }
+    return rounds;
+}
+
+// Rounds 1..n each keyed, and each laid off wholly as its round says or (the last one only) not at
+// all; the laid-off keys 1..m.
+std::optional<QString> checkLayOffs(const Database& db)
+{
+    const std::map<int, RoundAmounts> rounds = amountsByRound(db);
+    int expected = 1;
+    for (const auto& [round, amounts] : rounds) {
+        if (round != expected++)
+            return QStringLiteral("round %1 is missing").arg(expected - 1);
+        const bool last = round == rounds.rbegin()->first;
+        const bool untouched = amounts.kept == kRoundLine && amounts.cutLines == 0;
+        const bool laidOff = amounts.cutLines == 1 && amounts.laidOff == laidOffIn(round) &&
+                             amounts.kept == kRoundLine - laidOffIn(round);
+        if (!(laidOff || (last && untouched)))
+            return QStringLiteral("round %1: %2 kept, %3 laid off in %4 lines")
+                .arg(round)
+                .arg(amounts.kept)
+                .arg(amounts.laidOff)
+                .arg(amounts.cutLines);
+    }
+    if (count(db, QStringLiteral("SELECT coalesce(max(NPK), 0) FROM tblNumberCut")) != rows(db, "tblNumberCut"))
+        return QStringLiteral("laid-off keys are not 1..%1").arg(rows(db, "tblNumberCut"));
+    return std::nullopt;
+}
+
+qint64 layOffsStanding(const Database& db)
+{
+    return rows(db, "tblNumberCut");
+}
+
+// Each round keys two lines of its tag and deletes the first.
+void deleteLineRound(Database& db, int round)
+{
+    NumberLine mistake;
+    db.transaction([&] {
+        mistake = keyRoundLine(db, round);
+        keyRoundLine(db, round);
+    });
+    mustWrite(deleteNumberLine(db, kRoundNumber, mistake));
+}
+
+// Every round keeps one line of 10 (the last may still hold both) and nothing is laid off.
+std::optional<QString> checkDeletes(const Database& db)
+{
+    const std::map<int, RoundAmounts> rounds = amountsByRound(db);
+    int expected = 1;
+    for (const auto& [round, amounts] : rounds) {
+        if (round != expected++)
+            return QStringLiteral("round %1 is missing").arg(expected - 1);
+        const bool last = round == rounds.rbegin()->first;
+        if (amounts.cutLines != 0 || !(amounts.kept == kRoundLine || (last && amounts.kept == 2 * kRoundLine)))
+            return QStringLiteral("round %1 keeps %2").arg(round).arg(amounts.kept);
+    }
+    return std::nullopt;
+}
+
+qint64 deletesStanding(const Database& db)
+{
+    const qint64 lines = rows(db, "tblNumber");
+    const qint64 rounds = count(db, QStringLiteral("SELECT count(DISTINCT nuser) FROM tblNumber"));
+    return rounds - (lines - rounds); // a round still holding both lines has not deleted yet
+}
+
 qint64 savesStanding(const Database& db)
 {
     return rows(db, "tblRMoney");
@@ -213,6 +347,10 @@ const std::vector<WriteKind>& writeKinds()
         {QStringLiteral("close"), [](Database& db) { addCustomer(db, 1); }, closeRound, checkCloses,
          closesStanding},
         {QStringLiteral("clear"), [](Database&) {}, clearRound, checkClears, clearsStanding},
+        {QStringLiteral("layoff"), [](Database& db) { addCustomer(db, 1); }, layOffRound, checkLayOffs,
+         layOffsStanding},
+        {QStringLiteral("deleteline"), [](Database& db) { addCustomer(db, 1); }, deleteLineRound, checkDeletes,
+         deletesStanding},
     };
     return kinds;
 }

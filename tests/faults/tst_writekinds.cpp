@@ -6,6 +6,14 @@
 using namespace tally;
 using namespace tally::test;
 
+namespace {
+// Closing and clearing first fill the draw in a write of their own.
+bool twoWritesARound(const QString& kind)
+{
+    return kind == QLatin1String("close") || kind == QLatin1String("clear");
+}
+} // namespace
+
 // The kill test's checks: whole rounds pass, and a write left half done is caught.
 class TestWriteKinds : public QObject {
     Q_OBJECT
@@ -18,7 +26,7 @@ private slots:
         for (const WriteKind& kind : writeKinds()) {
             QTest::addRow("%s, none", qPrintable(kind.name)) << kind.name << 0 << qint64(0);
             QTest::addRow("%s, three", qPrintable(kind.name))
-                << kind.name << 3 << qint64(kind.name == QLatin1String("save") ? 3 : 6);
+                << kind.name << 3 << qint64(twoWritesARound(kind.name) ? 6 : 3);
         }
     }
     void wholeRoundsPass()
@@ -56,6 +64,18 @@ private slots:
         QTest::newRow("clear: a customer left") << "clear"
                                                 << "INSERT INTO tblMember (MPK, Mname) VALUES (1, 'a')";
         QTest::newRow("clear: draw partly filled") << "clear" << oneLine;
+        QTest::newRow("layoff: laid off but not lowered") << "layoff"
+                                                          << "UPDATE tblNumber SET numBuy = 10 WHERE nuser = '1'";
+        QTest::newRow("layoff: lowered but not laid off") << "layoff"
+                                                          << "DELETE FROM tblNumberCut WHERE nuser = '2'";
+        QTest::newRow("deleteline: a laid-off line written") << "deleteline"
+                                                             << "INSERT INTO tblNumberCut (NPK, nameFK, num23, "
+                                                                "updown, numType, numValue, numBuy, nuser) "
+                                                                "VALUES (1, 1, 3, 1, 1, '123', 10, '1')";
+        QTest::newRow("deleteline: the mistake kept") << "deleteline"
+                                                      << "INSERT INTO tblNumber (NPK, nameFK, num23, updown, "
+                                                         "numType, numValue, numBuy, nuser) "
+                                                         "VALUES (99, 1, 3, 1, 1, '123', 10, '1')";
     }
     void halfWriteIsCaught()
     {
