@@ -73,16 +73,21 @@ LaidOutPage layOutPage(const Report& report, int number, int count, qsizetype fi
     return page;
 }
 
+template <class Kind> std::vector<const Kind*> itemsOf(const std::vector<ReportItem>& items)
+{
+    std::vector<const Kind*> found;
+    for (const ReportItem& item : items) {
+        if (const auto* one = std::get_if<Kind>(&item))
+            found.push_back(one);
+    }
+    return found;
+}
+
 } // namespace
 
 std::vector<const TextBox*> LaidOutPage::texts() const
 {
-    std::vector<const TextBox*> found;
-    for (const ReportItem& item : items) {
-        if (const auto* text = std::get_if<TextBox>(&item))
-            found.push_back(text);
-    }
-    return found;
+    return itemsOf<TextBox>(items);
 }
 
 const TextBox* LaidOutPage::text(QStringView name, int nth) const
@@ -96,12 +101,7 @@ const TextBox* LaidOutPage::text(QStringView name, int nth) const
 
 std::vector<const RuleLine*> LaidOutPage::lines() const
 {
-    std::vector<const RuleLine*> found;
-    for (const ReportItem& item : items) {
-        if (const auto* line = std::get_if<RuleLine>(&item))
-            found.push_back(line);
-    }
-    return found;
+    return itemsOf<RuleLine>(items);
 }
 
 int rowsPerPage(const ReportLayout& layout)

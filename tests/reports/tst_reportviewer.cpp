@@ -109,6 +109,17 @@ private slots:
         QCOMPARE(viewer->excelButton->geometry().topLeft(), QPoint(twipsToPixels(11520), twipsToPixels(50)));
     }
 
+    void onePageHasNowhereToGo()
+    {
+        auto viewer = winnersViewer(winners(), nullptr);
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        QCOMPARE(viewer->pageLabel->text(), QStringLiteral("1 / 1"));
+        for (QAction* tool : {viewer->firstPageAction, viewer->previousPageAction, viewer->nextPageAction,
+                              viewer->lastPageAction})
+            QVERIFY2(!tool->isEnabled(), qPrintable(tool->objectName()));
+    }
+
     // Each opening makes a new report of the source as it is then.
     void newReportPerOpening()
     {
