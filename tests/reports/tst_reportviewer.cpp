@@ -1,5 +1,7 @@
 #include "data/Dates.h"
 #include "platform/Twips.h"
+#include "reports/ReportExport.h"
+#include "reports/ReportLayouts.h"
 #include "reports/ReportViewer.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedSaveDialogs.h"
@@ -309,6 +311,39 @@ private slots:
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(boxes.last().text, QStringLiteral("ไม่พบโฟลเดอร์ที่จะบันทึกไฟล์"));
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // A report is not cut at any row count, but an Excel 97-2003 sheet ends at 65,536 rows: the
+    // export says so and writes nothing.
+    void rowsBeyondTheSheet()
+    {
+        QTemporaryDir dir;
+        ScriptedSaveDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        dialogs.choose(dir.filePath(QStringLiteral("long")));
+        WinnersReportSource source = winners();
+        source.rows.resize(70000, source.rows.front());
+        exportReport(PreparedReport{winnersReport(source), {}}, ExportKind::Excel, nullptr);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
+        QCOMPARE(boxes.last().text, QStringLiteral("รายงานมีเกิน 65,536 แถว ซึ่งไฟล์ Excel (.xls) เก็บไม่ได้"));
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // Minimised, the window leaves the pages' size alone; restored, they fill it again.
+    void minimisedKeepsThePages()
+    {
+        auto viewer = laidOffViewer(laidOff(), nullptr);
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        const QRect shown = viewer->preview->geometry();
+        viewer->setWindowState(Qt::WindowMinimized);
+        QVERIFY(viewer->isMinimized());
+        viewer->resize(300, 200);
+        QCOMPARE(viewer->preview->geometry(), shown);
+        viewer->setWindowState(Qt::WindowNoState);
+        viewer->resize(900, 650);
+        QCOMPARE(viewer->preview->geometry().bottomRight(), QPoint(899, 649));
     }
 };
 
