@@ -12,6 +12,7 @@ packages=(
   fonts-thai-tlwg
   espeak-ng lame
   libfreexl-dev
+  poppler-utils
 )
 
 missing=()

@@ -1,0 +1,51 @@
+#include "reports/ReportExport.h"
+
+#include "platform/MessageBox.h"
+#include "platform/SaveDialog.h"
+#include "reports/ReportSheet.h"
+#include "reports/ReportTexts.h"
+#include "reports/XlsWriter.h"
+
+namespace tally {
+
+namespace {
+
+SaveRequest requestFor(ExportKind kind, const QDateTime& now)
+{
+    const bool excel = kind == ExportKind::Excel;
+    return SaveRequest{excel ? report_texts::kExcelDialogTitle : report_texts::kPdfDialogTitle,
+                       defaultExportName(now),
+                       excel ? QStringLiteral("Excel (*.xls)") : QStringLiteral("PDF (*.pdf)")};
+}
+
+// Empty on success, else the reason to show.
+QString writeExcel(const PreparedReport& report, const QString& path)
+{
+    QByteArray bytes;
+    try {
+        bytes = xlsWorkbook(reportSheet(report.report));
+    } catch (const XlsError& error) {
+        return error.message();
+    }
+    return writeFileAtomically(path, bytes);
+}
+
+QString writePdfFile(const PreparedReport& report, const QString& path)
+{
+    return writeFileAtomically(path, [&report](QIODevice& device) { return writePdf(device, report); });
+}
+
+} // namespace
+
+void exportReport(const PreparedReport& report, ExportKind kind, QWidget* parent, const QDateTime& now)
+{
+    const std::optional<QString> chosen = saveDialogs().askSaveName(requestFor(kind, now), parent);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString path = exportPath(*chosen, kind);
+    const QString failure = kind == ExportKind::Excel ? writeExcel(report, path) : writePdfFile(report, path);
+    if (!failure.isEmpty())
+        reportStatus(failure);
+}
+
+} // namespace tally

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "reports/ExportFile.h"
+#include "reports/ReportPainter.h"
+
+#include <QDateTime>
+
+class QWidget;
+
+namespace tally {
+
+// Exports the finished pages to Excel or PDF: asks for the place in the save dialog with the
+// proposed date-time name, adds the extension when the chosen name lacks it, and writes the file
+// whole or not at all. A failure is shown titled "รายงานสถานะ" with its reason; a cancelled
+// dialog or an empty name writes nothing and says nothing.
+void exportReport(const PreparedReport& report, ExportKind kind, QWidget* parent,
+                  const QDateTime& now = QDateTime::currentDateTime());
+
+} // namespace tally

@@ -1,0 +1,351 @@
+#include "data/Dates.h"
+#include "platform/Twips.h"
+#include "reports/ReportExport.h"
+#include "reports/ReportLayouts.h"
+#include "reports/ReportViewer.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedSaveDialogs.h"
+#include "support/XlsReadBack.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace tally;
+using namespace tally::test;
+
+namespace {
+
+// 25 numbers of two digits in the 2up list: two landscape pages.
+ExposureReportSource exposure()
+{
+    ExposureReportSource source;
+    for (int n = 0; n < 25; ++n)
+        source.lists[2].rows.push_back(
+            {QStringLiteral("%1").arg(n * 3, 2, 10, QLatin1Char('0')), QString::number(1000 + n * 10)});
+    source.lists[2].total = QStringLiteral("28,000");
+    source.lists[0].rows = {{QStringLiteral("456"), QStringLiteral("1,500")}};
+    source.lists[0].total = QStringLiteral("3,000");
+    source.topCaption = QStringLiteral("   บน ( ยอดรวม 31,000 )");
+    source.bottomCaption = QStringLiteral("   ล่าง ( ยอดรวม  )");
+    source.customer = ExposureReportSource::CustomerLine{QStringLiteral("สมชาย"), QStringLiteral("1,250")};
+    return source;
+}
+
+WinnersReportSource winners()
+{
+    WinnersReportSource source;
+    source.totalPayout = QStringLiteral("93,500");
+    source.rows = {{QStringLiteral("3 ตัวตรง"), QStringLiteral("123"), QStringLiteral("100"),
+                    QStringLiteral("50,000"), QStringLiteral("สมชาย ใจดี"), QStringLiteral("0812345678")}};
+    return source;
+}
+
+LaidOffReportSource laidOff()
+{
+    LaidOffReportSource source;
+    source.top = {QStringLiteral("1,000"),
+                  {{QStringLiteral("3 ตัวบน"), QStringLiteral("123"), QStringLiteral("1,000")}}};
+    source.bottom = {QStringLiteral("0"), {}};
+    return source;
+}
+
+QString pdfText(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return QStringLiteral("pdftotext is missing: scripts/setup.sh installs poppler-utils");
+    QProcess process;
+    process.start(tool, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                         QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestReportViewer : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+private slots:
+    void windowAndTools()
+    {
+        auto viewer = exposureViewer(exposure(), nullptr);
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("ปริ้นข้อมูล"));
+        QVERIFY(viewer->isModal());
+        QCOMPARE(viewer->size(), QSize(twipsToPixels(12990), twipsToPixels(9615)));
+        QCOMPARE(viewer->printAction->text(), QStringLiteral("พิมพ์.."));
+        QCOMPARE(viewer->pdfButton->text(), QStringLiteral("ส่งออก PDF"));
+        QCOMPARE(viewer->excelButton->text(), QStringLiteral("ส่งออก Excel"));
+        QCOMPARE(viewer->pdfButton->geometry().topLeft(), QPoint(twipsToPixels(9960), twipsToPixels(50)));
+        QCOMPARE(viewer->excelButton->geometry().topLeft(), QPoint(twipsToPixels(11520), twipsToPixels(50)));
+        QCOMPARE(viewer->pdfButton->font().pointSize(), 9);
+        QCOMPARE(int(viewer->prepared().pages.size()), 2);
+
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        QCOMPARE(viewer->preview->pageCount(), 2);
+        QCOMPARE(viewer->pageLabel->text(), QStringLiteral("1 / 2"));
+        QVERIFY(!viewer->previousPageAction->isEnabled());
+        viewer->nextPageAction->trigger();
+        QCOMPARE(viewer->preview->currentPage(), 2);
+        QCOMPARE(viewer->pageLabel->text(), QStringLiteral("2 / 2"));
+        QVERIFY(!viewer->nextPageAction->isEnabled());
+        viewer->firstPageAction->trigger();
+        QCOMPARE(viewer->pageLabel->text(), QStringLiteral("1 / 2"));
+
+        // The pages fill the window below the toolbar; the export buttons keep their places.
+        viewer->resize(1000, 700);
+        QCOMPARE(viewer->preview->geometry().bottomRight(), QPoint(999, 699));
+        QCOMPARE(viewer->toolbar->width(), 1000);
+        QCOMPARE(viewer->excelButton->geometry().topLeft(), QPoint(twipsToPixels(11520), twipsToPixels(50)));
+    }
+
+    void onePageHasNowhereToGo()
+    {
+        auto viewer = winnersViewer(winners(), nullptr);
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        QCOMPARE(viewer->pageLabel->text(), QStringLiteral("1 / 1"));
+        for (QAction* tool : {viewer->firstPageAction, viewer->previousPageAction, viewer->nextPageAction,
+                              viewer->lastPageAction})
+            QVERIFY2(!tool->isEnabled(), qPrintable(tool->objectName()));
+    }
+
+    // Each opening makes a new report of the source as it is then.
+    void newReportPerOpening()
+    {
+        WinnersReportSource source = winners();
+        auto first = winnersViewer(source, nullptr);
+        source.rows.front().payout = QStringLiteral("25,000");
+        auto second = winnersViewer(source, nullptr);
+        QCOMPARE(first->prepared().pages[0].text(u"payout")->text, QStringLiteral("50,000 "));
+        QCOMPARE(second->prepared().pages[0].text(u"payout")->text, QStringLiteral("25,000 "));
+        QCOMPARE(
+            second->prepared().pages[0].text(u"title")->text.right(longDate(QDate::currentDate()).size() + 2),
+            longDate(QDate::currentDate()) + QStringLiteral(" )"));
+    }
+
+    // Where the stand-in face runs wider than the asked one, a text is set smaller to fit its box.
+    void everyTextFitsItsBox()
+    {
+        const PreparedReport reports[] = {exposureViewer(exposure(), nullptr)->prepared(),
+                                          winnersViewer(winners(), nullptr)->prepared(),
+                                          laidOffViewer(laidOff(), nullptr)->prepared()};
+        for (const PreparedReport& report : reports) {
+            for (const LaidOutPage& page : report.pages) {
+                for (const TextBox* text : page.texts()) {
+                    QVERIFY2(textWidth(*text) <= text->box.width(),
+                             qPrintable(text->name + QLatin1Char(' ') + text->text));
+                    QVERIFY2(text->font.points > 0, qPrintable(text->name));
+                }
+            }
+        }
+        TextBox wide;
+        wide.box = QRectF(0, 0, 500, 300);
+        wide.text = QStringLiteral("ข้อมูลนี้เป็นของลูกค้าชื่อ");
+        wide.font = ReportFont{QStringLiteral("Browallia New"), 14.5, false, Charset::Thai};
+        std::vector<LaidOutPage> pages{LaidOutPage{1, 1, 0, 0, {wide}}};
+        QVERIFY(textWidth(wide) > 500);
+        fitTexts(pages);
+        const TextBox* fitted = pages[0].text(u"");
+        QVERIFY(fitted->font.points < 14.5);
+        QVERIFY(textWidth(*fitted) <= 500);
+        QVERIFY(textWidth(*fitted) > 450);
+    }
+
+    void excelExportReadBackCellByCell()
+    {
+        ScriptedSaveDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        const QString chosen = dir_.filePath(QStringLiteral("exposure"));
+        dialogs.choose(chosen);
+        auto viewer = exposureViewer(exposure(), nullptr);
+        QTest::mouseClick(viewer->excelButton, Qt::LeftButton);
+
+        QCOMPARE(dialogs.asked().size(), 1);
+        QCOMPARE(dialogs.asked()[0].title, QStringLiteral("เลือกตำแหน่งบันทึก Excel"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d$"))
+                    .match(dialogs.asked()[0].proposedName)
+                    .hasMatch());
+        QCOMPARE(boxes.count(), 0);
+        ReadBack book(chosen + QStringLiteral(".xls"));
+        QCOMPARE(book.error(), FREEXL_OK);
+        // Title row, group titles, total captions, totals, heads, then 25 rows, a gap and the
+        // customer line.
+        QCOMPARE(book.cell(0, 0).toString(),
+                 QStringLiteral("[บน]  งวดที่    ( ") + longDate(QDate::currentDate()) + QStringLiteral(" )"));
+        QCOMPARE(book.cell(0, 9), QVariant(QStringLiteral("เลข   บน ( ยอดรวม 31,000 )")));
+        QCOMPARE(book.cell(0, 10), QVariant(QStringLiteral("[ล่าง]")));
+        QCOMPARE(book.cell(0, 15), QVariant(QStringLiteral("เลข   ล่าง ( ยอดรวม  )")));
+        QCOMPARE(book.cell(1, 2), QVariant(QStringLiteral("3 ตัวโต๊ด")));
+        QCOMPARE(book.cell(1, 14), QVariant(QStringLiteral("วิ่งล่าง")));
+        QCOMPARE(book.cell(2, 4), QVariant(QStringLiteral("รวมยอด (บาท)")));
+        QCOMPARE(book.cell(3, 0), QVariant(3000.0));
+        QCOMPARE(book.cell(3, 4), QVariant(28000.0));
+        QCOMPARE(book.cell(3, 2), QVariant());
+        QCOMPARE(book.cell(4, 4), QVariant(QStringLiteral("เลข")));
+        QCOMPARE(book.cell(4, 5), QVariant(QStringLiteral("ยอด")));
+        QCOMPARE(book.cell(5, 0), QVariant(QStringLiteral("456")));
+        QCOMPARE(book.cell(5, 1), QVariant(1500.0));
+        for (int n = 0; n < 25; ++n) {
+            QCOMPARE(book.cell(5 + n, 4), QVariant(QStringLiteral("%1").arg(n * 3, 2, 10, QLatin1Char('0'))));
+            QCOMPARE(book.cell(5 + n, 5), QVariant(1000.0 + n * 10));
+        }
+        QCOMPARE(book.cell(6, 0), QVariant());
+        QCOMPARE(book.cell(6, 1), QVariant());
+        QCOMPARE(book.cell(30, 15), QVariant());
+        QCOMPARE(book.cell(31, 15),
+                 QVariant(QStringLiteral("ข้อมูลนี้เป็นของลูกค้าชื่อ :  สมชาย  /  ยอดส่วนลดรวม = 1,250  บาท")));
+        QCOMPARE(book.dimensions(), QSize(16, 32));
+    }
+
+    void extensionAddedOnlyWhenMissing_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << QStringLiteral("list") << QStringLiteral("list.xls");
+        QTest::newRow("upper case") << QStringLiteral("list.XLS") << QStringLiteral("list.XLS");
+        QTest::newRow("another") << QStringLiteral("list.pdf") << QStringLiteral("list.pdf.xls");
+    }
+    void extensionAddedOnlyWhenMissing()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        ScriptedSaveDialogs dialogs;
+        dialogs.choose(dir.filePath(chosen));
+        auto viewer = laidOffViewer(laidOff(), nullptr);
+        QTest::mouseClick(viewer->excelButton, Qt::LeftButton);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    }
+
+    void pdfExportHoldsTheText()
+    {
+        ScriptedSaveDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        const QString chosen = dir_.filePath(QStringLiteral("winners"));
+        dialogs.choose(chosen);
+        auto viewer = winnersViewer(winners(), nullptr);
+        QTest::mouseClick(viewer->pdfButton, Qt::LeftButton);
+        QCOMPARE(dialogs.asked()[0].title, QStringLiteral("เลือกตำแหน่งบันทึก PDF"));
+        QCOMPARE(boxes.count(), 0);
+        const QString text = pdfText(chosen + QStringLiteral(".pdf"));
+        for (const QString& expected :
+             {QStringLiteral("รายชื่อผู้ที่ถูกงวดที่"), QStringLiteral("รวมเสีย"), QStringLiteral("93,500"),
+              QStringLiteral("บาท"), QStringLiteral("ประเภท"), QStringLiteral("เบอร์ติดต่อ"),
+              QStringLiteral("3 ตัวตรง"), QStringLiteral("123"), QStringLiteral("50,000"),
+              QStringLiteral("สมชาย ใจดี"), QStringLiteral("0812345678"), QStringLiteral("หน้า:")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+    }
+
+    void pdfOfSeveralPages()
+    {
+        ScriptedSaveDialogs dialogs;
+        const QString chosen = dir_.filePath(QStringLiteral("exposure.PDF"));
+        dialogs.choose(chosen);
+        auto viewer = exposureViewer(exposure(), nullptr);
+        QTest::mouseClick(viewer->pdfButton, Qt::LeftButton);
+        const QStringList pages = pdfText(chosen).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages[0].contains(QStringLiteral("60")));
+        QVERIFY(pages[1].contains(QStringLiteral("72")));
+        QVERIFY(pages[1].contains(QStringLiteral("1240")));
+        QVERIFY(pages[0].contains(QRegularExpression(QStringLiteral("1\\s*/\\s*2"))));
+        QVERIFY(pages[1].contains(QRegularExpression(QStringLiteral("2\\s*/\\s*2"))));
+    }
+
+    void cancelledDialogWritesNothing_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<bool>("emptyName");
+        QTest::newRow("excel, cancelled") << false << false;
+        QTest::newRow("pdf, cancelled") << true << false;
+        QTest::newRow("pdf, empty name") << true << true;
+    }
+    void cancelledDialogWritesNothing()
+    {
+        QFETCH(bool, pdf);
+        QFETCH(bool, emptyName);
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        ScriptedSaveDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        if (emptyName)
+            dialogs.choose(QString());
+        else
+            dialogs.cancel();
+        auto viewer = winnersViewer(winners(), nullptr);
+        QTest::mouseClick(pdf ? viewer->pdfButton : viewer->excelButton, Qt::LeftButton);
+        QCOMPARE(dialogs.asked().size(), 1);
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    void failedWriteLeavesNoFile_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("excel") << false;
+        QTest::newRow("pdf") << true;
+    }
+    void failedWriteLeavesNoFile()
+    {
+        QFETCH(bool, pdf);
+        QTemporaryDir dir;
+        ScriptedSaveDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        dialogs.choose(dir.filePath(QStringLiteral("gone/list")));
+        auto viewer = exposureViewer(exposure(), nullptr);
+        QTest::mouseClick(pdf ? viewer->pdfButton : viewer->excelButton, Qt::LeftButton);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
+        QCOMPARE(boxes.last().text, QStringLiteral("ไม่พบโฟลเดอร์ที่จะบันทึกไฟล์"));
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // A report is not cut at any row count, but an Excel 97-2003 sheet ends at 65,536 rows: the
+    // export says so and writes nothing.
+    void rowsBeyondTheSheet()
+    {
+        QTemporaryDir dir;
+        ScriptedSaveDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        dialogs.choose(dir.filePath(QStringLiteral("long")));
+        WinnersReportSource source = winners();
+        source.rows.resize(70000, source.rows.front());
+        exportReport(PreparedReport{winnersReport(source), {}}, ExportKind::Excel, nullptr);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
+        QCOMPARE(boxes.last().text, QStringLiteral("รายงานมีเกิน 65,536 แถว ซึ่งไฟล์ Excel (.xls) เก็บไม่ได้"));
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // Minimised, the window leaves the pages' size alone; restored, they fill it again.
+    void minimisedKeepsThePages()
+    {
+        auto viewer = laidOffViewer(laidOff(), nullptr);
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        const QRect shown = viewer->preview->geometry();
+        viewer->setWindowState(Qt::WindowMinimized);
+        QVERIFY(viewer->isMinimized());
+        viewer->resize(300, 200);
+        QCOMPARE(viewer->preview->geometry(), shown);
+        viewer->setWindowState(Qt::WindowNoState);
+        viewer->resize(900, 650);
+        QCOMPARE(viewer->preview->geometry().bottomRight(), QPoint(899, 649));
+    }
+};
+
+QTEST_MAIN(TestReportViewer)
+#include "tst_reportviewer.moc"
