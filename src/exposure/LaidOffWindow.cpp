@@ -57,9 +57,9 @@ LaidOffWindow::LaidOffWindow(QWidget* parent)
     setWindowTitle(kLaidOffCaption);
     setModal(true);
     useWindowFont(this);
-    setStyleSheet(windowStyle());
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
     buildControls();
+    setStyleSheet(windowStyle()); // after the controls, so the grids' headers take it too
     connectHandlers();
     placeOnScreen(this);
     setupGrids();

@@ -71,9 +71,9 @@ LayOffDialog::LayOffDialog(const ReviewedNumber& number, QWidget* parent)
     setWindowTitle(QStringLiteral("คัดหวย ( ตีออก )"));
     setModal(true);
     useWindowFont(this);
-    setStyleSheet(dialogStyle());
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
     buildControls();
+    setStyleSheet(dialogStyle()); // after the controls, so the grids' headers take it too
     connectHandlers();
     placeOnScreen(this);
     reloadLines();
