@@ -5,6 +5,7 @@
 #include "data/ProgramState.h"
 #include "data/Money.h"
 #include "entry/BetKinds.h"
+#include "entry/ComboTypeAhead.h"
 #include "entry/EntryLine.h"
 #include "entry/EntryTexts.h"
 #include "entry/SheetSave.h"
@@ -579,30 +580,12 @@ void BetEntryPage::onCustomerKey(int& keyAscii)
 
 void BetEntryPage::completeCustomerName(int& keyAscii)
 {
-    if (keyAscii == 0)
-        return; // a key the length limit dropped offers nothing
-    QLineEdit* edit = customerCombo->lineEdit();
-    QStringList items;
-    for (int i = 0; i < customerCombo->count(); ++i)
-        items << customerCombo->itemText(i);
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const TypeAhead offer =
-        typeAhead(items, edit->text(), start, static_cast<int>(edit->selectedText().size()),
-                                 QChar(static_cast<char16_t>(keyAscii)));
-    if (offer.index < 0) {
-        if (offer.text != edit->text()) {
-            edit->setText(offer.text);
-            edit->setCursorPosition(offer.selectionStart);
-        }
-        return;
-    }
-    if (customerCombo->currentIndex() == offer.index)
-        onCustomerChosen(offer.index);
-    else
-        customerCombo->setCurrentIndex(offer.index);
-    customerCombo->setEditText(offer.text);
-    edit->setSelection(offer.selectionStart, offer.selectionLength);
-    keyAscii = 0;
+    completeComboText(customerCombo, keyAscii, [this](int index) {
+        if (customerCombo->currentIndex() == index)
+            onCustomerChosen(index);
+        else
+            customerCombo->setCurrentIndex(index);
+    });
 }
 
 std::optional<Customer> BetEntryPage::customerToSave() const

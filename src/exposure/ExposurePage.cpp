@@ -2,7 +2,7 @@
 
 #include "data/Money.h"
 #include "data/ProgramState.h"
-#include "entry/CustomerPicker.h"
+#include "entry/ComboTypeAhead.h"
 #include "exposure/LaidOffWindow.h"
 #include "exposure/LayOffDialog.h"
 #include "input/ControlEvents.h"
@@ -257,12 +257,7 @@ void ExposurePage::connectHandlers()
     connect(hideBarButton, &QPushButton::clicked, this, &ExposurePage::onHideBarClicked);
     onKeyPress(customerCombo, [this](int& keyAscii) { onCustomerKey(keyAscii); });
     makeNumericBox(searchBox, NumericKeys::DigitsOnly);
-    onKeyPress(searchBox, [this](int& keyAscii) {
-        if (keyAscii == kKeyEnter) {
-            keyAscii = 0;
-            onSearchClicked();
-        }
-    });
+    onEnterKey(searchBox, [this] { onSearchClicked(); });
     onKeyDown(this, [this](int& keyCode, Qt::KeyboardModifiers) { onPageKey(keyCode); });
 }
 
@@ -397,30 +392,7 @@ void ExposurePage::onCustomerKey(int& keyAscii)
         return;
     }
     limitComboLength(customerCombo, kComboTextLimit, keyAscii);
-    completeCustomerName(keyAscii);
-}
-
-void ExposurePage::completeCustomerName(int& keyAscii)
-{
-    if (keyAscii == 0)
-        return; // a key the length limit dropped offers nothing
-    QLineEdit* edit = customerCombo->lineEdit();
-    QStringList items;
-    for (int i = 0; i < customerCombo->count(); ++i)
-        items << customerCombo->itemText(i);
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const TypeAhead offer =
-        typeAhead(items, edit->text(), start, static_cast<int>(edit->selectedText().size()),
-                  QChar(static_cast<char16_t>(keyAscii)));
-    if (offer.index < 0) {
-        edit->setText(offer.text);
-        edit->setCursorPosition(offer.selectionStart);
-        return;
-    }
-    customerCombo->setCurrentIndex(offer.index);
-    customerCombo->setEditText(offer.text);
-    edit->setSelection(offer.selectionStart, offer.selectionLength);
-    keyAscii = 0;
+    completeComboText(customerCombo, keyAscii, [this](int index) { customerCombo->setCurrentIndex(index); });
 }
 
 void ExposurePage::onCustomerEntered()

@@ -114,7 +114,6 @@ private:
     void reloadList(BetCategory category);
     void leaveCustomerView();
     void showAllCustomerControls(bool shown);
-    void completeCustomerName(int& keyAscii);
     void layoutLists(double W, double listHeight);
     void layoutBars(double W, double barTop);
 

@@ -106,12 +106,7 @@ void LaidOffWindow::connectHandlers()
     connect(printButton, &QPushButton::clicked, this, &LaidOffWindow::onPrintClicked);
     connect(closeButton, &QPushButton::clicked, this, &LaidOffWindow::close);
     makeNumericBox(searchBox, NumericKeys::DigitsOnly);
-    onKeyPress(searchBox, [this](int& keyAscii) {
-        if (keyAscii == kKeyEnter) {
-            keyAscii = 0;
-            onSearchClicked();
-        }
-    });
+    onEnterKey(searchBox, [this] { onSearchClicked(); });
 }
 
 void LaidOffWindow::setupGrids()

@@ -129,12 +129,7 @@ void LayOffDialog::connectHandlers()
     connect(confirmButton, &QPushButton::clicked, this, &LayOffDialog::onConfirmClicked);
     connect(deleteButton, &QPushButton::clicked, this, &LayOffDialog::onDeleteClicked);
     makeNumericBox(amountBox, NumericKeys::DigitsOnly);
-    onKeyPress(amountBox, [this](int& keyAscii) {
-        if (keyAscii == kKeyEnter) {
-            keyAscii = 0;
-            onConfirmClicked();
-        }
-    });
+    onEnterKey(amountBox, [this] { onConfirmClicked(); });
 }
 
 void LayOffDialog::setupGrid()
