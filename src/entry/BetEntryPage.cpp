@@ -5,10 +5,12 @@
 #include "data/ProgramState.h"
 #include "data/Money.h"
 #include "entry/BetKinds.h"
+#include "entry/ComboTypeAhead.h"
 #include "entry/EntryLine.h"
 #include "entry/EntryTexts.h"
 #include "entry/SheetSave.h"
 #include "entry/Shortcuts.h"
+#include "widgets/CategoryGridLayout.h"
 #include "widgets/TabControl.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
@@ -52,19 +54,6 @@ constexpr double kTabTop = 660;
 constexpr double kTabStripHeight = 500;
 constexpr double kGridLeft = 30;
 constexpr double kBarHeight = 860;
-
-// How the grids of one side share the main window's width: width = W / parts + extra, and each
-// grid but the first starts `overlap` before the right edge of the grids to its left.
-struct GridShare {
-    double extra;
-    double overlap;
-};
-constexpr std::array<GridShare, 5> kTopShares{{{120, 0}, {120, 50}, {-20, 90}, {-20, 120}, {-90, 160}}};
-constexpr std::array<GridShare, 3> kBottomShares{{{370, 0}, {10, 50}, {-350, 90}}};
-
-// Column 1 and column 2 get the grid's width divided by these, grid by grid.
-constexpr std::array<std::array<double, 2>, 8> kColumnDivisors{
-    {{275, 260}, {275, 260}, {273, 265}, {273, 265}, {271, 268}, {264, 246}, {265, 248}, {265, 250}}};
 
 QString deleteLineQuestion(const QString& number, const QString& gridTitle)
 {
@@ -366,13 +355,12 @@ void BetEntryPage::layoutPage()
     layoutTopStrip(pixelsToTwips(width()));
     places_.setLeft(removeLineButton, W - 2170);
     places_.setLeft(removeAllButton, W - 2170);
-    layoutGrids(W, H);
+    layoutCategoryGrids(places_, grids, W, H - 3700);
     places_.setWidth(sideTabs, W - 50);
     places_.setHeight(sideTabs, H - 3200);
     places_.setWidth(entryBox, W - 11010);
     places_.setTop(entryBar, H - 2530);
     places_.setWidth(entryBar, W);
-    layoutColumns();
 }
 
 void BetEntryPage::layoutTopStrip(double S)
@@ -390,33 +378,6 @@ void BetEntryPage::layoutTopStrip(double S)
     p.setLeft(discountPanel, p.right(percentBox) - 20);
     p.setLeft(discountCaption, p.right(percentBox) + 90);
     p.setLeft(discountBox, p.left(discountPanel) + 1680);
-}
-
-void BetEntryPage::layoutGrids(double W, double H)
-{
-    auto layoutSide = [&](size_t first, const auto& shares) {
-        const double parts = static_cast<double>(shares.size());
-        double before = 0; // the widths of the grids to the left, as now set
-        for (size_t i = 0; i < shares.size(); ++i) {
-            SpreadGrid* grid = grids[first + i];
-            places_.setHeight(grid, H - 3700);
-            places_.setWidth(grid, W / parts + shares[i].extra);
-            if (i > 0)
-                places_.setLeft(grid, before - shares[i].overlap);
-            before += places_.width(grid);
-        }
-    };
-    layoutSide(0, kTopShares);
-    layoutSide(kTopShares.size(), kBottomShares);
-}
-
-void BetEntryPage::layoutColumns()
-{
-    for (size_t i = 0; i < grids.size(); ++i) {
-        const double width = places_.width(grids[i]);
-        grids[i]->setColWidth(1, width / kColumnDivisors[i][0]);
-        grids[i]->setColWidth(2, width / kColumnDivisors[i][1]);
-    }
 }
 
 void BetEntryPage::setEntryBoxColour(const QColor& colour)
@@ -619,30 +580,12 @@ void BetEntryPage::onCustomerKey(int& keyAscii)
 
 void BetEntryPage::completeCustomerName(int& keyAscii)
 {
-    if (keyAscii == 0)
-        return; // a key the length limit dropped offers nothing
-    QLineEdit* edit = customerCombo->lineEdit();
-    QStringList items;
-    for (int i = 0; i < customerCombo->count(); ++i)
-        items << customerCombo->itemText(i);
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const TypeAhead offer =
-        typeAhead(items, edit->text(), start, static_cast<int>(edit->selectedText().size()),
-                                 QChar(static_cast<char16_t>(keyAscii)));
-    if (offer.index < 0) {
-        if (offer.text != edit->text()) {
-            edit->setText(offer.text);
-            edit->setCursorPosition(offer.selectionStart);
-        }
-        return;
-    }
-    if (customerCombo->currentIndex() == offer.index)
-        onCustomerChosen(offer.index);
-    else
-        customerCombo->setCurrentIndex(offer.index);
-    customerCombo->setEditText(offer.text);
-    edit->setSelection(offer.selectionStart, offer.selectionLength);
-    keyAscii = 0;
+    completeComboText(customerCombo, keyAscii, [this](int index) {
+        if (customerCombo->currentIndex() == index)
+            onCustomerChosen(index);
+        else
+            customerCombo->setCurrentIndex(index);
+    });
 }
 
 std::optional<Customer> BetEntryPage::customerToSave() const

@@ -109,8 +109,6 @@ private:
     void applyLook();
 
     void layoutTopStrip(double innerWidth);
-    void layoutGrids(double mainWidth, double mainHeight);
-    void layoutColumns();
 
     void showSheet();
     void showGrid(BetCategory category);

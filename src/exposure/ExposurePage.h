@@ -1,25 +1,126 @@
 #pragma once
 
-#include "data/BetCategory.h"
+#include "exposure/CategoryListGrid.h"
+#include "exposure/ExposureLists.h"
+#include "exposure/LayOff.h"
+#include "reports/ReportSources.h"
 #include "widgets/Page.h"
+#include "widgets/TwipsPlaces.h"
+
+#include <QStringList>
 
 #include <array>
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace tally {
 
-// The exposure review: what is staked on every number of each category and what it could cost.
+class TabControl;
+
+// The exposure review: what is staked on every number of each category, for all customers or
+// one, what each category could cost at most, and the way into laying numbers off.
 class ExposurePage : public Page {
     Q_OBJECT
 public:
     explicit ExposurePage(QWidget* parent = nullptr);
 
-    // Reloads the eight category lists for all customers.
+    // Reloads the eight lists for all customers and brings the top tab to the front; the view
+    // (all customers or one) is left to the caller.
     void reloadAll();
-    // Numbers shown in the list of a category.
+    // The refresh after the lay-off dialog closed on the number: the customer view ends with a
+    // full reload, otherwise the number's list alone is reloaded.
+    void refreshAfterLayOff(const ReviewedNumber& number);
+
+    // The lists as the page shows them, for the windows that read the review.
+    const CategoryListGrid& listGrid(BetCategory category) const;
     int listRowCount(BetCategory category) const;
+    // True while the lists hold one customer's lines.
+    bool inCustomerView() const { return customerView_; }
+    // What the exposure report prints of the review as it stands.
+    ExposureReportSource reportSource() const;
+
+    // Tab 0 holds the bottom lists, tab 1 the top lists.
+    TabControl* sideTabs;
+    std::array<CategoryListGrid*, 8> listGrids{};
+    QLineEdit* grandTotalCaption;
+    QLineEdit* grandTotalBox;
+
+    // The action bar, in front of the max-loss bar.
+    QFrame* actionBar;
+    QPushButton* riskButton;
+    QPushButton* printButton;
+    QPushButton* laidOffButton;
+    QGroupBox* customerFrame;
+    QComboBox* customerCombo;
+    QPushButton* reloadButton;
+    QGroupBox* searchFrame;
+    QLineEdit* searchBox;
+    QPushButton* searchButton;
+    QGroupBox* maxLossFrame;
+    QPushButton* showBarButton;
+
+    // The max-loss bar: a caption and a figure per category, in the categories' order.
+    QFrame* maxLossBar;
+    std::array<QLabel*, 8> maxLossCaptions{};
+    std::array<QLabel*, 8> maxLossLabels{};
+    QGroupBox* hideBarFrame;
+    QPushButton* hideBarButton;
+
+    void layoutPage() override;
+    void onTabChanged();
+    void onCustomerEntered();
+    void onCustomerKey(int& keyAscii);
+    void onReloadClicked();
+    void onListDoubleClicked(BetCategory category);
+    void onSearchClicked();
+    void onLaidOffClicked();
+    void onPrintClicked();
+    void onRiskAnalysisClicked();
+    void onShowBarClicked();
+    void onHideBarClicked();
+    void onPageKey(int& keyCode);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::array<int, 8> rowCounts_{};
+    // The eight lists and the names of the customers with bets, read in one go.
+    struct Loaded {
+        BookExposure book;
+        QStringList customerNames;
+    };
+
+    void buildLists();
+    void buildActionBar();
+    void buildMaxLossBar();
+    void connectHandlers();
+    void applyLook();
+
+    CategoryListGrid* grid(BetCategory category) const;
+    BookExposure shownBook() const;
+    std::optional<Loaded> loadAllCustomers();
+    void showLoaded(const Loaded& loaded);
+    void showList(const CategoryExposure& list);
+    void showTotals();
+    void showCustomerNames(const QStringList& names);
+    void frontSide(bool lastListTop);
+    void reloadList(BetCategory category);
+    void leaveCustomerView();
+    void showAllCustomerControls(bool shown);
+    void layoutLists(double W, double listHeight);
+    void layoutBars(double W, double barTop);
+
+    TwipsPlaces places_;
+    bool customerView_ = false;
+    // The side of the number last handed to the lay-off dialog; a full reload sets the top.
+    bool handedTop_ = true;
 };
 
 } // namespace tally

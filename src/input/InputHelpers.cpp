@@ -94,4 +94,14 @@ void makeNumericBox(QLineEdit* box, NumericKeys keys, const QString& rightButton
     box->setValidator(new NumericTextGuard(keys, box));
 }
 
+void onEnterKey(QLineEdit* box, std::function<void()> action)
+{
+    onKeyPress(box, [action = std::move(action)](int& keyAscii) {
+        if (keyAscii != kKeyEnter)
+            return;
+        keyAscii = 0;
+        action();
+    });
+}
+
 } // namespace tally

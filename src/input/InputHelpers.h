@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 
@@ -42,5 +44,8 @@ enum class NumericKeys { DigitsOnly, DigitsOrMinus };
 // The filter lets Enter through: a key-press handler attached after this one handles it.
 void makeNumericBox(QLineEdit* box, NumericKeys keys,
                     const QString& rightButtonMessage = kMsgNumericRightButton);
+
+// Enter in the box runs the action and is not typed; other keys go on into the box.
+void onEnterKey(QLineEdit* box, std::function<void()> action);
 
 } // namespace tally

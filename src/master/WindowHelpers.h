@@ -13,6 +13,10 @@ namespace tally {
 // The face that stands in for Tahoma, at the windows' size.
 void useWindowFont(QWidget* window);
 
+// Places a dialog where the program's dialogs stand: centred across the screen, with a third of
+// the free height above it and two thirds below.
+void placeOnScreen(QWidget* window);
+
 // Runs a read of the book; a failure is shown to the user and false returned.
 template <class Work> bool readBook(Work&& work)
 {

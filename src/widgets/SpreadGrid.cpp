@@ -313,7 +313,7 @@ void SpreadGrid::setMaxCols(int cols)
 
 void SpreadGrid::setColHeaderRows(int rows)
 {
-    const size_t count = rows >= 3 ? 3 : 1;
+    const auto count = static_cast<size_t>(std::clamp(rows, 1, 3));
     header_.resize(count, std::vector<HeaderCell>(static_cast<size_t>(table_->columnCount())));
     headerHeights_.resize(count, rowHeight_);
     headerChanged();

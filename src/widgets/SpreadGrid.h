@@ -32,8 +32,8 @@ enum class OperationMode { Normal = 0, ReadOnlyRows = 3 };
 //
 // Addressing: data cells are columns 1..maxCols(), rows 1..maxRows(). Column 0 is the key column
 // (width 0 hides it; its cells hold texts like any other). Above the data stand one or three
-// header rows, addressed kTitleRow (-1000), kTotalRow (-999) and kHeadingRow (-998); with one
-// header row only -1000 exists. They stay in place when the data scrolls and share the columns'
+// header rows, addressed kTitleRow (-1000), kTotalRow (-999) and kHeadingRow (-998); with fewer
+// header rows only the first of these exist. They stay in place when the data scrolls and share the columns'
 // widths. In the formatting calls row -1 (kAll) is the whole column: every data row now and every
 // row added later (a cell formatted on its own afterwards keeps its own value); column -1 is
 // every data column. Calls on cells that do not exist do nothing.
@@ -57,7 +57,7 @@ public:
     void setMaxRows(int rows);
     int maxCols() const;
     void setMaxCols(int cols);
-    // 1 or 3.
+    // 1 to 3.
     int colHeaderRows() const { return static_cast<int>(header_.size()); }
     void setColHeaderRows(int rows);
     OperationMode operationMode() const { return mode_; }

@@ -4,12 +4,13 @@
 
 namespace tally {
 
-TabControl::TabControl(int tabs, int tabHeightPixels, QWidget* parent)
+TabControl::TabControl(int tabs, int tabHeightPixels, QWidget* parent, TabEdge edge)
     : QWidget(parent)
     , bar_(new QTabBar(this))
     , tabHeight_(tabHeightPixels)
+    , edge_(edge)
 {
-    bar_->setShape(QTabBar::RoundedSouth);
+    bar_->setShape(edge == TabEdge::Top ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
     bar_->setExpanding(true);
     bar_->setDrawBase(false);
     for (int i = 0; i < tabs; ++i)
@@ -45,7 +46,7 @@ void TabControl::setTabCaption(int tab, const QString& caption)
 void TabControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    bar_->setGeometry(0, height() - tabHeight_, width(), tabHeight_);
+    bar_->setGeometry(0, edge_ == TabEdge::Top ? 0 : height() - tabHeight_, width(), tabHeight_);
     bar_->raise();
 }
 

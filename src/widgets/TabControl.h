@@ -6,12 +6,14 @@ class QTabBar;
 
 namespace tally {
 
-// A tabbed panel: the tabs stand in one row along its bottom edge, and the owner places its
-// controls on the panel and shows those of the tab in front.
+// A tabbed panel: the tabs stand in one row along its bottom (or top) edge, and the owner places
+// its controls on the panel and shows those of the tab in front.
 class TabControl : public QWidget {
     Q_OBJECT
 public:
-    TabControl(int tabs, int tabHeightPixels, QWidget* parent = nullptr);
+    enum class TabEdge { Bottom, Top };
+
+    TabControl(int tabs, int tabHeightPixels, QWidget* parent = nullptr, TabEdge edge = TabEdge::Bottom);
 
     // The tab in front.
     int currentTab() const;
@@ -31,6 +33,7 @@ protected:
 private:
     QTabBar* bar_;
     int tabHeight_;
+    TabEdge edge_;
     int front_ = 0;
 };
 

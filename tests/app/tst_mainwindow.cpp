@@ -8,6 +8,7 @@
 #include "support/TestBook.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -118,6 +119,32 @@ private slots:
         });
         main.settingsButton->click();
         QCOMPARE(review->listRowCount(BetCategory::Up3), 1);
+    }
+
+    void reviewCustomerViewUsesTheStripAndEndsWithThePage()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putCustomer(db, 1, QStringLiteral("Ann"), 811111111, 10);
+        putBet(db, QStringLiteral("tblNumber"), 1, BetCategory::Up3, QStringLiteral("123"), 250);
+        ScriptedMessageBoxes boxes;
+        MainWindow main;
+        main.show();
+        main.pageButtons[MainWindow::Exposure]->click();
+        ExposurePage* review = main.openExposurePage();
+        review->customerCombo->setEditText(QStringLiteral("ann"));
+        QTest::keyClick(review->customerCombo, Qt::Key_Return);
+        QVERIFY(!main.customerStrip->isHidden());
+        QCOMPARE(main.stripNameBox->text(), QStringLiteral("Ann"));
+        QCOMPARE(main.stripPercentBox->text(), QStringLiteral("10"));
+        QCOMPARE(main.stripDiscountBox->text(), QStringLiteral("25"));
+        QVERIFY(main.progressBar->isHidden());
+        // Another page closes the review, which ends its customer view.
+        main.pageButtons[MainWindow::Customers]->click();
+        QVERIFY(main.customerStrip->isHidden());
+        main.pageButtons[MainWindow::Exposure]->click();
+        QVERIFY(!main.openExposurePage()->inCustomerView());
+        QCOMPARE(boxes.count(), 0);
     }
 
     void settingsLeavesPageState()

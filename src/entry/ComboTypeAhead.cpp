@@ -1,0 +1,35 @@
+#include "entry/ComboTypeAhead.h"
+
+#include "entry/CustomerPicker.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tally {
+
+void completeComboText(QComboBox* combo, int& keyAscii, const std::function<void(int index)>& choose)
+{
+    if (keyAscii == 0)
+        return; // a key the length limit dropped offers nothing
+    QLineEdit* edit = combo->lineEdit();
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const TypeAhead offer =
+        typeAhead(items, edit->text(), start, static_cast<int>(edit->selectedText().size()),
+                  QChar(static_cast<char16_t>(keyAscii)));
+    if (offer.index < 0) {
+        if (offer.text != edit->text()) {
+            edit->setText(offer.text);
+            edit->setCursorPosition(offer.selectionStart);
+        }
+        return;
+    }
+    choose(offer.index);
+    combo->setEditText(offer.text);
+    edit->setSelection(offer.selectionStart, offer.selectionLength);
+    keyAscii = 0;
+}
+
+} // namespace tally

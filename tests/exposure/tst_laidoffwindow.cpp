@@ -1,0 +1,161 @@
+#include "WindowDriving.h"
+#include "data/ProgramState.h"
+#include "exposure/ExposureLists.h"
+#include "exposure/LaidOffWindow.h"
+#include "exposure/LayOff.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TestBook.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tally;
+using namespace tally::test;
+using C = BetCategory;
+
+namespace {
+
+// Several lay-offs from the book: 3up 123 twice (20 and 30), 3tod 123 10, 2up 12 5, runup 5 7,
+// rundown 5 8 and 3down 123 9.
+class LaidOffTest {
+public:
+    LaidOffTest()
+        : db(book.connect())
+    {
+        programState().userTag = QStringLiteral("sv");
+        putCustomer(db, 1, QStringLiteral("Ann"));
+    }
+    void layOffFromBook(BetCategory category, const QString& number, qint64 amount)
+    {
+        putBet(db, QStringLiteral("tblNumber"), 1, category, number, 100);
+        const ReviewedNumber reviewed = ReviewedNumber::of(category, number);
+        QCOMPARE(
+            layOff(db, reviewed, loadNumberLines(db, reviewed).first(), amount, QStringLiteral("sv")).outcome,
+            LineWrite::Done);
+    }
+    void layOffSeveral()
+    {
+        layOffFromBook(C::Up3, QStringLiteral("123"), 20);
+        layOffFromBook(C::Up3, QStringLiteral("123"), 30);
+        layOffFromBook(C::Tod3, QStringLiteral("123"), 10);
+        layOffFromBook(C::Up2, QStringLiteral("12"), 5);
+        layOffFromBook(C::RunUp, QStringLiteral("5"), 7);
+        layOffFromBook(C::RunDown, QStringLiteral("5"), 8);
+        layOffFromBook(C::Down3, QStringLiteral("123"), 9);
+    }
+    LaidOffWindow& open()
+    {
+        window = std::make_unique<LaidOffWindow>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        return *window;
+    }
+    static QStringList rows(const SpreadGrid& grid)
+    {
+        QStringList shown;
+        for (int r = 1; r <= grid.maxRows(); ++r)
+            shown << QStringList({grid.text(1, r), grid.text(2, r), grid.text(3, r)}).join(' ');
+        return shown;
+    }
+
+    TestBook book;
+    Database& db;
+    std::unique_ptr<LaidOffWindow> window;
+};
+
+} // namespace
+
+class TestLaidOffWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void listsBothSidesAfterSeveralLayOffs()
+    {
+        LaidOffTest t;
+        t.layOffSeveral();
+        ScriptedMessageBoxes boxes;
+        LaidOffWindow& window = t.open();
+        QCOMPARE(window.windowTitle(), QStringLiteral("เลขที่ถูกคัดออก ( ตีออก )"));
+        QCOMPARE(LaidOffTest::rows(*window.topGrid),
+                 (QStringList{"ตรง 123 50", "ตรง 12 5", "โต๊ด 123 10", "วิ่ง 5 7"}));
+        QCOMPARE(LaidOffTest::rows(*window.bottomGrid), (QStringList{"ตรง 123 9", "วิ่ง 5 8"}));
+        QCOMPARE(window.topGrid->text(2, SpreadGrid::kTotalRow), QStringLiteral("72"));
+        QCOMPARE(window.bottomGrid->text(2, SpreadGrid::kTotalRow), QStringLiteral("17"));
+        QCOMPARE(window.topGrid->text(1, SpreadGrid::kTitleRow), QStringLiteral("(  บน  )"));
+        QCOMPARE(window.bottomGrid->text(1, SpreadGrid::kTitleRow), QStringLiteral("(  ล่าง  )"));
+        QCOMPARE(window.topGrid->text(1, SpreadGrid::kTotalRow), QStringLiteral("รวมเงิน"));
+        QStringList headings;
+        for (int col = 1; col <= 3; ++col)
+            headings << window.bottomGrid->text(col, SpreadGrid::kHeadingRow);
+        QCOMPARE(headings, (QStringList{"ประเภท", "เลข", "บาท"}));
+        QCOMPARE(window.progressBar->value(), window.progressBar->maximum());
+        QCOMPARE(window.progressBar->maximum(), 2);
+        QCOMPARE(boxes.count(), 0);
+
+        const LaidOffReportSource source = window.reportSource();
+        QCOMPARE(source.top.total, QStringLiteral("72"));
+        QCOMPARE(int(source.top.rows.size()), 4);
+        QCOMPARE(source.top.rows[2].kind + ' ' + source.top.rows[2].number + ' ' + source.top.rows[2].amount,
+                 QStringLiteral("โต๊ด 123 10"));
+        QCOMPARE(source.bottom.total, QStringLiteral("17"));
+        window.printButton->click();
+        QCOMPARE(boxes.count(), 0);
+        window.closeButton->click();
+        QVERIFY(!window.isVisible());
+    }
+
+    void nothingLaidOff()
+    {
+        LaidOffTest t;
+        ScriptedMessageBoxes boxes;
+        LaidOffWindow& window = t.open();
+        QCOMPARE(window.topGrid->maxRows(), 0);
+        QCOMPARE(window.topGrid->text(2, SpreadGrid::kTotalRow), QStringLiteral("0"));
+        QCOMPARE(window.bottomGrid->text(2, SpreadGrid::kTotalRow), QStringLiteral("0"));
+        window.printButton->click();
+        QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
+        QCOMPARE(boxes.last().title, kTitleStatus);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("top");
+        QTest::addColumn<QList<int>>("bottom");
+        QTest::newRow("both sides") << "5" << QList<int>{4} << QList<int>{2};
+        QTest::newRow("first match only") << "123" << QList<int>{1} << QList<int>{1};
+        QTest::newRow("whole number") << "12" << QList<int>{2} << QList<int>{};
+        QTest::newRow("not listed") << "99" << QList<int>{} << QList<int>{};
+    }
+    void search()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, top);
+        QFETCH(QList<int>, bottom);
+        LaidOffTest t;
+        t.layOffSeveral();
+        ScriptedMessageBoxes boxes;
+        LaidOffWindow& window = t.open();
+        QTest::keyClicks(window.searchBox, typed);
+        QTest::keyClick(window.searchBox, Qt::Key_Return);
+        QCOMPARE(selectedRows(*window.topGrid), top);
+        QCOMPARE(selectedRows(*window.bottomGrid), bottom);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void emptySearchTakesTheFocus()
+    {
+        LaidOffTest t;
+        LaidOffWindow& window = t.open();
+        window.printButton->setFocus();
+        window.searchButton->click();
+        QVERIFY(window.searchBox->hasFocus());
+        QCOMPARE(window.searchBox->maxLength(), 3);
+    }
+};
+
+QTEST_MAIN(TestLaidOffWindow)
+#include "tst_laidoffwindow.moc"

@@ -1,0 +1,315 @@
+#include "WindowDriving.h"
+#include "data/ProgramState.h"
+#include "exposure/LayOffDialog.h"
+#include "input/InputHelpers.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TestBook.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tally;
+using namespace tally::test;
+using C = BetCategory;
+
+namespace {
+
+const QString kTable = QStringLiteral("tblNumber");
+const ReviewedNumber k3up123 = ReviewedNumber::of(C::Up3, QStringLiteral("123"));
+
+// The lines of 3up 123: Ann 50 (key 1), Bo 80 keyed at another station (key 2) and 30 of a
+// customer deleted since (key 3); Ann's 456 (key 4) is another number.
+class DialogTest {
+public:
+    DialogTest()
+        : db(book.connect())
+    {
+        programState().userTag = QStringLiteral("sv");
+        putCustomer(db, 1, QStringLiteral("Ann"));
+        putCustomer(db, 2, QStringLiteral("Bo"));
+        putBet(db, kTable, 1, C::Up3, QStringLiteral("123"), 50);
+        putBet(db, kTable, 2, C::Up3, QStringLiteral("123"), 80, QStringLiteral("s2"));
+        putBet(db, kTable, 9, C::Up3, QStringLiteral("123"), 30);
+        putBet(db, kTable, 1, C::Up3, QStringLiteral("456"), 70);
+    }
+
+    LayOffDialog& open(const ReviewedNumber& number = k3up123)
+    {
+        dialog = std::make_unique<LayOffDialog>(number);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        return *dialog;
+    }
+
+    // "number amount" per row, as the grid shows them.
+    QStringList rows() const
+    {
+        QStringList shown;
+        for (int r = 1; r <= dialog->linesGrid->maxRows(); ++r)
+            shown << dialog->linesGrid->text(2, r) + '|' + dialog->linesGrid->text(5, r);
+        return shown;
+    }
+    QString total() const { return dialog->linesGrid->text(5, SpreadGrid::kTitleRow); }
+    // "NPK nameFK updown numType num23 numValue numBuy nuser" per row of the table, by key.
+    QString lines(const QString& table) const
+    {
+        QStringList texts;
+        for (const Row& row : db.select(
+                 QStringLiteral("SELECT NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser FROM ") +
+                 table + QStringLiteral(" ORDER BY NPK")))
+            texts << QStringList({row.text(u"NPK"), row.text(u"nameFK"), row.text(u"updown"),
+                                  row.text(u"numType"), row.text(u"num23"), row.text(u"numValue"),
+                                  row.text(u"numBuy"), row.text(u"nuser")})
+                         .join(' ');
+        return texts.join(QStringLiteral(" | "));
+    }
+    void layOff(int row, const QString& amount)
+    {
+        if (row > 0)
+            clickRow(*dialog->linesGrid, row);
+        dialog->amountBox->setText(amount);
+        QTest::keyClick(dialog->amountBox, Qt::Key_Return);
+    }
+
+    TestBook book;
+    Database& db;
+    std::unique_ptr<LayOffDialog> dialog;
+};
+
+const QString kBookLines =
+    QStringLiteral("1 1 1 1 3 123 50 sv | 2 2 1 1 3 123 80 s2 | 3 9 1 1 3 123 30 sv | 4 1 1 1 3 456 70 sv");
+
+} // namespace
+
+class TestLayOffDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void listsTheNumbersLines()
+    {
+        DialogTest t;
+        ScriptedMessageBoxes boxes;
+        LayOffDialog& dialog = t.open();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("คัดหวย ( ตีออก )"));
+        const SpreadGrid& grid = *dialog.linesGrid;
+        QCOMPARE(grid.colHeaderRows(), 2);
+        QCOMPARE(grid.maxCols(), 7);
+        QStringList headings;
+        for (int col = 1; col <= 5; ++col)
+            headings << grid.text(col, SpreadGrid::kTotalRow);
+        QCOMPARE(headings, (QStringList{"ลำดับ", " ชื่อลูกค้า", "ประเภท", "เลข", "ยอดซื้อ"}));
+        QCOMPARE(grid.text(4, SpreadGrid::kTitleRow), QStringLiteral("ยอดรวม"));
+        QCOMPARE(t.total(), QStringLiteral("160 บาท"));
+        QVERIFY(grid.isBold(5, SpreadGrid::kTitleRow));
+        QStringList row1;
+        for (int col = 0; col <= 7; ++col)
+            row1 << grid.text(col, 1);
+        QCOMPARE(row1, (QStringList{"2", "1", " Bo", "ตรง-บน", "123", "80 ", "2", "s2"}));
+        QCOMPARE(t.rows(), (QStringList{" Bo|80 ", " Ann|50 ", " |30 "}));
+        for (const int hidden : {0, 6, 7})
+            QCOMPARE(grid.colWidth(hidden), 0.0);
+        QVERIFY(dialog.customerBox->text().isEmpty());
+        QVERIFY(dialog.customerBox->isReadOnly());
+        QCOMPARE(dialog.amountBox->maxLength(), 5);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void layOffPartOrWhole_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("bookLines");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("customerBox");
+        QTest::newRow("part")
+            << "20"
+            << "1 1 1 1 3 123 30 sv | 2 2 1 1 3 123 80 s2 | 3 9 1 1 3 123 30 sv | 4 1 1 1 3 456 70 sv"
+            << QStringList{" Bo|80 ", " Ann|30 ", " |30 "} << "140 บาท"
+            << " Ann";
+        QTest::newRow("whole") << "50"
+                               << "2 2 1 1 3 123 80 s2 | 3 9 1 1 3 123 30 sv | 4 1 1 1 3 456 70 sv"
+                               << QStringList{" Bo|80 ", " |30 "} << "110 บาท"
+                               << "";
+    }
+    void layOffPartOrWhole()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, bookLines);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, total);
+        QFETCH(QString, customerBox);
+        DialogTest t;
+        ScriptedMessageBoxes boxes;
+        t.open();
+        t.layOff(2, amount);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QStringLiteral("คัดออกเป็นเงิน = ") + amount + QStringLiteral(" บาท"));
+        QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการ คัด เลข ออก"));
+        QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);
+        QCOMPARE(t.lines(kTable), bookLines);
+        // The laid-off line: the line's customer, the number's codes, the station's tag.
+        QCOMPARE(t.lines(QStringLiteral("tblNumberCut")), QStringLiteral("1 1 1 1 3 123 ") + amount + " sv");
+        QCOMPARE(t.rows(), rows);
+        QCOMPARE(t.total(), total);
+        QCOMPARE(t.dialog->customerBox->text(), customerBox);
+        QCOMPARE(t.dialog->amountBox->text(), amount);
+    }
+
+    void refusalsChangeNothing_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("amountFocused");
+        QTest::addColumn<QString>("amountAfter");
+        QTest::newRow("no row chosen") << 0 << "20" << kChooseLineToLayOff << false << "20";
+        QTest::newRow("no amount") << 2 << "" << kLayOffAmountEmpty << true << "";
+        QTest::newRow("zero") << 2 << "0" << kLayOffAmountZero << true << "0";
+        QTest::newRow("zeros") << 2 << "000" << kLayOffAmountZero << true << "000";
+        QTest::newRow("more than the line") << 2 << "60" << kLayOffTooMuch << false << "50";
+    }
+    void refusalsChangeNothing()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, amount);
+        QFETCH(QString, message);
+        QFETCH(bool, amountFocused);
+        QFETCH(QString, amountAfter);
+        DialogTest t;
+        ScriptedMessageBoxes boxes;
+        LayOffDialog& dialog = t.open();
+        const QString before = dumpBook(t.db);
+        if (row > 0)
+            clickRow(*dialog.linesGrid, row);
+        dialog.linesGrid->setFocus();
+        dialog.amountBox->setText(amount);
+        dialog.confirmButton->click();
+        QCOMPARE(boxes.texts(), QStringList{message});
+        QCOMPARE(boxes.last().title, kTitleStatus);
+        QCOMPARE(dumpBook(t.db), before);
+        QCOMPARE(dialog.amountBox->hasFocus(), amountFocused);
+        QCOMPARE(dialog.amountBox->text(), amountAfter);
+    }
+
+    void cancelAndEmptyListWriteNothing()
+    {
+        DialogTest t;
+        ScriptedMessageBoxes boxes;
+        t.open();
+        const QString before = dumpBook(t.db);
+        boxes.answerCancel();
+        t.layOff(1, QStringLiteral("10"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(dumpBook(t.db), before);
+        // A number without lines: the confirmation ends silently.
+        LayOffDialog& empty = t.open(ReviewedNumber::of(C::Up3, QStringLiteral("999")));
+        QCOMPARE(empty.linesGrid->maxRows(), 0);
+        QCOMPARE(t.total(), QStringLiteral(" บาท"));
+        empty.amountBox->setText(QStringLiteral("10"));
+        empty.confirmButton->click();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(dumpBook(t.db), before);
+    }
+
+    void lineChangedBehindTheDialog()
+    {
+        DialogTest t;
+        ScriptedMessageBoxes boxes;
+        t.open();
+        clickRow(*t.dialog->linesGrid, 2);
+        t.db.execute(QStringLiteral("UPDATE tblNumber SET numBuy = 45 WHERE NPK = 1"));
+        const QString before = dumpBook(t.db);
+        t.layOff(0, QStringLiteral("20"));
+        QCOMPARE(boxes.texts(), (QStringList{confirmLayOffText(20), kLayOffLineChanged}));
+        QCOMPARE(boxes.last().title, kTitleStatus);
+        QCOMPARE(dumpBook(t.db), before);
+        QCOMPARE(t.rows(), (QStringList{" Bo|80 ", " Ann|45 ", " |30 "}));
+        QCOMPARE(t.total(), QStringLiteral("155 บาท"));
+    }
+
+    void failureInTheMiddleLeavesTheLine()
+    {
+        DialogTest t;
+        ScriptedMessageBoxes boxes;
+        t.open();
+        t.db.execute(QStringLiteral("CREATE TRIGGER refuseCut BEFORE INSERT ON tblNumberCut "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+        const QString before = dumpBook(t.db);
+        t.layOff(2, QStringLiteral("20"));
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.last().title, kTitleStatus);
+        QVERIFY(boxes.last().text.startsWith(QStringLiteral("บันทึกข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ")));
+        QCOMPARE(dumpBook(t.db), before);
+        QCOMPARE(t.lines(kTable), kBookLines);
+        QCOMPARE(t.rows(), (QStringList{" Bo|80 ", " Ann|50 ", " |30 "}));
+    }
+
+    void deleteButtonRemovesAMistake()
+    {
+        DialogTest t;
+        ScriptedMessageBoxes boxes;
+        LayOffDialog& dialog = t.open();
+        dialog.deleteButton->click();
+        QCOMPARE(boxes.texts(), QStringList{kChooseLineToDelete});
+        QCOMPARE(t.lines(kTable), kBookLines);
+        clickRow(*dialog.linesGrid, 1);
+        QCOMPARE(dialog.customerBox->text(), QStringLiteral(" Bo"));
+        boxes.clear();
+        dialog.deleteButton->click();
+        const NumberLine bo{2, 2, QStringLiteral("Bo"), QStringLiteral("123"), 80, QStringLiteral("s2")};
+        QCOMPARE(boxes.texts(), QStringList{confirmDeleteLineText(k3up123, bo)});
+        QVERIFY(boxes.last().text.contains(QStringLiteral("Bo")));
+        QCOMPARE(boxes.last().title, kConfirmDeleteLineTitle);
+        QCOMPARE(t.lines(kTable),
+                 QStringLiteral("1 1 1 1 3 123 50 sv | 3 9 1 1 3 123 30 sv | 4 1 1 1 3 456 70 sv"));
+        QCOMPARE(rowCount(t.db, QStringLiteral("tblNumberCut")), 0);
+        QCOMPARE(t.rows(), (QStringList{" Ann|50 ", " |30 "}));
+        QCOMPARE(t.total(), QStringLiteral("80 บาท"));
+        QVERIFY(dialog.customerBox->text().isEmpty());
+    }
+
+    void lineOfADeletedCustomer()
+    {
+        DialogTest t;
+        ScriptedMessageBoxes boxes;
+        t.open();
+        clickRow(*t.dialog->linesGrid, 3);
+        QCOMPARE(t.dialog->customerBox->text(), QStringLiteral(" "));
+        t.layOff(0, QStringLiteral("30"));
+        QCOMPARE(boxes.texts(), QStringList{confirmLayOffText(30)});
+        QCOMPARE(t.lines(QStringLiteral("tblNumberCut")), QStringLiteral("1 9 1 1 3 123 30 sv"));
+        QCOMPARE(t.rows(), (QStringList{" Bo|80 ", " Ann|50 "}));
+    }
+
+    void keysMoveTheChosenLine()
+    {
+        DialogTest t;
+        ScriptedMessageBoxes boxes;
+        t.open();
+        clickRow(*t.dialog->linesGrid, 1);
+        QTest::keyClick(t.dialog->linesGrid->table(), Qt::Key_Down);
+        // The box names the line the confirmation acts on.
+        QCOMPARE(t.dialog->customerBox->text(), QStringLiteral(" Ann"));
+        t.layOff(0, QStringLiteral("10"));
+        QCOMPARE(t.lines(QStringLiteral("tblNumberCut")), QStringLiteral("1 1 1 1 3 123 10 sv"));
+    }
+
+    void amountBoxTakesDigitsOnly()
+    {
+        DialogTest t;
+        ScriptedMessageBoxes boxes;
+        LayOffDialog& dialog = t.open();
+        dialog.amountBox->setFocus();
+        QTest::keyClicks(dialog.amountBox, QStringLiteral("1a234567"));
+        QCOMPARE(dialog.amountBox->text(), QStringLiteral("12345"));
+        QCOMPARE(boxes.texts(), QStringList{kMsgKeyDigitsOnly});
+        QTest::mouseClick(dialog.amountBox, Qt::RightButton);
+        QCOMPARE(boxes.last().text, kMsgNumericRightButton);
+        QCOMPARE(boxes.last().title, kTitleError);
+    }
+};
+
+QTEST_MAIN(TestLayOffDialog)
+#include "tst_layoffdialog.moc"
