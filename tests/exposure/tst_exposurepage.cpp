@@ -6,6 +6,7 @@
 #include "input/InputHelpers.h"
 #include "master/PayRates.h"
 #include "platform/Twips.h"
+#include "support/ModalCloser.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
@@ -520,8 +521,11 @@ private slots:
         ScriptedMessageBoxes boxes;
         ExposurePage& page = t.open();
         page.sideTabs->setCurrentTab(0);
+        ModalCloser viewer;
         page.printButton->click();
         QCOMPARE(boxes.count(), 0);
+        QCOMPARE(viewer.className(), QStringLiteral("tally::ReportViewer"));
+        QCOMPARE(viewer.caption(), QStringLiteral("ปริ้นข้อมูล"));
         QCOMPARE(page.sideTabs->currentTab(), 0); // the review stays on the tab in front
         const ExposureReportSource source = page.reportSource();
         const ExposureListTexts& up3 = source.lists[0];

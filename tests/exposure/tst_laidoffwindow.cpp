@@ -3,6 +3,7 @@
 #include "exposure/ExposureLists.h"
 #include "exposure/LaidOffWindow.h"
 #include "exposure/LayOff.h"
+#include "support/ModalCloser.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 
@@ -101,8 +102,10 @@ private slots:
         QCOMPARE(source.top.rows[2].kind + ' ' + source.top.rows[2].number + ' ' + source.top.rows[2].amount,
                  QStringLiteral("โต๊ด 123 10"));
         QCOMPARE(source.bottom.total, QStringLiteral("17"));
+        ModalCloser viewer;
         window.printButton->click();
         QCOMPARE(boxes.count(), 0);
+        QCOMPARE(viewer.className(), QStringLiteral("tally::ReportViewer"));
         window.closeButton->click();
         QVERIFY(!window.isVisible());
     }
