@@ -6,6 +6,11 @@
 using namespace tally;
 using namespace tally::test;
 
+namespace {
+// Kinds whose round is one write; the others make two (the rows they need, then the write).
+const QStringList kOneWritePerRound{QStringLiteral("save"), QStringLiteral("result")};
+} // namespace
+
 // The kill test's checks: whole rounds pass, and a write left half done is caught.
 class TestWriteKinds : public QObject {
     Q_OBJECT
@@ -18,7 +23,7 @@ private slots:
         for (const WriteKind& kind : writeKinds()) {
             QTest::addRow("%s, none", qPrintable(kind.name)) << kind.name << 0 << qint64(0);
             QTest::addRow("%s, three", qPrintable(kind.name))
-                << kind.name << 3 << qint64(kind.name == QLatin1String("save") ? 3 : 6);
+                << kind.name << 3 << qint64(kOneWritePerRound.contains(kind.name) ? 3 : 6);
         }
     }
     void wholeRoundsPass()
@@ -56,6 +61,18 @@ private slots:
         QTest::newRow("clear: a customer left") << "clear"
                                                 << "INSERT INTO tblMember (MPK, Mname) VALUES (1, 'a')";
         QTest::newRow("clear: draw partly filled") << "clear" << oneLine;
+        QTest::newRow("result: a field of another round") << "result"
+                                                          << "UPDATE tblTrue SET num3down4 = '999'";
+        QTest::newRow("result: the row gone") << "result"
+                                              << "DELETE FROM tblTrue";
+        QTest::newRow("result: a second row") << "result"
+                                              << "INSERT INTO tblTrue (PK, numdate) VALUES (2, '2024-01-02')";
+        QTest::newRow("deletehistory: a deleted draw back")
+            << "deletehistory"
+            << "INSERT INTO tblNumLog (num3up, numdate) VALUES ('gone', '1')";
+        QTest::newRow("deletehistory: a kept draw lost")
+            << "deletehistory"
+            << "DELETE FROM tblNumLog WHERE num3up = 'keep' AND numdate = '1'";
     }
     void halfWriteIsCaught()
     {
