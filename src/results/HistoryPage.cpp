@@ -52,6 +52,7 @@ void HistoryPage::setupGrid()
     grid.setMaxCols(7);
     grid.setOperationMode(OperationMode::ReadOnlyRows);
     grid.setColWidth(0, 0);
+    grid.setColWidth(7, 2);
     for (int col = 1; col <= 6; ++col)
         grid.setText(col, SpreadGrid::kTitleRow, kHistoryHeadings[static_cast<size_t>(col - 1)]);
     for (int col = 1; col <= 4; ++col)
@@ -113,10 +114,16 @@ void HistoryPage::onDeleteClicked()
     reloadList();
 }
 
+void HistoryPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    layoutPage();
+}
+
 void HistoryPage::layoutPage()
 {
     const double w = pageHost().widthTwips();
-    const double h = pageHost().heightTwips();
+    const double h = layoutHeightTwips();
     places_.setWidth(historyGrid, w - 120);
     places_.setHeight(historyGrid, h - 2000);
     places_.setTop(deleteButton, h - 2050);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPushButton;
+class QResizeEvent;
 
 namespace tally {
 
@@ -27,6 +28,9 @@ public:
     void layoutPage() override;
 
     void onDeleteClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fillGrid();

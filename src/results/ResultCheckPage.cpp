@@ -53,6 +53,16 @@ int numberOfBox(int box)
     return box < 15 ? box / 3 : 5;
 }
 
+// Names a new control and puts it at its design place.
+template <class Control>
+Control* placed(TwipsPlaces& places, Control* control, const QString& name, double left, double top,
+                double width, double height)
+{
+    control->setObjectName(name);
+    places.place(control, left, top, width, height);
+    return control;
+}
+
 QString pageStyle()
 {
     return QStringLiteral(R"(
@@ -70,7 +80,8 @@ QLineEdit[lightRow="false"] { background: rgb(224, 224, 224); color: rgb(0, 60, 
 #payoutTitle, #payoutLabel { background: rgb(215, 159, 158); }
 #profitLabel, #payoutLabel { padding-right: 8px; }
 #resultGrid QTableView, #resultGrid QHeaderView { font: 12pt "%1"; }
-#processButton, #printButton, #clearButton { font: bold 12pt "%1"; }
+#processButton, #printButton, #clearButton { font: bold 12pt "%1"; min-height: 0; padding: 0 2px; }
+#clearButton { font: bold 10pt "%1"; }
 )")
         .arg(QString::fromLatin1(kThaiFace));
 }
@@ -84,9 +95,8 @@ ResultCheckPage::ResultCheckPage(QWidget* parent)
     buildDigitBoxes();
     buildOptions();
     buildAmountStrip();
-    resultGrid = new SpreadGrid(this);
-    resultGrid->setObjectName(QStringLiteral("resultGrid"));
-    places_.place(resultGrid, kRightLeft, kGridTop, 11700, 8400);
+    resultGrid = placed(places_, new SpreadGrid(this), QStringLiteral("resultGrid"), kRightLeft, kGridTop,
+                        11700, 8400);
     applyLook();
     connectHandlers();
     chainFocus();
@@ -97,72 +107,58 @@ ResultCheckPage::ResultCheckPage(QWidget* parent)
 
 void ResultCheckPage::buildDigitBoxes()
 {
-    topHeading = new QLabel(QStringLiteral("เลขบน "), this);
-    topHeading->setObjectName(QStringLiteral("topHeading"));
-    places_.place(topHeading, 60, 40, 3180, 420);
-    bottomHeading = new QLabel(QStringLiteral("เลขล่าง "), this);
-    bottomHeading->setObjectName(QStringLiteral("bottomHeading"));
-    places_.place(bottomHeading, 60, 1640, 3180, 420);
+    topHeading = placed(places_, new QLabel(QStringLiteral("เลขบน "), this), QStringLiteral("topHeading"), 60,
+                        40, 3180, 420);
+    bottomHeading = placed(places_, new QLabel(QStringLiteral("เลขล่าง "), this),
+                           QStringLiteral("bottomHeading"), 60, 1640, 3180, 420);
     for (int number = 0; number < 6; ++number) {
         // A captionless frame behind each number's row.
-        auto* frame = new QFrame(this);
-        frame->setObjectName(QStringLiteral("numberFrame"));
-        places_.place(frame, 60, kNumberTops[number] - 45, 3180, kBoxHeight + 90);
+        placed(places_, new QFrame(this), QStringLiteral("numberFrame"), 60, kNumberTops[number] - 45, 3180,
+               kBoxHeight + 90);
     }
     for (int box = 0; box < kDigitBoxCount; ++box) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("digitBox%1").arg(box + 1));
+        const int number = numberOfBox(box);
+        const int column = number < 5 ? box % 3 : box - 15;
+        auto* edit = placed(places_, new QLineEdit(this), QStringLiteral("digitBox%1").arg(box + 1),
+                            kBoxLefts[column], kNumberTops[number], kBoxWidth, kBoxHeight);
         edit->setMaxLength(1);
         edit->setAlignment(Qt::AlignCenter);
         edit->setProperty("digitBox", true);
-        edit->setProperty("lightRow", isLightRow(numberOfBox(box)));
-        const int number = numberOfBox(box);
-        const int column = number < 5 ? box % 3 : box - 15;
-        places_.place(edit, kBoxLefts[column], kNumberTops[number], kBoxWidth, kBoxHeight);
+        edit->setProperty("lightRow", isLightRow(number));
         digitBoxes[static_cast<size_t>(box)] = edit;
     }
-    clearButton = new QPushButton(QStringLiteral("&ล้างเลข"), this);
-    clearButton->setObjectName(QStringLiteral("clearButton"));
-    places_.place(clearButton, kBoxLefts[2], kNumberTops[5], kBoxWidth, kBoxHeight);
+    clearButton = placed(places_, new QPushButton(QStringLiteral("&ล้างเลข"), this),
+                         QStringLiteral("clearButton"), kBoxLefts[2], kNumberTops[5], kBoxWidth, kBoxHeight);
 }
 
 void ResultCheckPage::buildOptions()
 {
-    optionFrame = new QFrame(this);
-    optionFrame->setObjectName(QStringLiteral("optionFrame"));
-    places_.place(optionFrame, 60, 7680, 3180, 1320);
-    bookOption = new QRadioButton(QStringLiteral("เลข(ของเรา)"), optionFrame);
-    bookOption->setObjectName(QStringLiteral("bookOption"));
-    places_.place(bookOption, 120, 60, 2940, 360);
-    laidOffOption = new QRadioButton(QStringLiteral("เลข(ที่ถูกคัดออก)"), optionFrame);
-    laidOffOption->setObjectName(QStringLiteral("laidOffOption"));
-    places_.place(laidOffOption, 120, 420, 2940, 360);
+    optionFrame = placed(places_, new QFrame(this), QStringLiteral("optionFrame"), 60, 7680, 3180, 1200);
+    bookOption = placed(places_, new QRadioButton(QStringLiteral("เลข(ของเรา)"), optionFrame),
+                        QStringLiteral("bookOption"), 120, 30, 2940, 330);
+    laidOffOption = placed(places_, new QRadioButton(QStringLiteral("เลข(ที่ถูกคัดออก)"), optionFrame),
+                           QStringLiteral("laidOffOption"), 120, 360, 2940, 330);
     bookOption->setChecked(true);
-    processButton = new QPushButton(QStringLiteral(" &ประมวลผล"), optionFrame);
-    processButton->setObjectName(QStringLiteral("processButton"));
-    places_.place(processButton, 120, 810, 2940, 450);
+    processButton = placed(places_, new QPushButton(QStringLiteral(" &ประมวลผล"), optionFrame),
+                           QStringLiteral("processButton"), 120, 720, 2940, 420);
 }
 
 void ResultCheckPage::buildAmountStrip()
 {
-    amountStrip = new QFrame(this);
-    amountStrip->setObjectName(QStringLiteral("amountStrip"));
-    places_.place(amountStrip, kRightLeft, 0, 11800, 680);
+    amountStrip = placed(places_, new QFrame(this), QStringLiteral("amountStrip"), kRightLeft, 0, 11800, 680);
     auto label = [this](const char* name, const QString& text, double left, double width,
                         Qt::Alignment align) {
-        auto* made = new QLabel(text, amountStrip);
-        made->setObjectName(QLatin1String(name));
+        auto* made =
+            placed(places_, new QLabel(text, amountStrip), QLatin1String(name), left, 60, width, 580);
         made->setAlignment(align | Qt::AlignVCenter);
-        places_.place(made, left, 60, width, 580);
         return made;
     };
     profitTitle = label("profitTitle", QStringLiteral(" กำไร"), 0, 1000, Qt::AlignLeft);
     profitLabel = label("profitLabel", QStringLiteral("0"), 1000, 2300, Qt::AlignRight);
     payoutTitle = label("payoutTitle", QStringLiteral(" รวมเสีย"), 3400, 1300, Qt::AlignLeft);
     payoutLabel = label("payoutLabel", QStringLiteral("0"), 4700, 2300, Qt::AlignRight);
-    printButton = new QPushButton(QStringLiteral("&ปริ้นข้อมูล"), amountStrip);
-    printButton->setObjectName(QStringLiteral("printButton"));
-    places_.place(printButton, 7440, 60, 4360, 580);
+    printButton = placed(places_, new QPushButton(QStringLiteral("&ปริ้นข้อมูล"), amountStrip),
+                         QStringLiteral("printButton"), 7440, 60, 4360, 580);
 }
 
 void ResultCheckPage::applyLook()
@@ -340,10 +336,16 @@ void ResultCheckPage::onPrintClicked()
     showWinnersReport(winnersReportSource(), this);
 }
 
+void ResultCheckPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    layoutPage();
+}
+
 void ResultCheckPage::layoutPage()
 {
     const double w = pageHost().widthTwips();
-    const double h = pageHost().heightTwips();
+    const double h = layoutHeightTwips();
     places_.setTop(optionFrame, h - 3000);
     places_.setWidth(resultGrid, w - 3430);
     places_.setHeight(resultGrid, h - 2260);

@@ -11,6 +11,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QResizeEvent;
 class QRadioButton;
 
 namespace tally {
@@ -53,6 +54,9 @@ public:
     void onSourceChosen(bool checked);
     void onClearClicked();
     void onPrintClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildDigitBoxes();

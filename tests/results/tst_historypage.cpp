@@ -1,3 +1,4 @@
+#include "PageTests.h"
 #include "app/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "results/DrawResult.h"
@@ -51,29 +52,9 @@ struct PageTest {
     {
     }
 
-    HistoryPage& open()
-    {
-        page = std::make_unique<HistoryPage>();
-        page->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
-        page->resize(1024, 640);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        page->layoutPage();
-        return *page;
-    }
+    HistoryPage& open() { return openOwnedPage(page); }
 
-    QList<QStringList> gridRows() const
-    {
-        QList<QStringList> rows;
-        const SpreadGrid& grid = *page->historyGrid;
-        for (int row = 1; row <= grid.maxRows(); ++row) {
-            QStringList cells;
-            for (int col = 1; col <= 7; ++col)
-                cells << grid.text(col, row);
-            rows << cells;
-        }
-        return rows;
-    }
+    QList<QStringList> gridRows() const { return tally::test::gridRows(*page->historyGrid, 7); }
 
     QStringList tops() const
     {
@@ -238,6 +219,10 @@ private slots:
         QCOMPARE(page.historyGrid->colWidth(6), 19.0);
         page.layoutPage();
         QCOMPARE(page.historyGrid->colWidth(7), lastColumn);
+        // Under a host whose bars are taller than the design's, the button stays on the page.
+        page.resize(1024, 500);
+        const int bottom = page.deleteButton->geometry().bottom();
+        QVERIFY2(bottom < 500 && bottom > 490, qPrintable(QString::number(bottom)));
     }
 
     void thePageButtonOpensIt()

@@ -1,3 +1,4 @@
+#include "PageTests.h"
 #include "ResultsBook.h"
 #include "app/MainWindow.h"
 #include "data/Dates.h"
@@ -35,6 +36,23 @@ const QColor kHalvedTint(215, 159, 158);
 // The draw of the tests: top 123, bottom 456, 901, 789, 012, two-digit bottom 58.
 const QString kDraw = QStringLiteral("12345690178901258");
 
+// Two customers and a deleted one with winning and losing lines of the book, two discounts and
+// the popular number 123. Stakes 220, discounts 20.
+void putBook(Database& db)
+{
+    putCustomer(db, 1, QStringLiteral("Anan"), 812345678, 10);
+    putCustomer(db, 2, QStringLiteral("Boon"), 898765432, 5);
+    putBet(db, kBook, 1, BetCategory::Up3, QStringLiteral("123"), 30);    // 15,000 halved to 7,500
+    putBet(db, kBook, 1, BetCategory::Tod3, QStringLiteral("321"), 10);   // 900 halved to 450
+    putBet(db, kBook, 2, BetCategory::Up2, QStringLiteral("23"), 20);     // 1,400
+    putBet(db, kBook, 2, BetCategory::RunDown, QStringLiteral("5"), 100); // 400
+    putBet(db, kBook, 2, BetCategory::Down3, QStringLiteral("999"), 50);  // loses
+    putBet(db, kBook, 7, BetCategory::Down3, QStringLiteral("456"), 10);  // 1,100, customer deleted
+    putDiscount(db, 15);
+    putDiscount(db, 5);
+    putPopular(db, 1, QStringLiteral("123"));
+}
+
 // A new book, the test rates, and the page opened on it, shown and active.
 class PageTest {
 public:
@@ -44,14 +62,15 @@ public:
         programState().payRates = kTestRates;
     }
 
-    ResultCheckPage& open()
+    ResultCheckPage& open() { return openOwnedPage(page); }
+
+    // The page after a check of the test book over the test draw.
+    ResultCheckPage& openChecked()
     {
-        page = std::make_unique<ResultCheckPage>();
-        page->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
-        page->resize(1024, 640);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        page->layoutPage();
+        putBook(db);
+        open();
+        typeDraw();
+        page->processButton->click();
         return *page;
     }
 
@@ -86,18 +105,7 @@ public:
         return texts.join(QLatin1Char('|'));
     }
 
-    QList<QStringList> gridRows() const
-    {
-        QList<QStringList> rows;
-        const SpreadGrid& grid = *page->resultGrid;
-        for (int row = 1; row <= grid.maxRows(); ++row) {
-            QStringList cells;
-            for (int col = 1; col <= 7; ++col)
-                cells << grid.text(col, row);
-            rows << cells;
-        }
-        return rows;
-    }
+    QList<QStringList> gridRows() const { return tally::test::gridRows(*page->resultGrid, 7); }
 
     QList<bool> tintedPayouts() const
     {
@@ -119,6 +127,7 @@ public:
     TestBook book;
     Database& db;
     TestPageHost host;
+    ScriptedMessageBoxes boxes;
     std::unique_ptr<ResultCheckPage> page;
 };
 
@@ -133,23 +142,6 @@ QString today()
     return storedDay(QDate::currentDate());
 }
 
-// Two customers and a deleted one with winning and losing lines of the book, two discounts and
-// the popular number 123. Stakes 220, discounts 20.
-void putBook(Database& db)
-{
-    putCustomer(db, 1, QStringLiteral("Anan"), 812345678, 10);
-    putCustomer(db, 2, QStringLiteral("Boon"), 898765432, 5);
-    putBet(db, kBook, 1, BetCategory::Up3, QStringLiteral("123"), 30);    // 15,000 halved to 7,500
-    putBet(db, kBook, 1, BetCategory::Tod3, QStringLiteral("321"), 10);   // 900 halved to 450
-    putBet(db, kBook, 2, BetCategory::Up2, QStringLiteral("23"), 20);     // 1,400
-    putBet(db, kBook, 2, BetCategory::RunDown, QStringLiteral("5"), 100); // 400
-    putBet(db, kBook, 2, BetCategory::Down3, QStringLiteral("999"), 50);  // loses
-    putBet(db, kBook, 7, BetCategory::Down3, QStringLiteral("456"), 10);  // 1,100, customer deleted
-    putDiscount(db, 15);
-    putDiscount(db, 5);
-    putPopular(db, 1, QStringLiteral("123"));
-}
-
 } // namespace
 
 class TestResultCheckPage : public QObject {
@@ -158,7 +150,7 @@ private slots:
     void opensEmptyWithTheFocusInTheFirstBox()
     {
         PageTest t;
-        ScriptedMessageBoxes boxes;
+        ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
         QCOMPARE(page.windowTitle(), QStringLiteral("ตรวจหวย"));
         QCOMPARE(t.boxTexts(), QStringList(17, QString()).join(QLatin1Char('|')));
@@ -209,7 +201,7 @@ private slots:
     void typingTheWholeResultFillsTheBoxesInOrder()
     {
         PageTest t;
-        ScriptedMessageBoxes boxes;
+        ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
         QList<int> focus;
         for (const QChar digit : kDraw) {
@@ -264,7 +256,7 @@ private slots:
         QFETCH(int, focus);
         QFETCH(QString, message);
         PageTest t;
-        ScriptedMessageBoxes boxes;
+        ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
         QLineEdit* edit = page.digitBoxes[static_cast<size_t>(box)];
         edit->setText(before);
@@ -282,7 +274,7 @@ private slots:
     void theRightButtonIsAnswered()
     {
         PageTest t;
-        ScriptedMessageBoxes boxes;
+        ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
         QTest::mousePress(page.digitBoxes[9], Qt::RightButton);
         QTest::mousePress(page.digitBoxes[9], Qt::LeftButton);
@@ -301,11 +293,8 @@ private slots:
     {
         QFETCH(int, box);
         PageTest t;
-        putBook(t.db);
-        ScriptedMessageBoxes boxes;
-        ResultCheckPage& page = t.open();
-        t.typeDraw();
-        page.processButton->click();
+        ScriptedMessageBoxes& boxes = t.boxes;
+        ResultCheckPage& page = t.openChecked();
         QCOMPARE(page.resultGrid->maxRows(), 5);
         const QString stored = t.storedResult();
         boxes.clear();
@@ -326,7 +315,7 @@ private slots:
     {
         PageTest t;
         putBook(t.db);
-        ScriptedMessageBoxes boxes;
+        ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
         QSignalSpy steps(&t.host.progressBar, &QProgressBar::valueChanged);
         t.typeDraw();
@@ -357,7 +346,7 @@ private slots:
     {
         PageTest t;
         putBook(t.db);
-        ScriptedMessageBoxes boxes;
+        ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
         t.typeDraw(QStringLiteral("77777777777777777"));
         page.processButton->click();
@@ -366,6 +355,7 @@ private slots:
         QCOMPARE(page.profitLabel->text(), QStringLiteral("200"));
         QCOMPARE(t.storedResult(), QStringLiteral("777|777|777|777|777|77|%1|200|0").arg(today()));
         QVERIFY(t.host.progressBar.isHidden());
+        QCOMPARE(boxes.count(), 0);
     }
 
     void aCheckOverTheLaidOffLines()
@@ -374,7 +364,7 @@ private slots:
         putBook(t.db);
         putBet(t.db, kLaidOff, 1, BetCategory::Up3, QStringLiteral("123"), 2); // popular, yet paid whole
         putBet(t.db, kLaidOff, 2, BetCategory::Down2, QStringLiteral("58"), 3);
-        ScriptedMessageBoxes boxes;
+        ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
         const QString before = dumpBook(t.db, {QStringLiteral("tblTrue")});
         t.typeDraw();
@@ -403,11 +393,8 @@ private slots:
     void choosingTheOtherLinesEmptiesTheGrid()
     {
         PageTest t;
-        putBook(t.db);
-        ScriptedMessageBoxes boxes;
-        ResultCheckPage& page = t.open();
-        t.typeDraw();
-        page.processButton->click();
+        ScriptedMessageBoxes& boxes = t.boxes;
+        ResultCheckPage& page = t.openChecked();
         page.laidOffOption->click();
         QCOMPARE(page.resultGrid->maxRows(), 0);
         QCOMPARE(page.resultGrid->text(2, SpreadGrid::kTitleRow), QStringLiteral("เลข"));
@@ -421,11 +408,8 @@ private slots:
     void theClearButtonEmptiesTheBoxesOnly()
     {
         PageTest t;
-        putBook(t.db);
-        ScriptedMessageBoxes boxes;
-        ResultCheckPage& page = t.open();
-        t.typeDraw();
-        page.processButton->click();
+        ScriptedMessageBoxes& boxes = t.boxes;
+        ResultCheckPage& page = t.openChecked();
         page.clearButton->click();
         QCOMPARE(t.boxTexts(), QStringList(17, QString()).join(QLatin1Char('|')));
         QCOMPARE(t.focusedBox(), 0);
@@ -433,12 +417,13 @@ private slots:
         QCOMPARE(page.payoutLabel->text(), QStringLiteral("10,850"));
         QCOMPARE(page.profitLabel->text(), QStringLiteral("-10,650"));
         QVERIFY(page.bookOption->isChecked());
+        QCOMPARE(boxes.count(), 0);
     }
 
     void printingAnEmptyGridIsRefused()
     {
         PageTest t;
-        ScriptedMessageBoxes boxes;
+        ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
         page.printButton->click();
         QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
@@ -458,7 +443,7 @@ private slots:
         PageTest t;
         putBook(t.db);
         putBet(t.db, kLaidOff, 2, BetCategory::Up2, QStringLiteral("23"), 1);
-        ScriptedMessageBoxes boxes;
+        ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
         t.typeDraw();
         if (laidOff)
@@ -483,14 +468,11 @@ private slots:
     void aRefusedResultWriteIsShown()
     {
         PageTest t;
-        putBook(t.db);
         t.db.execute(QStringLiteral("CREATE TRIGGER refuseResult BEFORE INSERT ON tblTrue "
                                     "BEGIN SELECT RAISE(ABORT, 'result refused'); END"));
         const QString before = dumpBook(t.db, {QStringLiteral("tblTrue")});
-        ScriptedMessageBoxes boxes;
-        ResultCheckPage& page = t.open();
-        t.typeDraw();
-        page.processButton->click();
+        ScriptedMessageBoxes& boxes = t.boxes;
+        ResultCheckPage& page = t.openChecked();
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("บันทึกข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ")));
@@ -505,11 +487,8 @@ private slots:
     void anUnreadableBookIsShown()
     {
         PageTest t;
-        putBook(t.db);
-        ScriptedMessageBoxes boxes;
-        ResultCheckPage& page = t.open();
-        t.typeDraw();
-        page.processButton->click();
+        ScriptedMessageBoxes& boxes = t.boxes;
+        ResultCheckPage& page = t.openChecked();
         t.db.execute(QStringLiteral("DROP TABLE tblNumberFix"));
         page.processButton->click();
         QCOMPARE(boxes.count(), 1);
