@@ -2,6 +2,7 @@
 
 #include "app/OpenDatabase.h"
 #include "data/Book.h"
+#include "data/Dates.h"
 #include "data/ProgramState.h"
 #include "entry/BetEntryPage.h"
 #include "exposure/ExposurePage.h"
@@ -200,7 +201,7 @@ void MainWindow::refreshStatusPanels()
     statusPanels[1]->setText(capsLockOn() ? QStringLiteral("CAPS") : QString());
     statusPanels[2]->setText(numLockOn() ? QStringLiteral("NUM") : QString());
     const QDateTime now = QDateTime::currentDateTime();
-    statusPanels[3]->setText(QLocale::system().toString(now.date(), QLocale::ShortFormat));
+    statusPanels[3]->setText(shortDate(now.date()));
     statusPanels[4]->setText(QLocale::system().toString(now.time(), QLocale::ShortFormat));
 }
 

@@ -1,10 +1,361 @@
 #include "results/ResultCheckPage.h"
 
+#include "data/ProgramState.h"
+#include "input/ControlEvents.h"
+#include "input/InputHelpers.h"
+#include "master/WindowHelpers.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+#include "reports/ReportViewer.h"
+#include "results/DigitBoxFocus.h"
+#include "results/DrawResult.h"
+#include "widgets/ListProgress.h"
+#include "widgets/SpreadGrid.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <optional>
+
 namespace tally {
+
+namespace {
+
+// A payout halved for a popular number.
+const QColor kHalvedTint(215, 159, 158);
+
+const QString kNothingToPrint = QStringLiteral("ไม่สามารถส่งออกได้ ( ไม่มีข้อมูลในตาราง ) โปรดลองใหม่อีกครั้ง . .  .");
+
+// Design places, in twips.
+constexpr double kBoxWidth = 930;
+constexpr double kBoxHeight = 975;
+constexpr double kBoxLefts[3] = {120, 1185, 2250};
+constexpr double kNumberTops[6] = {500, 2160, 3240, 4320, 5400, 6480};
+constexpr double kRightLeft = 3300;
+constexpr double kGridTop = 720;
+
+// The grid's column widths are its width in twips divided by these.
+constexpr qint64 kColumnDivisors[7] = {1200, 1200, 1500, 1000, 800, 366, 895};
+
+// The boxes of one number share the colours of their row, light and dark rows taking turns.
+bool isLightRow(int number)
+{
+    return number % 2 == 0;
+}
+
+int numberOfBox(int box)
+{
+    return box < 15 ? box / 3 : 5;
+}
+
+// Names a new control and puts it at its design place.
+template <class Control>
+Control* placed(TwipsPlaces& places, Control* control, const QString& name, double left, double top,
+                double width, double height)
+{
+    control->setObjectName(name);
+    places.place(control, left, top, width, height);
+    return control;
+}
+
+QString pageStyle()
+{
+    return QStringLiteral(R"(
+QWidget { font-family: "%1"; }
+#topHeading, #bottomHeading { background: rgb(215, 197, 168); color: rgb(48, 48, 48);
+    font: bold 12pt "%1"; padding-left: 6px; }
+QLineEdit[digitBox="true"] { font: bold 26pt "%1"; border: 1px solid rgb(150, 160, 155); }
+QLineEdit[lightRow="true"] { background: rgb(245, 245, 245); color: rgb(48, 48, 48); }
+QLineEdit[lightRow="false"] { background: rgb(224, 224, 224); color: rgb(0, 60, 140); }
+#numberFrame { border: 1px solid rgb(190, 195, 193); border-radius: 4px; background: rgb(232, 236, 234); }
+#optionFrame { border: 1px solid rgb(150, 160, 155); border-radius: 4px; }
+#bookOption, #laidOffOption { font: bold 11pt "%1"; color: rgb(48, 48, 48); }
+#profitTitle, #profitLabel, #payoutTitle, #payoutLabel { color: rgb(48, 48, 48); font: bold 15pt "%1"; }
+#profitTitle, #profitLabel { background: rgb(165, 205, 155); }
+#payoutTitle, #payoutLabel { background: rgb(215, 159, 158); }
+#profitLabel, #payoutLabel { padding-right: 8px; }
+#resultGrid QTableView, #resultGrid QHeaderView { font: 12pt "%1"; }
+#processButton, #printButton, #clearButton { font: bold 12pt "%1"; min-height: 0; padding: 0 2px; }
+#clearButton { font: bold 10pt "%1"; }
+)")
+        .arg(QString::fromLatin1(kThaiFace));
+}
+
+} // namespace
 
 ResultCheckPage::ResultCheckPage(QWidget* parent)
     : Page(QStringLiteral("ตรวจหวย"), parent)
 {
+    setObjectName(QStringLiteral("resultCheckPage"));
+    buildDigitBoxes();
+    buildOptions();
+    buildAmountStrip();
+    resultGrid = placed(places_, new SpreadGrid(this), QStringLiteral("resultGrid"), kRightLeft, kGridTop,
+                        11700, 8400);
+    applyLook();
+    connectHandlers();
+    chainFocus();
+    setupGrid();
+    // The result is typed from the first digit of the top number on.
+    digitBoxes[0]->setFocus();
+}
+
+void ResultCheckPage::buildDigitBoxes()
+{
+    topHeading = placed(places_, new QLabel(QStringLiteral("เลขบน "), this), QStringLiteral("topHeading"), 60,
+                        40, 3180, 420);
+    bottomHeading = placed(places_, new QLabel(QStringLiteral("เลขล่าง "), this),
+                           QStringLiteral("bottomHeading"), 60, 1640, 3180, 420);
+    for (int number = 0; number < 6; ++number) {
+        // A captionless frame behind each number's row.
+        placed(places_, new QFrame(this), QStringLiteral("numberFrame"), 60, kNumberTops[number] - 45, 3180,
+               kBoxHeight + 90);
+    }
+    for (int box = 0; box < kDigitBoxCount; ++box) {
+        const int number = numberOfBox(box);
+        const int column = number < 5 ? box % 3 : box - 15;
+        auto* edit = placed(places_, new QLineEdit(this), QStringLiteral("digitBox%1").arg(box + 1),
+                            kBoxLefts[column], kNumberTops[number], kBoxWidth, kBoxHeight);
+        edit->setMaxLength(1);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setProperty("digitBox", true);
+        edit->setProperty("lightRow", isLightRow(number));
+        digitBoxes[static_cast<size_t>(box)] = edit;
+    }
+    clearButton = placed(places_, new QPushButton(QStringLiteral("&ล้างเลข"), this),
+                         QStringLiteral("clearButton"), kBoxLefts[2], kNumberTops[5], kBoxWidth, kBoxHeight);
+}
+
+void ResultCheckPage::buildOptions()
+{
+    optionFrame = placed(places_, new QFrame(this), QStringLiteral("optionFrame"), 60, 7680, 3180, 1200);
+    bookOption = placed(places_, new QRadioButton(QStringLiteral("เลข(ของเรา)"), optionFrame),
+                        QStringLiteral("bookOption"), 120, 30, 2940, 330);
+    laidOffOption = placed(places_, new QRadioButton(QStringLiteral("เลข(ที่ถูกคัดออก)"), optionFrame),
+                           QStringLiteral("laidOffOption"), 120, 360, 2940, 330);
+    bookOption->setChecked(true);
+    processButton = placed(places_, new QPushButton(QStringLiteral(" &ประมวลผล"), optionFrame),
+                           QStringLiteral("processButton"), 120, 720, 2940, 420);
+}
+
+void ResultCheckPage::buildAmountStrip()
+{
+    amountStrip = placed(places_, new QFrame(this), QStringLiteral("amountStrip"), kRightLeft, 0, 11800, 680);
+    auto label = [this](const char* name, const QString& text, double left, double width,
+                        Qt::Alignment align) {
+        auto* made =
+            placed(places_, new QLabel(text, amountStrip), QLatin1String(name), left, 60, width, 580);
+        made->setAlignment(align | Qt::AlignVCenter);
+        return made;
+    };
+    profitTitle = label("profitTitle", QStringLiteral(" กำไร"), 0, 1000, Qt::AlignLeft);
+    profitLabel = label("profitLabel", QStringLiteral("0"), 1000, 2300, Qt::AlignRight);
+    payoutTitle = label("payoutTitle", QStringLiteral(" รวมเสีย"), 3400, 1300, Qt::AlignLeft);
+    payoutLabel = label("payoutLabel", QStringLiteral("0"), 4700, 2300, Qt::AlignRight);
+    printButton = placed(places_, new QPushButton(QStringLiteral("&ปริ้นข้อมูล"), amountStrip),
+                         QStringLiteral("printButton"), 7440, 60, 4360, 580);
+}
+
+void ResultCheckPage::applyLook()
+{
+    setStyleSheet(pageStyle());
+}
+
+void ResultCheckPage::connectHandlers()
+{
+    for (int box = 0; box < kDigitBoxCount; ++box) {
+        QLineEdit* edit = digitBoxes[static_cast<size_t>(box)];
+        // The shared filter first: it refuses what is not a digit, Backspace or Enter.
+        makeNumericBox(edit, NumericKeys::DigitsOnly);
+        onKeyPress(edit, [this, box](int& keyAscii) { onDigitKey(box, keyAscii); });
+    }
+    connect(processButton, &QPushButton::clicked, this, &ResultCheckPage::onProcessClicked);
+    connect(clearButton, &QPushButton::clicked, this, &ResultCheckPage::onClearClicked);
+    connect(printButton, &QPushButton::clicked, this, &ResultCheckPage::onPrintClicked);
+    connect(bookOption, &QRadioButton::toggled, this, &ResultCheckPage::onSourceChosen);
+    connect(laidOffOption, &QRadioButton::toggled, this, &ResultCheckPage::onSourceChosen);
+}
+
+// Forward through the digits as they are read out, then the rest of the page.
+void ResultCheckPage::chainFocus()
+{
+    QWidget* previous = digitBoxes[0];
+    auto follow = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int box = 1; box < kDigitBoxCount; ++box)
+        follow(digitBoxes[static_cast<size_t>(box)]);
+    for (QWidget* next : std::initializer_list<QWidget*>{resultGrid->table(), laidOffOption, bookOption,
+                                                         processButton, printButton, clearButton})
+        follow(next);
+}
+
+void ResultCheckPage::setupGrid()
+{
+    SpreadGrid& grid = *resultGrid;
+    grid.setMaxRows(0);
+    grid.setMaxCols(7);
+    grid.setOperationMode(OperationMode::ReadOnlyRows);
+    grid.setColWidth(0, 0);
+    for (int col = 1; col <= 7; ++col)
+        grid.setText(col, SpreadGrid::kTitleRow, kWinnerHeadings[static_cast<size_t>(col - 1)]);
+    for (int col : {2, 3, 6, 7}) {
+        grid.setAlignment(col, SpreadGrid::kTitleRow, HAlign::Center);
+        grid.setAlignment(col, SpreadGrid::kAll, HAlign::Center);
+    }
+    grid.setAlignment(1, SpreadGrid::kAll, HAlign::Center);
+    for (int col : {4, 5}) {
+        grid.setAlignment(col, SpreadGrid::kTitleRow, HAlign::Right);
+        grid.setAlignment(col, SpreadGrid::kAll, HAlign::Right);
+    }
+    grid.setRowHeight(SpreadGrid::kAll, 19);
+}
+
+DigitBoxes ResultCheckPage::digits() const
+{
+    DigitBoxes typed;
+    for (size_t box = 0; box < typed.size(); ++box)
+        typed[box] = digitBoxes[box]->text();
+    return typed;
+}
+
+LineSource ResultCheckPage::chosenSource() const
+{
+    return laidOffOption->isChecked() ? LineSource::LaidOff : LineSource::Book;
+}
+
+// The shared filter has shown its message for a refused key, which arrives here as 0. A key that
+// passed is typed here, so that it lands in this box before the focus moves on.
+void ResultCheckPage::onDigitKey(int box, int& keyAscii)
+{
+    const bool enter = keyAscii == kKeyEnter;
+    QLineEdit* edit = digitBoxes[static_cast<size_t>(box)];
+    if (keyAscii == kKeyBackspace)
+        edit->backspace();
+    else if (keyAscii != 0 && !enter)
+        edit->insert(QString(QChar(keyAscii)));
+    keyAscii = 0;
+    digitBoxes[static_cast<size_t>(boxAfterKey(box, enter))]->setFocus(Qt::OtherFocusReason);
+}
+
+void ResultCheckPage::onProcessClicked()
+{
+    const DigitBoxes typed = digits();
+    if (const auto refusal = checkDigitBoxes(typed)) {
+        reportStatus(refusal->text);
+        digitBoxes[static_cast<size_t>(refusal->box)]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    WinnerCheck check;
+    std::optional<ListProgress> progress;
+    const auto stepProgress = [&progress](int, int rowCount) {
+        if (progress)
+            progress->step();
+        else
+            progress.emplace(rowCount);
+    };
+    const bool read = readBook([&] {
+        check =
+            checkWinners(conn(), drawNumbersOf(typed), chosenSource(), programState().payRates, stepProgress);
+    });
+    progress.reset();
+    if (!read)
+        return;
+    showCheck(check);
+    storeResult(check);
+}
+
+void ResultCheckPage::showCheck(const WinnerCheck& check)
+{
+    setupGrid();
+    SpreadGrid& grid = *resultGrid;
+    grid.setMaxRows(static_cast<int>(check.rows.size()));
+    int row = 1;
+    for (const WinnerRow& winner : check.rows) {
+        const auto cells = winnerCells(winner);
+        for (int col = 1; col <= 7; ++col)
+            grid.setText(col, row, cells[static_cast<size_t>(col - 1)]);
+        if (winner.halved)
+            grid.setBackColor(5, row, kHalvedTint);
+        ++row;
+    }
+    payoutLabel->setText(check.payoutText());
+    profitLabel->setText(check.profitText());
+}
+
+// A failed write is told; the page keeps showing the check, which can be run again.
+void ResultCheckPage::storeResult(const WinnerCheck& check)
+{
+    try {
+        storeCheckResult(conn(), digits(), QDate::currentDate(), check);
+    } catch (const DbError& error) {
+        reportStatus(saveFailedText(error));
+    }
+}
+
+void ResultCheckPage::onSourceChosen(bool checked)
+{
+    if (!checked)
+        return;
+    setupGrid();
+    payoutLabel->setText(QStringLiteral("0"));
+    profitLabel->setText(QStringLiteral("0"));
+}
+
+void ResultCheckPage::onClearClicked()
+{
+    for (QLineEdit* edit : digitBoxes)
+        edit->clear();
+    digitBoxes[0]->setFocus(Qt::OtherFocusReason);
+}
+
+WinnersReportSource ResultCheckPage::winnersReportSource() const
+{
+    WinnersReportSource source;
+    source.laidOffLines = laidOffOption->isChecked();
+    source.totalPayout = payoutLabel->text();
+    const SpreadGrid& grid = *resultGrid;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        source.rows.push_back({grid.text(1, row), grid.text(2, row), grid.text(4, row), grid.text(5, row),
+                               grid.text(6, row), grid.text(7, row)});
+    return source;
+}
+
+void ResultCheckPage::onPrintClicked()
+{
+    if (resultGrid->maxRows() == 0) {
+        reportStatus(kNothingToPrint);
+        return;
+    }
+    showWinnersReport(winnersReportSource(), this);
+}
+
+void ResultCheckPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    layoutPage();
+}
+
+void ResultCheckPage::layoutPage()
+{
+    const double w = pageHost().widthTwips();
+    const double h = layoutHeightTwips();
+    places_.setTop(optionFrame, h - 3000);
+    places_.setWidth(resultGrid, w - 3430);
+    places_.setHeight(resultGrid, h - 2260);
+    places_.setWidth(amountStrip, w - 985);
+    places_.setWidth(printButton, w - 11000);
+    const qint64 g = qRound64(places_.width(resultGrid));
+    for (int col = 1; col <= 7; ++col)
+        resultGrid->setColWidth(col, static_cast<double>(g / kColumnDivisors[col - 1]));
+    // The customer's name gets a little more than its share.
+    resultGrid->setColWidth(6, static_cast<double>(g / kColumnDivisors[5]) + 0.3);
 }
 
 } // namespace tally

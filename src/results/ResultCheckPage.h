@@ -1,14 +1,74 @@
 #pragma once
 
+#include "reports/ReportSources.h"
+#include "results/Winners.h"
 #include "widgets/Page.h"
+#include "widgets/TwipsPlaces.h"
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QResizeEvent;
+class QRadioButton;
 
 namespace tally {
 
-// The result check: the winning numbers, the winners and the book's profit.
+class SpreadGrid;
+
+// The result check: the winning numbers typed digit by digit, the winners of the book or of the
+// laid-off lines with their payouts, the book's profit, and the winners report.
 class ResultCheckPage : public Page {
     Q_OBJECT
 public:
     explicit ResultCheckPage(QWidget* parent = nullptr);
+
+    QLabel* topHeading;
+    QLabel* bottomHeading;
+    std::array<QLineEdit*, kDigitBoxCount> digitBoxes{};
+    QPushButton* clearButton;
+    QFrame* optionFrame;
+    QRadioButton* bookOption;
+    QRadioButton* laidOffOption;
+    QPushButton* processButton;
+    QFrame* amountStrip;
+    QLabel* profitTitle;
+    QLabel* profitLabel;
+    QLabel* payoutTitle;
+    QLabel* payoutLabel;
+    QPushButton* printButton;
+    SpreadGrid* resultGrid;
+
+    DigitBoxes digits() const;
+    LineSource chosenSource() const;
+    // What the winners report prints: the grid's rows, the total payout and the option, as shown.
+    WinnersReportSource winnersReportSource() const;
+
+    void setupGrid();
+    void layoutPage() override;
+
+    void onDigitKey(int box, int& keyAscii);
+    void onProcessClicked();
+    void onSourceChosen(bool checked);
+    void onClearClicked();
+    void onPrintClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildDigitBoxes();
+    void buildOptions();
+    void buildAmountStrip();
+    void connectHandlers();
+    void applyLook();
+    void chainFocus();
+    void showCheck(const WinnerCheck& check);
+    void storeResult(const WinnerCheck& check);
+
+    TwipsPlaces places_;
 };
 
 } // namespace tally

@@ -1,8 +1,11 @@
 #include "WriteKinds.h"
 
+#include "data/Dates.h"
 #include "entry/SheetSave.h"
 #include "exposure/LayOff.h"
 #include "master/DrawClose.h"
+#include "results/DrawResult.h"
+#include "results/History.h"
 
 #include <map>
 #include <stdexcept>
@@ -316,6 +319,131 @@ qint64 deletesStanding(const Database& db)
     return rounds - (lines - rounds); // a round still holding both lines has not deleted yet
 }
 
+// ---- the result of a check ----
+
+const QDate kFirstResultDay(2024, 1, 1);
+
+// The check of round r: its digits are r's, written from the last digit, its day r days on, one
+// winner paid r out of stakes of 1,000 r.
+DigitBoxes resultBoxes(int round)
+{
+    const QString digits = QString::number(round).rightJustified(kDigitBoxCount, QLatin1Char('0'));
+    DigitBoxes boxes;
+    for (int box = 0; box < kDigitBoxCount; ++box)
+        boxes[static_cast<size_t>(box)] = digits.at(kDigitBoxCount - 1 - box);
+    return boxes;
+}
+
+WinnerCheck resultCheck(int round)
+{
+    WinnerCheck check;
+    check.rows.push_back(WinnerRow{});
+    check.stakeTotal = 1000 * qint64(round);
+    check.totalPayout = round;
+    return check;
+}
+
+DrawResult roundResult(int round)
+{
+    return drawResultOf(resultBoxes(round), kFirstResultDay.addDays(round), resultCheck(round));
+}
+
+void resultRound(Database& db, int round)
+{
+    storeCheckResult(db, resultBoxes(round), kFirstResultDay.addDays(round), resultCheck(round));
+}
+
+// The round whose result the row holds: 0 for the new book's empty row.
+qint64 resultRoundOf(const DrawResult& stored)
+{
+    return stored.day.isEmpty() ? 0 : kFirstResultDay.daysTo(QDate::fromString(stored.day, Qt::ISODate));
+}
+
+bool sameResult(const DrawResult& a, const DrawResult& b)
+{
+    return a.top == b.top && a.bottom3 == b.bottom3 && a.bottom2 == b.bottom2 && a.day == b.day &&
+           a.profit == b.profit && a.payout == b.payout;
+}
+
+// One row, PK 1, holding every field of one round (or of none yet).
+std::optional<QString> checkResults(const Database& db)
+{
+    if (rows(db, "tblTrue") != 1)
+        return QStringLiteral("%1 result rows").arg(rows(db, "tblTrue"));
+    const std::optional<DrawResult> stored = loadDrawResult(db);
+    if (!stored)
+        return QStringLiteral("the result row lost its key");
+    const qint64 round = resultRoundOf(*stored);
+    const DrawResult expected =
+        round == 0 ? DrawResult{QString(), {}, QString(), QString(), QStringLiteral("0"), QStringLiteral("0")}
+                   : roundResult(static_cast<int>(round));
+    if (!sameResult(*stored, expected))
+        return QStringLiteral("the result row mixes round %1 with another (top %2, profit %3)")
+            .arg(round)
+            .arg(stored->top, stored->profit);
+    return std::nullopt;
+}
+
+qint64 resultsStanding(const Database& db)
+{
+    const std::optional<DrawResult> stored = loadDrawResult(db);
+    return stored ? resultRoundOf(*stored) : 0;
+}
+
+// ---- deleting a closed draw ----
+
+const QString kKeptDraw = QStringLiteral("keep");
+const QString kDeletedDraw = QStringLiteral("gone");
+
+qint64 putClosedDraw(Database& db, const QString& top, int round)
+{
+    return db.insert(QStringLiteral("tblNumLog"), {{"num3up", top}, {"numdate", round}});
+}
+
+// Each round closes two draws and deletes one of them again.
+void deleteHistoryRound(Database& db, int round)
+{
+    qint64 deleted = 0;
+    db.transaction([&] {
+        putClosedDraw(db, kKeptDraw, round);
+        deleted = putClosedDraw(db, kDeletedDraw, round);
+    });
+    must(deleteHistoryRow(db, deleted));
+}
+
+qint64 closedDraws(const Database& db, const QString& top)
+{
+    return count(db, QStringLiteral("SELECT count(*) FROM tblNumLog WHERE num3up = ?"), {top});
+}
+
+// Kept draws of rounds 1..n, once each; a draw to delete only of round n, the delete not yet run.
+std::optional<QString> checkHistoryDeletes(const Database& db)
+{
+    const qint64 kept = closedDraws(db, kKeptDraw);
+    const qint64 lastRound = count(
+        db,
+        QStringLiteral("SELECT coalesce(max(CAST(numdate AS INTEGER)), 0) FROM tblNumLog WHERE num3up = ?"),
+        {kKeptDraw});
+    const qint64 rounds = count(
+        db, QStringLiteral("SELECT count(DISTINCT numdate) FROM tblNumLog WHERE num3up = ?"), {kKeptDraw});
+    if (kept != lastRound || rounds != kept)
+        return QStringLiteral("%1 kept draws for rounds up to %2").arg(kept).arg(lastRound);
+    const qint64 deleted = closedDraws(db, kDeletedDraw);
+    const qint64 deletedOfLast = count(
+        db,
+        QStringLiteral("SELECT count(*) FROM tblNumLog WHERE num3up = ? AND CAST(numdate AS INTEGER) = ?"),
+        {kDeletedDraw, lastRound});
+    if (deleted > 1 || deleted != deletedOfLast)
+        return QStringLiteral("%1 deleted draws back beside %2 kept").arg(deleted).arg(kept);
+    return std::nullopt;
+}
+
+// The closing of two draws and the delete of one.
+qint64 historyDeletesStanding(const Database& db)
+{
+    return 2 * closedDraws(db, kKeptDraw) - closedDraws(db, kDeletedDraw);
+}
+
 qint64 savesStanding(const Database& db)
 {
     return rows(db, "tblRMoney");
@@ -351,6 +479,9 @@ const std::vector<WriteKind>& writeKinds()
          layOffsStanding},
         {QStringLiteral("deleteline"), [](Database& db) { addCustomer(db, 1); }, deleteLineRound, checkDeletes,
          deletesStanding},
+        {QStringLiteral("result"), [](Database&) {}, resultRound, checkResults, resultsStanding},
+        {QStringLiteral("deletehistory"), [](Database&) {}, deleteHistoryRound, checkHistoryDeletes,
+         historyDeletesStanding},
     };
     return kinds;
 }

@@ -7,10 +7,12 @@ using namespace tally;
 using namespace tally::test;
 
 namespace {
-// Closing and clearing first fill the draw in a write of their own.
+// Closing, clearing and deleting a closed draw first write the rows they act on in a write of
+// their own; the other kinds count their own write only.
 bool twoWritesARound(const QString& kind)
 {
-    return kind == QLatin1String("close") || kind == QLatin1String("clear");
+    return QStringList{QStringLiteral("close"), QStringLiteral("clear"), QStringLiteral("deletehistory")}.contains(
+        kind);
 }
 } // namespace
 
@@ -76,6 +78,18 @@ private slots:
                                                       << "INSERT INTO tblNumber (NPK, nameFK, num23, updown, "
                                                          "numType, numValue, numBuy, nuser) "
                                                          "VALUES (99, 1, 3, 1, 1, '123', 10, '1')";
+        QTest::newRow("result: a field of another round") << "result"
+                                                          << "UPDATE tblTrue SET num3down4 = '999'";
+        QTest::newRow("result: the row gone") << "result"
+                                              << "DELETE FROM tblTrue";
+        QTest::newRow("result: a second row") << "result"
+                                              << "INSERT INTO tblTrue (PK, numdate) VALUES (2, '2024-01-02')";
+        QTest::newRow("deletehistory: a deleted draw back")
+            << "deletehistory"
+            << "INSERT INTO tblNumLog (num3up, numdate) VALUES ('gone', '1')";
+        QTest::newRow("deletehistory: a kept draw lost")
+            << "deletehistory"
+            << "DELETE FROM tblNumLog WHERE num3up = 'keep' AND numdate = '1'";
     }
     void halfWriteIsCaught()
     {
