@@ -241,6 +241,10 @@ void MainWindow::reloadExposureAfterSettings()
 void MainWindow::onPageButtonClicked(int index)
 {
     const PageButton& entry = pageButtonTable()[static_cast<size_t>(index)];
+    for (int other : entry.closes) {
+        if (Page* page = openPage(other); page && !page->confirmLeave())
+            return;
+    }
     programState().currentView = entry.view;
     for (int i = 0; i < kPageCount; ++i)
         pageButtons[static_cast<size_t>(i)]->setEnabled(i != index);
@@ -263,10 +267,19 @@ void MainWindow::showPage(int index)
     QPointer<QMdiSubWindow>& slot = pages_[static_cast<size_t>(index)];
     if (!slot) {
         Page* page = pageButtonTable()[static_cast<size_t>(index)].make();
-        slot = mdiArea->addSubWindow(page, Qt::FramelessWindowHint);
+        // The control the page gave the focus to takes it when the page shows. The window is
+        // maximized before the area shows it: maximizing a shown window hides parts of it, and
+        // the focus would wander into the page's controls.
+        QPointer<QWidget> start = page->focusWidget();
+        slot = new QMdiSubWindow(nullptr, Qt::FramelessWindowHint);
+        slot->setWidget(page);
         slot->setAttribute(Qt::WA_DeleteOnClose);
+        slot->setWindowState(Qt::WindowMaximized);
+        mdiArea->addSubWindow(slot);
         connect(this, &MainWindow::mainResized, page, &Page::layoutPage);
-        slot->showMaximized();
+        slot->show();
+        if (start)
+            start->setFocus(Qt::OtherFocusReason);
         page->layoutPage();
     }
     mdiArea->setActiveSubWindow(slot);

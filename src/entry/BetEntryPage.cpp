@@ -1,21 +1,21 @@
 #include "entry/BetEntryPage.h"
 
-#include "widgets/ListProgress.h"
-#include "entry/ShortcutKeysWindow.h"
-#include "data/ProgramState.h"
 #include "data/Money.h"
+#include "data/ProgramState.h"
 #include "entry/BetKinds.h"
 #include "entry/EntryLine.h"
 #include "entry/EntryTexts.h"
 #include "entry/SheetSave.h"
+#include "entry/ShortcutKeysWindow.h"
 #include "entry/Shortcuts.h"
-#include "widgets/TabControl.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
-#include "widgets/SpreadGrid.h"
 #include "platform/ClipPlayer.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "widgets/ListProgress.h"
+#include "widgets/SpreadGrid.h"
+#include "widgets/TabControl.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -253,7 +253,8 @@ void BetEntryPage::buildEntryBar()
     };
     removeLineButton =
         removeButton("removeLineButton", QStringLiteral(" &ลบเลข"), QStyle::SP_DialogDiscardButton, 40);
-    removeAllButton = removeButton("removeAllButton", QStringLiteral(" &ลบเลขทั้งหมด"), QStyle::SP_TrashIcon, 450);
+    removeAllButton =
+        removeButton("removeAllButton", QStringLiteral(" &ลบเลขทั้งหมด"), QStyle::SP_TrashIcon, 450);
 }
 
 void BetEntryPage::buildKindList()
@@ -287,6 +288,8 @@ void BetEntryPage::connectEvents()
     onKeyPress(customerCombo, [this](int& keyAscii) { onCustomerKey(keyAscii); });
     connect(customerCombo, &QComboBox::currentIndexChanged, this, &BetEntryPage::onCustomerChosen);
     connect(customerCombo, &QComboBox::activated, this, &BetEntryPage::onCustomerChosen);
+    // A name picked from the list moves on to the entry box, as Enter does.
+    onListPicked(customerCombo, [this](int) { entryBox->setFocus(); });
     connect(kindList, &QComboBox::currentIndexChanged, this, &BetEntryPage::onKindChosen);
     connect(kindList, &QComboBox::activated, this, &BetEntryPage::onKindChosen);
     connect(sideTabs, &TabControl::tabChanged, this, &BetEntryPage::onTabChanged);
@@ -461,6 +464,12 @@ void BetEntryPage::onClosing()
     closeClip();
 }
 
+// The sheet lives only in the grids: leaving the page drops it, so the user says so first.
+bool BetEntryPage::confirmLeave()
+{
+    return sheet_.isEmpty() || confirm(kMsgLeaveWithLines, kTitleConfirmDelete, MsgIcon::Exclamation);
+}
+
 void BetEntryPage::onKindChosen()
 {
     const int row = kindList->currentIndex();
@@ -554,8 +563,7 @@ std::optional<BetEntryPage::LineAt> BetEntryPage::selectedLine() const
     if (!chosen || !chosen->isVisibleTo(sideTabs))
         return std::nullopt;
     const QModelIndexList selected = chosen->table()->selectionModel()->selectedRows();
-    const auto grid =
-        static_cast<size_t>(std::find(grids.begin(), grids.end(), chosen) - grids.begin());
+    const auto grid = static_cast<size_t>(std::find(grids.begin(), grids.end(), chosen) - grids.begin());
     const BetCategory category = categoryAt(grid);
     if (selected.isEmpty() || selected.first().row() >= sheet_.rows(category).size())
         return std::nullopt;
@@ -628,7 +636,7 @@ void BetEntryPage::completeCustomerName(int& keyAscii)
     const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const TypeAhead offer =
         typeAhead(items, edit->text(), start, static_cast<int>(edit->selectedText().size()),
-                                 QChar(static_cast<char16_t>(keyAscii)));
+                  QChar(static_cast<char16_t>(keyAscii)));
     if (offer.index < 0) {
         if (offer.text != edit->text()) {
             edit->setText(offer.text);

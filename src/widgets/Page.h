@@ -16,6 +16,10 @@ public:
     // Places and sizes the page's controls; run when the page is shown and whenever the main
     // window's size changes.
     virtual void layoutPage() {}
+
+    // Asked before the main window closes the page to show another: false keeps the page open
+    // as it is. A page that would drop what the user typed asks the user first.
+    virtual bool confirmLeave() { return true; }
 };
 
 } // namespace tally
