@@ -10,6 +10,8 @@
 #include "master/SettingsDialog.h"
 #include "platform/KeyboardLocks.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramEnd.h"
+#include "platform/SingleInstance.h"
 #include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "results/HistoryPage.h"
@@ -94,6 +96,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     theMainWindow = this;
     setPageHost(this);
+    setEndCleanUp([this] { cleanUpAtEnd(); });
     setWindowTitle(QStringLiteral("Vemko Tally - 2.3"));
     setObjectName(QStringLiteral("mainWindow"));
     resize(twipsToPixels(15360), twipsToPixels(11000));
@@ -106,8 +109,10 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    if (theMainWindow == this)
+    if (theMainWindow == this) {
         theMainWindow = nullptr;
+        setEndCleanUp(nullptr);
+    }
     if (&pageHost() == this)
         setPageHost(nullptr);
 }
@@ -222,6 +227,11 @@ void MainWindow::loadRates()
     loadPayRates(conn(), programState().payRates);
 }
 
+void MainWindow::holdSingleCopyLock(std::unique_ptr<SingleInstance> lock)
+{
+    singleCopyLock_ = std::move(lock);
+}
+
 void MainWindow::onSettingsClicked()
 {
     SettingsDialog settings(this);
@@ -232,7 +242,7 @@ void MainWindow::onSettingsClicked()
 // Rates or popular numbers may have changed: the review in front shows them anew.
 void MainWindow::reloadExposureAfterSettings()
 {
-    if (programState().currentView != View::Exposure)
+    if (exiting_ || programState().currentView != View::Exposure)
         return;
     if (ExposurePage* review = openExposurePage())
         review->reloadAll();
@@ -354,12 +364,18 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    runEndCleanUp();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MainWindow::cleanUpAtEnd()
+{
     exiting_ = true;
     closeAllWindows();
     deleteTempFiles(programFolder());
     closeDatabase();
-    event->accept();
-    QCoreApplication::quit();
+    singleCopyLock_.reset();
 }
 
 void closeAllWindows()
