@@ -52,6 +52,13 @@ constexpr double kTabTop = 660;
 constexpr double kTabStripHeight = 500;
 constexpr double kGridLeft = 30;
 constexpr double kBarHeight = 860;
+constexpr double kBarTopLess = 2530; // the entry bar's top above the main window's outer bottom
+// The kind list is wide enough for its longest kind, "- 19 ประตู (ล่าง)", beside its arrow; the
+// entry box starts after it and gives up the same width, so it still ends before the remove
+// buttons.
+constexpr double kKindWidth = 2620;
+constexpr double kEntryLeft = 8980;
+constexpr double kEntryWidthLess = 11210;
 
 // How the grids of one side share the main window's width: width = W / parts + extra, and each
 // grid but the first starts `overlap` before the right edge of the grids to its left.
@@ -240,7 +247,7 @@ void BetEntryPage::buildEntryBar()
     entryBox->setObjectName(QStringLiteral("entryBox"));
     entryBox->setAlignment(Qt::AlignCenter);
     entryBox->setMaxLength(50);
-    places_.place(entryBox, 8780, 40, 4350, 790);
+    places_.place(entryBox, kEntryLeft, 40, 15360 - kEntryWidthLess, 790);
     setEntryBoxColour(kEntryFirst);
 
     auto removeButton = [this](const char* name, const QString& text, QStyle::StandardPixmap icon,
@@ -261,17 +268,17 @@ void BetEntryPage::buildKindList()
 {
     kindPanel = new QLabel(entryBar);
     kindPanel->setObjectName(QStringLiteral("kindPanel"));
-    places_.place(kindPanel, 6180, 40, 2540, 790);
+    places_.place(kindPanel, 6180, 40, kKindWidth + 120, 790);
     kindList = new QComboBox(entryBar);
     kindList->setObjectName(QStringLiteral("kindList"));
     for (const KindRow& row : kindRows())
         kindList->addItem(row.shown);
     kindList->setMaxVisibleItems(kKindRowCount);
-    places_.place(kindList, 6240, 90, 2420, 420);
+    places_.place(kindList, 6240, 90, kKindWidth, 420);
     kindLabel = new QLabel(kNoKindLabel, entryBar);
     kindLabel->setObjectName(QStringLiteral("kindLabel"));
     kindLabel->setAlignment(Qt::AlignCenter);
-    places_.place(kindLabel, 6240, 490, 2420, 340);
+    places_.place(kindLabel, 6240, 490, kKindWidth, 340);
 }
 
 void BetEntryPage::applyLook()
@@ -364,7 +371,8 @@ void BetEntryPage::resizeEvent(QResizeEvent* event)
 void BetEntryPage::layoutPage()
 {
     const double W = pageHost().widthTwips();
-    const double H = pageHost().heightTwips();
+    // The entry bar's bottom stays on the page, above the status bar.
+    const double H = layoutHeightTwips(kBarTopLess - kBarHeight);
     onTabChanged(sideTabs->currentTab());
     layoutTopStrip(pixelsToTwips(width()));
     places_.setLeft(removeLineButton, W - 2170);
@@ -372,8 +380,8 @@ void BetEntryPage::layoutPage()
     layoutGrids(W, H);
     places_.setWidth(sideTabs, W - 50);
     places_.setHeight(sideTabs, H - 3200);
-    places_.setWidth(entryBox, W - 11010);
-    places_.setTop(entryBar, H - 2530);
+    places_.setWidth(entryBox, W - kEntryWidthLess);
+    places_.setTop(entryBar, H - kBarTopLess);
     places_.setWidth(entryBar, W);
     layoutColumns();
 }

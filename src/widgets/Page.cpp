@@ -1,5 +1,9 @@
 #include "widgets/Page.h"
 
+#include "platform/Twips.h"
+
+#include <algorithm>
+
 namespace tally {
 
 Page::Page(const QString& caption, QWidget* parent)
@@ -7,6 +11,12 @@ Page::Page(const QString& caption, QWidget* parent)
 {
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+double Page::layoutHeightTwips(double bottomLess) const
+{
+    const double host = pageHost().heightTwips();
+    return height() > 0 ? std::min(host, pixelsToTwips(height()) + bottomLess) : host;
 }
 
 } // namespace tally

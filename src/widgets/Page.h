@@ -17,6 +17,12 @@ public:
     // window's size changes.
     virtual void layoutPage() {}
 
+    // The host's outer height as the layout rules may count from it: where the main window's
+    // frame and bars take more of it than the rules allow for, the page is shorter than they
+    // expect, and the height is lowered so that the bottom of a control placed `bottomLess`
+    // above the host's outer bottom stays on the page. Until the page has its place, the host's.
+    double layoutHeightTwips(double bottomLess) const;
+
     // Asked before the main window closes the page to show another: false keeps the page open
     // as it is. A page that would drop what the user typed asks the user first.
     virtual bool confirmLeave() { return true; }

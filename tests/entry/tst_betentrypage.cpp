@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -285,6 +286,45 @@ private slots:
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
         QVERIFY(page.entryBox->text().isEmpty());
         QVERIFY(!page.entryIdle);
+    }
+
+    // Every kind shows whole in the closed kind list, "- 19 ประตู (ล่าง)" with its ")"; the
+    // entry box still shows its prompts whole beside it.
+    void everyKindShowsWhole()
+    {
+        PageTest t;
+        BetEntryPage& page = t.open();
+        QComboBox* kinds = page.kindList;
+        QStyleOptionComboBox option;
+        option.initFrom(kinds);
+        const int field =
+            kinds->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, kinds)
+                .width();
+        for (int row = 0; row < kinds->count(); ++row) {
+            const QString shown = kinds->itemText(row);
+            if (!shown.startsWith(QStringLiteral("---"))) // a separator is a line, not a text
+                QVERIFY2(kinds->fontMetrics().horizontalAdvance(shown) <= field, qPrintable(shown));
+        }
+        QVERIFY(page.kindPanel->geometry().contains(kinds->geometry()));
+        QVERIFY(page.kindPanel->geometry().right() < page.entryBox->geometry().left());
+        QVERIFY(page.entryBox->geometry().right() < page.removeLineButton->geometry().left());
+        for (const QString& prompt : {QStringLiteral("ใส่เลขที่นี่"), kIdleText})
+            QVERIFY(page.entryBox->fontMetrics().horizontalAdvance(prompt) < page.entryBox->width() - 8);
+    }
+
+    // Where the main window's frame and bars take more of its height than the layout allows for,
+    // the entry bar still stands whole on the page, below the tabs.
+    void entryBarStaysOnThePage()
+    {
+        PageTest t;
+        t.host.width = pixelsToTwips(1026);
+        t.host.height = pixelsToTwips(755);
+        BetEntryPage& page = t.open();
+        page.resize(1024, 643);
+        QVERIFY(page.entryBar->geometry().bottom() < page.height());
+        QVERIFY(page.sideTabs->geometry().bottom() <= page.entryBar->geometry().top());
+        QVERIFY(page.removeAllButton->geometry().bottom() < page.entryBar->height());
     }
 
     void tabsShowTheirGrids()
