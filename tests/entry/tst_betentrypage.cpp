@@ -113,6 +113,15 @@ public:
     std::unique_ptr<BetEntryPage> page;
 };
 
+// The main window shown and active, with the bet entry page opened by its button.
+BetEntryPage* openInMainWindow(MainWindow& main)
+{
+    main.show();
+    QApplication::setActiveWindow(&main);
+    main.pageButtons[MainWindow::BetEntry]->click();
+    return qobject_cast<BetEntryPage*>(main.openPage(MainWindow::BetEntry));
+}
+
 QStringList clipCalls(const QString& clip)
 {
     return {QStringLiteral("close"), QStringLiteral("open ") + clipPath(clip), QStringLiteral("play")};
@@ -760,10 +769,7 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes boxes;
         MainWindow main;
-        main.show();
-        QApplication::setActiveWindow(&main);
-        main.pageButtons[0]->click();
-        auto* page = qobject_cast<BetEntryPage*>(main.openPage(0));
+        BetEntryPage* page = openInMainWindow(main);
         QCOMPARE(page->entryBox->text(), QStringLiteral("ใส่เลขที่นี่"));
         QVERIFY(!page->entryIdle);
         QVERIFY(page->kindList->hasFocus());
@@ -792,10 +798,7 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes boxes;
         MainWindow main;
-        main.show();
-        QApplication::setActiveWindow(&main);
-        main.pageButtons[0]->click();
-        QPointer<BetEntryPage> page = qobject_cast<BetEntryPage*>(main.openPage(0));
+        QPointer<BetEntryPage> page = openInMainWindow(main);
         if (lines) {
             t.enterTop({"123-50", "45-20"});
             page->customerCombo->setCurrentIndex(1);
