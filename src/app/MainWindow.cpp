@@ -11,6 +11,8 @@
 #include "master/SettingsDialog.h"
 #include "platform/KeyboardLocks.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramEnd.h"
+#include "platform/SingleInstance.h"
 #include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "results/HistoryPage.h"
@@ -95,6 +97,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     theMainWindow = this;
     setPageHost(this);
+    setEndCleanUp([this] { cleanUpAtEnd(); });
     setWindowTitle(QStringLiteral("Vemko Tally - 2.3"));
     setObjectName(QStringLiteral("mainWindow"));
     resize(twipsToPixels(15360), twipsToPixels(11000));
@@ -107,8 +110,10 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    if (theMainWindow == this)
+    if (theMainWindow == this) {
         theMainWindow = nullptr;
+        setEndCleanUp(nullptr);
+    }
     if (&pageHost() == this)
         setPageHost(nullptr);
 }
@@ -223,6 +228,11 @@ void MainWindow::loadRates()
     loadPayRates(conn(), programState().payRates);
 }
 
+void MainWindow::holdSingleCopyLock(std::unique_ptr<SingleInstance> lock)
+{
+    singleCopyLock_ = std::move(lock);
+}
+
 void MainWindow::onSettingsClicked()
 {
     SettingsDialog settings(this);
@@ -233,7 +243,7 @@ void MainWindow::onSettingsClicked()
 // Rates or popular numbers may have changed: the review in front shows them anew.
 void MainWindow::reloadExposureAfterSettings()
 {
-    if (programState().currentView != View::Exposure)
+    if (exiting_ || programState().currentView != View::Exposure)
         return;
     if (ExposurePage* review = openExposurePage())
         review->reloadAll();
@@ -242,6 +252,10 @@ void MainWindow::reloadExposureAfterSettings()
 void MainWindow::onPageButtonClicked(int index)
 {
     const PageButton& entry = pageButtonTable()[static_cast<size_t>(index)];
+    for (int other : entry.closes) {
+        if (Page* page = openPage(other); page && !page->confirmLeave())
+            return;
+    }
     programState().currentView = entry.view;
     for (int i = 0; i < kPageCount; ++i)
         pageButtons[static_cast<size_t>(i)]->setEnabled(i != index);
@@ -264,10 +278,19 @@ void MainWindow::showPage(int index)
     QPointer<QMdiSubWindow>& slot = pages_[static_cast<size_t>(index)];
     if (!slot) {
         Page* page = pageButtonTable()[static_cast<size_t>(index)].make();
-        slot = mdiArea->addSubWindow(page, Qt::FramelessWindowHint);
+        // The control the page gave the focus to takes it when the page shows. The window is
+        // maximized before the area shows it: maximizing a shown window hides parts of it, and
+        // the focus would wander into the page's controls.
+        QPointer<QWidget> start = page->focusWidget();
+        slot = new QMdiSubWindow(nullptr, Qt::FramelessWindowHint);
+        slot->setWidget(page);
         slot->setAttribute(Qt::WA_DeleteOnClose);
+        slot->setWindowState(Qt::WindowMaximized);
+        mdiArea->addSubWindow(slot);
         connect(this, &MainWindow::mainResized, page, &Page::layoutPage);
-        slot->showMaximized();
+        slot->show();
+        if (start)
+            start->setFocus(Qt::OtherFocusReason);
         page->layoutPage();
     }
     mdiArea->setActiveSubWindow(slot);
@@ -342,12 +365,18 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    runEndCleanUp();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MainWindow::cleanUpAtEnd()
+{
     exiting_ = true;
     closeAllWindows();
     deleteTempFiles(programFolder());
     closeDatabase();
-    event->accept();
-    QCoreApplication::quit();
+    singleCopyLock_.reset();
 }
 
 void closeAllWindows()

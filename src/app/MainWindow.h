@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -20,6 +21,7 @@ namespace tally {
 
 class ExposurePage;
 class Page;
+class SingleInstance;
 
 // The main window: the frame of every page, with the page buttons, the customer strip of the
 // exposure review, the shared progress bar and the status bar. Closing it is the program's exit.
@@ -36,6 +38,11 @@ public:
     // Start-up after the single-copy check: station tag, book, rates, skin, centring.
     void start();
     void loadRates();
+    // The single-copy lock, released by the clean-up of the program's end.
+    void holdSingleCopyLock(std::unique_ptr<SingleInstance> lock);
+    // The clean-up of every end of the program (ProgramEnd), run once: closes every window,
+    // deletes the "*.tmp" files of the program folder, closes the book, releases the lock.
+    void cleanUpAtEnd();
 
     // The page of a page button while it is open, else nullptr.
     Page* openPage(int index) const;
@@ -85,6 +92,7 @@ private:
     std::array<QPointer<QMdiSubWindow>, kPageCount> pages_{};
     QTimer* clock_;
     bool exiting_ = false;
+    std::unique_ptr<SingleInstance> singleCopyLock_;
 };
 
 // Closes every window that is open besides the main window: the pages, the dialogs and the

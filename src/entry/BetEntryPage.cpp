@@ -1,23 +1,24 @@
 #include "entry/BetEntryPage.h"
 
-#include "widgets/ListProgress.h"
-#include "entry/ShortcutKeysWindow.h"
-#include "data/ProgramState.h"
 #include "data/Money.h"
+#include "data/ProgramState.h"
 #include "entry/BetKinds.h"
 #include "entry/ComboTypeAhead.h"
 #include "entry/EntryLine.h"
 #include "entry/EntryTexts.h"
 #include "entry/SheetSave.h"
+#include "entry/ShortcutKeysWindow.h"
 #include "entry/Shortcuts.h"
 #include "widgets/CategoryGridLayout.h"
 #include "widgets/TabControl.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
-#include "widgets/SpreadGrid.h"
 #include "platform/ClipPlayer.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "widgets/ListProgress.h"
+#include "widgets/SpreadGrid.h"
+#include "widgets/TabControl.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -54,6 +55,13 @@ constexpr double kTabTop = 660;
 constexpr double kTabStripHeight = 500;
 constexpr double kGridLeft = 30;
 constexpr double kBarHeight = 860;
+constexpr double kBarTopLess = 2530; // the entry bar's top above the main window's outer bottom
+// The kind list is wide enough for its longest kind, "- 19 ประตู (ล่าง)", beside its arrow; the
+// entry box starts after it and gives up the same width, so it still ends before the remove
+// buttons.
+constexpr double kKindWidth = 2620;
+constexpr double kEntryLeft = 8980;
+constexpr double kEntryWidthLess = 11210;
 
 QString deleteLineQuestion(const QString& number, const QString& gridTitle)
 {
@@ -229,7 +237,7 @@ void BetEntryPage::buildEntryBar()
     entryBox->setObjectName(QStringLiteral("entryBox"));
     entryBox->setAlignment(Qt::AlignCenter);
     entryBox->setMaxLength(50);
-    places_.place(entryBox, 8780, 40, 4350, 790);
+    places_.place(entryBox, kEntryLeft, 40, 15360 - kEntryWidthLess, 790);
     setEntryBoxColour(kEntryFirst);
 
     auto removeButton = [this](const char* name, const QString& text, QStyle::StandardPixmap icon,
@@ -242,24 +250,25 @@ void BetEntryPage::buildEntryBar()
     };
     removeLineButton =
         removeButton("removeLineButton", QStringLiteral(" &ลบเลข"), QStyle::SP_DialogDiscardButton, 40);
-    removeAllButton = removeButton("removeAllButton", QStringLiteral(" &ลบเลขทั้งหมด"), QStyle::SP_TrashIcon, 450);
+    removeAllButton =
+        removeButton("removeAllButton", QStringLiteral(" &ลบเลขทั้งหมด"), QStyle::SP_TrashIcon, 450);
 }
 
 void BetEntryPage::buildKindList()
 {
     kindPanel = new QLabel(entryBar);
     kindPanel->setObjectName(QStringLiteral("kindPanel"));
-    places_.place(kindPanel, 6180, 40, 2540, 790);
+    places_.place(kindPanel, 6180, 40, kKindWidth + 120, 790);
     kindList = new QComboBox(entryBar);
     kindList->setObjectName(QStringLiteral("kindList"));
     for (const KindRow& row : kindRows())
         kindList->addItem(row.shown);
     kindList->setMaxVisibleItems(kKindRowCount);
-    places_.place(kindList, 6240, 90, 2420, 420);
+    places_.place(kindList, 6240, 90, kKindWidth, 420);
     kindLabel = new QLabel(kNoKindLabel, entryBar);
     kindLabel->setObjectName(QStringLiteral("kindLabel"));
     kindLabel->setAlignment(Qt::AlignCenter);
-    places_.place(kindLabel, 6240, 490, 2420, 340);
+    places_.place(kindLabel, 6240, 490, kKindWidth, 340);
 }
 
 void BetEntryPage::applyLook()
@@ -276,6 +285,8 @@ void BetEntryPage::connectEvents()
     onKeyPress(customerCombo, [this](int& keyAscii) { onCustomerKey(keyAscii); });
     connect(customerCombo, &QComboBox::currentIndexChanged, this, &BetEntryPage::onCustomerChosen);
     connect(customerCombo, &QComboBox::activated, this, &BetEntryPage::onCustomerChosen);
+    // A name picked from the list moves on to the entry box, as Enter does.
+    onListPicked(customerCombo, [this](int) { entryBox->setFocus(); });
     connect(kindList, &QComboBox::currentIndexChanged, this, &BetEntryPage::onKindChosen);
     connect(kindList, &QComboBox::activated, this, &BetEntryPage::onKindChosen);
     connect(sideTabs, &TabControl::tabChanged, this, &BetEntryPage::onTabChanged);
@@ -350,7 +361,8 @@ void BetEntryPage::resizeEvent(QResizeEvent* event)
 void BetEntryPage::layoutPage()
 {
     const double W = pageHost().widthTwips();
-    const double H = pageHost().heightTwips();
+    // The entry bar's bottom stays on the page, above the status bar.
+    const double H = layoutHeightTwips(kBarTopLess - kBarHeight);
     onTabChanged(sideTabs->currentTab());
     layoutTopStrip(pixelsToTwips(width()));
     places_.setLeft(removeLineButton, W - 2170);
@@ -358,8 +370,8 @@ void BetEntryPage::layoutPage()
     layoutCategoryGrids(places_, grids, W, H - 3700);
     places_.setWidth(sideTabs, W - 50);
     places_.setHeight(sideTabs, H - 3200);
-    places_.setWidth(entryBox, W - 11010);
-    places_.setTop(entryBar, H - 2530);
+    places_.setWidth(entryBox, W - kEntryWidthLess);
+    places_.setTop(entryBar, H - kBarTopLess);
     places_.setWidth(entryBar, W);
 }
 
@@ -420,6 +432,12 @@ void BetEntryPage::onClosing()
         return;
     unloaded_ = true;
     closeClip();
+}
+
+// The sheet lives only in the grids: leaving the page drops it, so the user says so first.
+bool BetEntryPage::confirmLeave()
+{
+    return sheet_.isEmpty() || confirm(kMsgLeaveWithLines, kTitleConfirmDelete, MsgIcon::Exclamation);
 }
 
 void BetEntryPage::onKindChosen()
@@ -515,8 +533,7 @@ std::optional<BetEntryPage::LineAt> BetEntryPage::selectedLine() const
     if (!chosen || !chosen->isVisibleTo(sideTabs))
         return std::nullopt;
     const QModelIndexList selected = chosen->table()->selectionModel()->selectedRows();
-    const auto grid =
-        static_cast<size_t>(std::find(grids.begin(), grids.end(), chosen) - grids.begin());
+    const auto grid = static_cast<size_t>(std::find(grids.begin(), grids.end(), chosen) - grids.begin());
     const BetCategory category = categoryAt(grid);
     if (selected.isEmpty() || selected.first().row() >= sheet_.rows(category).size())
         return std::nullopt;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/Page.h"
 #include "entry/BetSheet.h"
 #include "entry/CustomerPicker.h"
+#include "widgets/Page.h"
 #include "widgets/TwipsPlaces.h"
 
 #include <QColor>
@@ -22,6 +22,11 @@ namespace tally {
 
 class SpreadGrid;
 class TabControl;
+
+// Asked before the page is left while the sheet holds lines (exclamation icon, title
+// kTitleConfirmDelete, OK and Cancel with Cancel the default).
+inline const QString kMsgLeaveWithLines =
+    QStringLiteral("คุณแน่ใจว่าต้องการออกจากหน้านี้ ? ( รายการเลขที่ยังไม่ได้บันทึกจะถูกลบทิ้ง )");
 
 // The bet entry page: one customer's bets keyed line by line into eight category grids, with
 // their totals and discount, and saved as bet lines of the draw.
@@ -76,6 +81,7 @@ public:
     void loadPage();
     void setupGrids();
     void layoutPage() override;
+    bool confirmLeave() override;
     void onTabChanged(int previousTab);
     void onEntryFocusIn(Qt::FocusReason reason);
     void onEntryFocusOut(Qt::FocusReason reason);

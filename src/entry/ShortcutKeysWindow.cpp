@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kPictureWidth = 541;
 constexpr int kPictureHeight = 522;
-constexpr double kPictureOffsetTwips = 120; // the picture starts this far left of the window
 constexpr double kButtonHeightTwips = 615;
 
 // One line of the picture: the keys that do the same, and what they choose.
@@ -178,17 +177,16 @@ ShortcutKeysWindow::ShortcutKeysWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("คีย์ลัด"));
-    const int offset = twipsToPixels(kPictureOffsetTwips);
+    // The window is as wide as its picture, which shows whole above a button across the window.
     const int buttonHeight = twipsToPixels(kButtonHeightTwips);
-    const int width = kPictureWidth - offset;
-    setFixedSize(width, kPictureHeight + buttonHeight);
+    setFixedSize(kPictureWidth, kPictureHeight + buttonHeight);
 
     pictureLabel = new QLabel(this);
     pictureLabel->setPixmap(QPixmap::fromImage(picture()));
-    pictureLabel->setGeometry(-offset, 0, kPictureWidth, kPictureHeight);
+    pictureLabel->setGeometry(0, 0, kPictureWidth, kPictureHeight);
 
     closeButton = new QPushButton(QStringLiteral("ออกจากหน้านี้"), this);
-    closeButton->setGeometry(-offset, kPictureHeight, width + 2 * offset, buttonHeight);
+    closeButton->setGeometry(0, kPictureHeight, kPictureWidth, buttonHeight);
     connect(closeButton, &QPushButton::clicked, this, &ShortcutKeysWindow::onCloseClicked);
 
     placeWindow();

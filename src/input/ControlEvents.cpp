@@ -2,6 +2,7 @@
 
 #include "input/VirtualKeys.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <vector>
 
@@ -187,6 +189,68 @@ void onLostFocus(QWidget* control, FocusHandler handler)
 
 namespace {
 
+// Tells a choice made in a combo box's open list from the others: the list hides just before
+// the combo box reports the choice, so a choice reported while the list was open counts.
+class ListPickWatch final : public QObject {
+public:
+    ListPickWatch(QComboBox* combo, ListPickHandler handler)
+        : QObject(combo)
+        , handler_(std::move(handler))
+    {
+        list_ = combo->view()->window();
+        list_->installEventFilter(this);
+        connect(combo, &QComboBox::activated, this, &ListPickWatch::onActivated);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != list_)
+            return false;
+        if (event->type() == QEvent::Show)
+            open_ = true;
+        else if (event->type() == QEvent::Hide)
+            QMetaObject::invokeMethod(
+                this, [this] { open_ = list_->isVisible(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void onActivated(int index)
+    {
+        if (!open_)
+            return;
+        open_ = false;
+        handler_(index);
+    }
+
+    QWidget* list_;
+    ListPickHandler handler_;
+    bool open_ = false;
+};
+
+} // namespace
+
+void onListPicked(QComboBox* combo, ListPickHandler handler)
+{
+    new ListPickWatch(combo, std::move(handler));
+}
+
+namespace {
+
+// True when the control is the window or one of its controls, also inside a popup that one of
+// them opened (a combo box's list is a window of its own, owned by the combo box).
+bool isPartOf(const QWidget* control, const QWidget* window)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        if (w == window)
+            return true;
+        if (w->isWindow() && w->windowType() != Qt::Popup)
+            return false;
+    }
+    return false;
+}
+
 // Watches the application's key presses and hands those meant for one window to its handler
 // first. A key press travels from the focused control up through its parents; it is previewed
 // once, at the control it was sent to.
@@ -202,29 +266,57 @@ public:
 
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || !isFirstStop(receiver))
+        if (event->type() == QEvent::KeyRelease)
+            previewedAt_ = nullptr; // the press before it has travelled as far as it goes
+        auto* control = qobject_cast<QWidget*>(receiver);
+        if (event->type() != QEvent::KeyPress || !control || isOnItsWayUp(event, control) ||
+            !isFirstStop(control))
             return false;
+        previewed_ = event;
+        previewedAt_ = control;
         auto* key = static_cast<QKeyEvent*>(event);
         const int original = virtualKeyCode(key->key(), key->modifiers());
         if (original == 0)
             return false;
         int code = original;
         handler_(code, key->modifiers());
-        return code != original;
+        if (code == original)
+            return false;
+        // The window took the key: a list open where it was pressed closes, as a click
+        // elsewhere closes it.
+        if (QWidget* popup = control->window(); popup->windowType() == Qt::Popup)
+            popup->close();
+        return true;
     }
 
 private:
-    bool isFirstStop(QObject* receiver) const
+    // The focused control (an open list has the focus while it is open), or a control that hands
+    // its focus to it (a combo box's text hands it to the combo box), or the window itself when
+    // nothing has the focus.
+    bool isFirstStop(const QWidget* control) const
     {
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        if (!widget || (widget != window_ && !window_->isAncestorOf(widget)))
+        if (!isPartOf(control, window_))
             return false;
         const QWidget* focus = QApplication::focusWidget();
-        return widget == focus || (!focus && widget == window_);
+        if (!focus)
+            return control == window_;
+        for (const QWidget* w = control; w; w = w->focusProxy()) {
+            if (w == focus)
+                return true;
+        }
+        return false;
+    }
+
+    // The key press previewed last travelling up from the control it was previewed at.
+    bool isOnItsWayUp(const QEvent* event, const QWidget* control) const
+    {
+        return event == previewed_ && previewedAt_ && control->isAncestorOf(previewedAt_);
     }
 
     QWidget* window_;
     KeyDownHandler handler_;
+    const QEvent* previewed_ = nullptr;
+    QPointer<QWidget> previewedAt_;
 };
 
 } // namespace

@@ -37,6 +37,13 @@ void onKeyPress(QComboBox* combo, KeyPressHandler handler);
 // click is not reported again.
 void onMouseDown(QWidget* control, MouseDownHandler handler);
 
+// The user chose an item in the combo box's open list (a click on it, or Enter in the list),
+// with its index. Choices made by typing, by the arrow keys or the wheel on the closed box, or by
+// the program are no picks. It runs after the handlers of the combo box's activated signal that
+// were connected before it.
+using ListPickHandler = std::function<void(int index)>;
+void onListPicked(QComboBox* combo, ListPickHandler handler);
+
 // The control got or lost the keyboard focus. A modal message box opening takes the focus away
 // and gives it back when it closes; focusMovedWithinWindow tells such a round trip from a move
 // between the controls of one window.
@@ -45,8 +52,9 @@ void onLostFocus(QWidget* control, FocusHandler handler);
 bool focusMovedWithinWindow(Qt::FocusReason reason);
 
 // Key preview of a window: sees every key pressed in the window or in any of its controls before
-// that control does, as the platform's virtual-key code (input/VirtualKeys.h). SettingsDialog the code
-// to 0, or replacing it, keeps the key from the control.
+// that control does, as the platform's virtual-key code (input/VirtualKeys.h); a control's open
+// list (a combo box's) counts as part of the control. Setting the code to 0, or replacing it,
+// keeps the key from the control, and closes a list the key was pressed in.
 using KeyDownHandler = std::function<void(int& keyCode, Qt::KeyboardModifiers modifiers)>;
 void onKeyDown(QWidget* window, KeyDownHandler handler);
 

@@ -1,12 +1,12 @@
 #include "master/CustomersPage.h"
 
-#include "widgets/ListProgress.h"
 #include "data/ProgramState.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
-#include "widgets/SpreadGrid.h"
 #include "master/WindowHelpers.h"
 #include "platform/Twips.h"
+#include "widgets/ListProgress.h"
+#include "widgets/SpreadGrid.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -30,6 +30,8 @@ constexpr double kButtonHeight = 560;
 constexpr double kFrameHeight = 1000;
 constexpr double kGridLeft = 2400;
 constexpr double kGridTop = 1100;
+// The grid's bottom stands this far above the main window's outer bottom.
+constexpr double kGridBottomLess = 2620 - kGridTop;
 
 QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent, double top)
 {
@@ -342,10 +344,17 @@ void CustomersPage::keyPressEvent(QKeyEvent* event)
         Page::keyPressEvent(event);
 }
 
+void CustomersPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    layoutPage();
+}
+
 void CustomersPage::layoutPage()
 {
     const double w = pageHost().widthTwips();
-    const double h = pageHost().heightTwips();
+    // The grid's bottom stays on the page, above the status bar.
+    const double h = layoutHeightTwips(kGridBottomLess);
     deleteButton->move(deleteButton->x(), twipsToPixels(h - 2500));
     if (w - 2530 > 0 && h - 2620 > 0)
         customerGrid->resize(twipsToPixels(w - 2530), twipsToPixels(h - 2620));
@@ -356,6 +365,7 @@ void CustomersPage::layoutPage()
     customerGrid->setColWidth(2, static_cast<double>(g / 250));
     customerGrid->setColWidth(3, static_cast<double>(g / 467));
     customerGrid->setColWidth(4, static_cast<double>(g / 631));
+    fitColumnsToGrid(*customerGrid, 2);
 }
 
 } // namespace tally

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/Page.h"
 #include "master/Customers.h"
+#include "widgets/Page.h"
 
 #include <QList>
 
@@ -9,6 +9,7 @@
 
 class QGroupBox;
 class QKeyEvent;
+class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,12 +29,12 @@ public:
     void layoutPage() override;
 
     void onGridClicked(int col, int row);
-    void onAddClicked(); // add
+    void onAddClicked();         // add
     void onEditContactClicked(); // edit the contact number
     void onEditPercentClicked(); // edit the discount
-    void onSearchClicked(); // search
-    void onReloadClicked(); // reload
-    void onDeleteClicked();         // delete
+    void onSearchClicked();      // search
+    void onReloadClicked();      // reload
+    void onDeleteClicked();      // delete
 
     QGroupBox* entryFrame;
     QLabel* boxLabels[3];
@@ -52,6 +53,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override; // F5 reloads, Delete deletes
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildBoxes();

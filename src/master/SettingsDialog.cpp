@@ -3,11 +3,11 @@
 #include "data/ProgramState.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
-#include "widgets/SpreadGrid.h"
 #include "master/DrawClose.h"
 #include "master/WindowHelpers.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
+#include "widgets/SpreadGrid.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -61,7 +61,8 @@ struct RatePlace {
     int column;
     int row;
 };
-constexpr std::array<RatePlace, 8> kRatePlaces{{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}}};
+constexpr std::array<RatePlace, 8> kRatePlaces{
+    {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}}};
 
 } // namespace
 
@@ -152,8 +153,8 @@ void SettingsDialog::connectHandlers()
             onAddPopularClicked();
         }
     });
-    for (QPushButton* button :
-         {closeDrawButton, clearAllButton, saveRatesButton, addPopularButton, deletePopularButton, deleteAllPopularButton})
+    for (QPushButton* button : {closeDrawButton, clearAllButton, saveRatesButton, addPopularButton,
+                                deletePopularButton, deleteAllPopularButton})
         button->setAutoDefault(false);
 }
 
@@ -187,7 +188,6 @@ void SettingsDialog::done(int result)
     emit closing();
     QDialog::done(result);
 }
-
 
 void SettingsDialog::onSaveRatesClicked()
 {
@@ -224,6 +224,7 @@ void SettingsDialog::setupPopularGrid()
         grid.setAlignment(col, SpreadGrid::kAll, HAlign::Center);
     }
     grid.setRowHeight(SpreadGrid::kAll, 21);
+    fitColumnsToGrid(grid, 3);
 }
 
 void SettingsDialog::reloadPopularList()

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace tally {
 
+class SpreadGrid;
+
 // Small pieces the master-data windows share.
 
 // The face that stands in for Tahoma, at the windows' size.
@@ -31,5 +33,10 @@ template <class Work> bool readBook(Work&& work)
 
 // Shows the refusal or failure text, if any; true when there was one.
 bool refused(const std::optional<QString>& text);
+
+// Keeps a list from scrolling sideways once its columns are set: where they would not fit beside
+// a vertical scroll bar, the flexible column gives up what they lack, and the empty last column
+// takes the room they leave.
+void fitColumnsToGrid(SpreadGrid& grid, int flexibleCol);
 
 } // namespace tally

@@ -123,7 +123,7 @@ void HistoryPage::resizeEvent(QResizeEvent* event)
 void HistoryPage::layoutPage()
 {
     const double w = pageHost().widthTwips();
-    const double h = layoutHeightTwips();
+    const double h = layoutHeightTwips(kDesignBarsTwips);
     places_.setWidth(historyGrid, w - 120);
     places_.setHeight(historyGrid, h - 2000);
     places_.setTop(deleteButton, h - 2050);

@@ -345,7 +345,7 @@ void ResultCheckPage::resizeEvent(QResizeEvent* event)
 void ResultCheckPage::layoutPage()
 {
     const double w = pageHost().widthTwips();
-    const double h = layoutHeightTwips();
+    const double h = layoutHeightTwips(kDesignBarsTwips);
     places_.setTop(optionFrame, h - 3000);
     places_.setWidth(resultGrid, w - 3430);
     places_.setHeight(resultGrid, h - 2260);

@@ -13,14 +13,10 @@ Page::Page(const QString& caption, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-namespace {
-// The main window's height less its page's, in the design.
-constexpr double kDesignBarsTwips = 1450;
-} // namespace
-
-double Page::layoutHeightTwips() const
+double Page::layoutHeightTwips(double bottomLess) const
 {
-    return std::min(pageHost().heightTwips(), pixelsToTwips(height()) + kDesignBarsTwips);
+    const double host = pageHost().heightTwips();
+    return height() > 0 ? std::min(host, pixelsToTwips(height()) + bottomLess) : host;
 }
 
 } // namespace tally

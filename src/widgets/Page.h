@@ -17,11 +17,18 @@ public:
     // window's size changes.
     virtual void layoutPage() {}
 
-protected:
-    // The host's height as the layout rules count it. The rules keep room below the page for the
-    // host's bars as high as the design had them; under taller bars the page's own height plus
-    // that room is the height the rules get, so the lowest controls stay on the page.
-    double layoutHeightTwips() const;
+    // The host's outer height as the layout rules may count from it: where the main window's
+    // frame and bars take more of it than the rules allow for, the page is shorter than they
+    // expect, and the height is lowered so that the bottom of a control placed `bottomLess`
+    // above the host's outer bottom stays on the page. Until the page has its place, the host's.
+    double layoutHeightTwips(double bottomLess) const;
+    // The main window's height less its page's, as the design had them: the room below the page
+    // that most layout rules keep.
+    static constexpr double kDesignBarsTwips = 1450;
+
+    // Asked before the main window closes the page to show another: false keeps the page open
+    // as it is. A page that would drop what the user typed asks the user first.
+    virtual bool confirmLeave() { return true; }
 };
 
 } // namespace tally

@@ -1,11 +1,14 @@
 #include "app/MainWindow.h"
-#include "widgets/Page.h"
+#include "app/OpenDatabase.h"
 #include "data/ProgramState.h"
+#include "entry/ShortcutKeysWindow.h"
 #include "exposure/ExposurePage.h"
+#include "master/SettingsDialog.h"
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
+#include "widgets/Page.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +28,35 @@
 
 using namespace tally;
 using namespace tally::test;
+
+namespace {
+
+enum class End { Exit, CloseDraw, ClearAll, FailedStart };
+
+// Ends the program one way, with every question answered OK; the exit code it ended with.
+int endThe(MainWindow& main, End end)
+{
+    if (end == End::Exit)
+        return main.close() ? 0 : -1;
+    try {
+        if (end == End::FailedStart) {
+            failStart(QStringLiteral("test"));
+        } else {
+            SettingsDialog settings(&main);
+            settings.show();
+            if (end == End::CloseDraw)
+                settings.onCloseDrawClicked();
+            else
+                settings.onClearAllClicked();
+            return settings.isVisible() ? -2 : -3; // the end did not come
+        }
+    } catch (const ProgramEnded& ended) {
+        return ended.exitCode;
+    }
+    return -1;
+}
+
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -111,8 +143,9 @@ private slots:
         main.pageButtons[MainWindow::Exposure]->click();
         ExposurePage* review = main.openExposurePage();
         QCOMPARE(review->listRowCount(BetCategory::Up3), 0);
-        db.execute(QStringLiteral("INSERT INTO tblNumber (NPK, nameFK, num23, updown, numType, numValue, numBuy) "
-                                  "VALUES (1, 0, 3, 1, 1, '123', 50)"));
+        db.execute(
+            QStringLiteral("INSERT INTO tblNumber (NPK, nameFK, num23, updown, numType, numValue, numBuy) "
+                           "VALUES (1, 0, 3, 1, 1, '123', 50)"));
         QTimer::singleShot(0, [] {
             if (QWidget* dialog = QApplication::activeModalWidget())
                 dialog->close();
@@ -188,10 +221,24 @@ private slots:
         QVERIFY(tmp.exists());
     }
 
-    void exitOkDeletesTempFilesAndCloses()
+    // Every way the program ends cleans up alike: the exit after its question, closing the draw,
+    // clearing all data and a start that fails.
+    void everyEndCleansUp_data()
     {
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("exit") << int(End::Exit) << 0;
+        QTest::newRow("closing the draw") << int(End::CloseDraw) << 0;
+        QTest::newRow("clearing all data") << int(End::ClearAll) << 0;
+        QTest::newRow("failed start") << int(End::FailedStart) << 1;
+    }
+    void everyEndCleansUp()
+    {
+        QFETCH(int, end);
+        QFETCH(int, exitCode);
         TestBook book;
-        book.connect();
+        Database& db = book.connect();
+        putBet(db, QStringLiteral("tblNumber"), 0, BetCategory::Up3, QStringLiteral("123"), 50);
         ScriptedMessageBoxes boxes;
         for (const char* name : {"a.tmp", "b.tmp"}) {
             QFile file(book.folder() + QLatin1Char('/') + QLatin1String(name));
@@ -200,16 +247,25 @@ private slots:
         QFile keep(book.folder() + QStringLiteral("/notes.txt"));
         QVERIFY(keep.open(QIODevice::WriteOnly));
         keep.close();
+        QTemporaryDir lockFolder;
+        const QString lockPath = lockFolder.filePath(QStringLiteral("copy.lock"));
         MainWindow main;
+        main.holdSingleCopyLock(std::make_unique<SingleInstance>(lockPath));
+        QVERIFY(QFile::exists(lockPath));
         main.show();
         main.pageButtons[1]->click();
         QPointer<Page> page = main.openPage(1);
-        QVERIFY(main.close());
+        QPointer<ShortcutKeysWindow> picture = ShortcutKeysWindow::showOne();
+
+        QCOMPARE(endThe(main, End(end)), exitCode);
+        QVERIFY(!picture || !picture->isVisible());
         QTRY_VERIFY(!page);
         QVERIFY(QDir(book.folder()).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
         QVERIFY(keep.exists());
         QVERIFY(!programState().connection);
         QVERIFY(QFile::exists(book.bookPath()));
+        QVERIFY(!QFile::exists(lockPath));
+        QVERIFY(SingleInstance(lockPath).isFirst());
     }
 
     void resizeMovesSettingsAndStrip()

@@ -1,20 +1,21 @@
 #include "app/MainWindow.h"
-#include "entry/ShortcutKeysWindow.h"
 #include "data/ProgramState.h"
-#include "entry/EntryTexts.h"
-#include "entry/Shortcuts.h"
 #include "entry/BetEntryPage.h"
-#include "widgets/TabControl.h"
+#include "entry/EntryTexts.h"
+#include "entry/ShortcutKeysWindow.h"
+#include "entry/Shortcuts.h"
 #include "input/InputHelpers.h"
-#include "widgets/SpreadGrid.h"
 #include "platform/ClipPlayer.h"
 #include "platform/Twips.h"
-#include "support/ShortcutTable.h"
 #include "support/RecordingClipPlayer.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ShortcutTable.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
+#include "widgets/SpreadGrid.h"
+#include "widgets/TabControl.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -93,10 +95,11 @@ public:
             enter(line);
     }
 
-    QStringList rows(BetCategory category) const
+    QStringList rows(BetCategory category) const { return rowsOf(*page, category); }
+    static QStringList rowsOf(const BetEntryPage& shownPage, BetCategory category)
     {
         QStringList shown;
-        const SpreadGrid* grid = page->grid(category);
+        const SpreadGrid* grid = shownPage.grid(category);
         for (int r = 1; r <= grid->maxRows(); ++r)
             shown << grid->text(1, r) + QLatin1Char(' ') + grid->text(2, r);
         return shown;
@@ -109,6 +112,15 @@ public:
     TestPageHost host;
     std::unique_ptr<BetEntryPage> page;
 };
+
+// The main window shown and active, with the bet entry page opened by its button.
+BetEntryPage* openInMainWindow(MainWindow& main)
+{
+    main.show();
+    QApplication::setActiveWindow(&main);
+    main.pageButtons[MainWindow::BetEntry]->click();
+    return qobject_cast<BetEntryPage*>(main.openPage(MainWindow::BetEntry));
+}
 
 QStringList clipCalls(const QString& clip)
 {
@@ -285,6 +297,45 @@ private slots:
         QVERIFY(!page.entryIdle);
     }
 
+    // Every kind shows whole in the closed kind list, "- 19 ประตู (ล่าง)" with its ")"; the
+    // entry box still shows its prompts whole beside it.
+    void everyKindShowsWhole()
+    {
+        PageTest t;
+        BetEntryPage& page = t.open();
+        QComboBox* kinds = page.kindList;
+        QStyleOptionComboBox option;
+        option.initFrom(kinds);
+        const int field =
+            kinds->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, kinds)
+                .width();
+        for (int row = 0; row < kinds->count(); ++row) {
+            const QString shown = kinds->itemText(row);
+            if (!shown.startsWith(QStringLiteral("---"))) // a separator is a line, not a text
+                QVERIFY2(kinds->fontMetrics().horizontalAdvance(shown) <= field, qPrintable(shown));
+        }
+        QVERIFY(page.kindPanel->geometry().contains(kinds->geometry()));
+        QVERIFY(page.kindPanel->geometry().right() < page.entryBox->geometry().left());
+        QVERIFY(page.entryBox->geometry().right() < page.removeLineButton->geometry().left());
+        for (const QString& prompt : {QStringLiteral("ใส่เลขที่นี่"), kIdleText})
+            QVERIFY(page.entryBox->fontMetrics().horizontalAdvance(prompt) < page.entryBox->width() - 8);
+    }
+
+    // Where the main window's frame and bars take more of its height than the layout allows for,
+    // the entry bar still stands whole on the page, below the tabs.
+    void entryBarStaysOnThePage()
+    {
+        PageTest t;
+        t.host.width = pixelsToTwips(1026);
+        t.host.height = pixelsToTwips(755);
+        BetEntryPage& page = t.open();
+        page.resize(1024, 643);
+        QVERIFY(page.entryBar->geometry().bottom() < page.height());
+        QVERIFY(page.sideTabs->geometry().bottom() <= page.entryBar->geometry().top());
+        QVERIFY(page.removeAllButton->geometry().bottom() < page.entryBar->height());
+    }
+
     void tabsShowTheirGrids()
     {
         PageTest t;
@@ -376,6 +427,71 @@ private slots:
         t.enter(QStringLiteral("45-750"));
         QCOMPARE(page.totalBox->text(), QStringLiteral("2,000"));
         QCOMPARE(page.discountBox->text(), QStringLiteral("100"));
+    }
+
+    // A shortcut key reaches the page wherever the picker takes keys: its box, its text and its
+    // open list.
+    void shortcutKeyWhileThePickerHasTheFocus_data()
+    {
+        QTest::addColumn<int>("where");
+        QTest::newRow("the box") << 0;
+        QTest::newRow("its text") << 1;
+        QTest::newRow("its open list") << 2;
+    }
+    void shortcutKeyWhileThePickerHasTheFocus()
+    {
+        QFETCH(int, where);
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        QComboBox* picker = page.customerCombo;
+        picker->setFocus();
+        QWidget* target = picker;
+        if (where == 1)
+            target = picker->lineEdit();
+        if (where == 2) {
+            picker->showPopup();
+            QVERIFY(picker->view()->isVisible());
+            target = QApplication::focusWidget();
+            QCOMPARE(target, picker->view());
+        }
+        QTest::keyClick(target, Qt::Key_F5);
+        QCOMPARE(page.kindLabel->text(), QStringLiteral("ล่าง"));
+        QCOMPARE(page.kindList->currentIndex(), 3);
+        QVERIFY(page.entryBox->hasFocus());
+        QVERIFY(!picker->view()->isVisible());
+        QVERIFY(picker->currentText().isEmpty());
+        t.enter(QStringLiteral("12-5"));
+        QCOMPARE(t.rows(BetCategory::Down2), QStringList{"12 5"});
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void pickFromTheListMovesToTheEntryBox()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        t.enterTop({"123-50"});
+        QComboBox* picker = page.customerCombo;
+        picker->setFocus(Qt::MouseFocusReason); // as a click on its arrow gives it
+        picker->showPopup();
+        QAbstractItemView* list = picker->view();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(1, 0)).center());
+        QVERIFY(!list->isVisible());
+        QCOMPARE(page.customerNameBox->text(), QStringLiteral("Somchai"));
+        QVERIFY(page.entryBox->hasFocus());
+        t.enter(QStringLiteral("12-5"));
+        QCOMPARE(t.rows(BetCategory::Up2), QStringList{"12 5"});
+        QCOMPARE(picker->currentText(), QStringLiteral("Somchai"));
+        QCOMPARE(page.discountBox->text(), QStringLiteral("6"));
+        QCOMPARE(boxes.count(), 0);
+
+        // Stepping through the closed picker with the arrow keys is no pick from the list.
+        picker->setFocus();
+        t.key(Qt::Key_Down);
+        QCOMPARE(picker->currentText(), QStringLiteral("Suda"));
+        QVERIFY(picker->hasFocus());
     }
 
     void customerTextStopsAtFifty()
@@ -646,6 +762,75 @@ private slots:
             open += qobject_cast<ShortcutKeysWindow*>(window) && window->isVisible() ? 1 : 0;
         QCOMPARE(open, 1);
         QVERIFY(!ShortcutKeysWindow::openWindow()->isModal());
+    }
+
+    void newPageInTheMainWindowTakesShortcutKeys()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        MainWindow main;
+        BetEntryPage* page = openInMainWindow(main);
+        QCOMPARE(page->entryBox->text(), QStringLiteral("ใส่เลขที่นี่"));
+        QVERIFY(!page->entryIdle);
+        QVERIFY(page->kindList->hasFocus());
+        t.key(Qt::Key_F5);
+        QCOMPARE(page->kindLabel->text(), QStringLiteral("ล่าง"));
+        QVERIFY(page->entryBox->hasFocus());
+    }
+
+    // Leaving the page with lines on the sheet asks first; Cancel keeps the page as it was.
+    void leavingWithLinesAsks_data()
+    {
+        QTest::addColumn<bool>("lines");
+        QTest::addColumn<bool>("answerOk");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("empty sheet") << false << false << false << true;
+        QTest::newRow("lines, Cancel") << true << false << true << false;
+        QTest::newRow("lines, OK") << true << true << true << true;
+    }
+    void leavingWithLinesAsks()
+    {
+        QFETCH(bool, lines);
+        QFETCH(bool, answerOk);
+        QFETCH(bool, asked);
+        QFETCH(bool, left);
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        MainWindow main;
+        QPointer<BetEntryPage> page = openInMainWindow(main);
+        if (lines) {
+            t.enterTop({"123-50", "45-20"});
+            page->customerCombo->setCurrentIndex(1);
+        }
+        if (!answerOk)
+            boxes.answerCancel();
+        main.pageButtons[MainWindow::Customers]->click();
+
+        QCOMPARE(boxes.count(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(boxes.last().text, kMsgLeaveWithLines);
+            QCOMPARE(boxes.last().title, kTitleConfirmDelete);
+            QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
+            QCOMPARE(boxes.last().buttons, MsgButtons::OkCancel);
+            QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);
+        }
+        const int front = left ? MainWindow::Customers : MainWindow::BetEntry;
+        for (int i = 0; i < MainWindow::kPageCount; ++i) {
+            QCOMPARE(main.pageButtons[static_cast<size_t>(i)]->isEnabled(), i != front);
+            QCOMPARE(main.openPage(i) != nullptr, i == front);
+        }
+        QCOMPARE(main.statusPanels[0]->text(), left ? QStringLiteral("ข้อมูลลูกค้า") : QStringLiteral("หน้าหลัก"));
+        if (left) {
+            QTRY_VERIFY(!page);
+            return;
+        }
+        QCOMPARE(main.openPage(0), page.data());
+        QCOMPARE(PageTest::rowsOf(*page, BetCategory::Up3), QStringList{"123 50"});
+        QCOMPARE(PageTest::rowsOf(*page, BetCategory::Up2), QStringList{"45 20"});
+        QCOMPARE(page->customerNameBox->text(), QStringLiteral("Somchai"));
+        QCOMPARE(page->totalBox->text(), QStringLiteral("70"));
+        QCOMPARE(page->kindLabel->text(), QStringLiteral("บน"));
     }
 
     void leavingThePageClosesThePlayer()

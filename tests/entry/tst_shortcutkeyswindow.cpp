@@ -1,4 +1,5 @@
 #include "entry/ShortcutKeysWindow.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -100,11 +101,17 @@ private slots:
             for (int x = 0; x < picture.width() && !hasBlack; ++x)
                 hasBlack = picture.pixelColor(x, y) == QColor(Qt::black);
         QVERIFY(hasBlack);
+    }
 
+    // The picture and the button show whole: nothing of them lies outside the window.
+    void pictureAndButtonShowWhole()
+    {
         ShortcutKeysWindow* window = ShortcutKeysWindow::showOne();
-        QCOMPARE(window->pictureLabel->size(), QSize(541, 522));
-        QCOMPARE(window->closeButton->y(), 522);
-        QVERIFY(window->closeButton->x() < 0 && window->closeButton->geometry().right() >= window->width());
+        QCOMPARE(window->pictureLabel->geometry(), QRect(0, 0, 541, 522));
+        QCOMPARE(window->closeButton->geometry(), QRect(0, 522, window->width(), window->height() - 522));
+        QCOMPARE(window->size(), QSize(541, 522 + twipsToPixels(615)));
+        QVERIFY(window->closeButton->fontMetrics().horizontalAdvance(window->closeButton->text()) <
+                window->closeButton->width());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/KeyboardLayout.h"
 #include "support/ScriptedMessageBoxes.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -324,6 +325,78 @@ private slots:
         QCOMPARE(seen, QList<int>({vk::F(1), 53, vk::KeypadMinus, vk::Delete}));
         QCOMPARE(second->text(), QStringLiteral("5-12")); // typing goes on; Delete was kept from the box
         QCOMPARE(first->text(), QString());
+    }
+
+    // A combo box's text and its open list are parts of the window; a window of its own is not.
+    void keyPreviewSeesEveryPartOfAComboBox()
+    {
+        QWidget page;
+        auto* combo = new QComboBox(&page);
+        combo->setEditable(true);
+        combo->addItems({QStringLiteral("Anan"), QStringLiteral("Suda")});
+        auto* own = new QWidget(&page, Qt::Window);
+        auto* ownBox = new QLineEdit(own);
+        QList<int> seen;
+        onKeyDown(&page, [&](int& keyCode, Qt::KeyboardModifiers) {
+            seen << keyCode;
+            if (keyCode == vk::F(5))
+                keyCode = 0; // taken by the page
+        });
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        combo->setFocus();
+        QTest::keyClick(combo->lineEdit(), Qt::Key_F1);
+        QTest::keyClick(combo, Qt::Key_F2);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_1);
+        QCOMPARE(combo->currentText(), QStringLiteral("Anan1"));
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_F3);
+        QVERIFY(list->isVisible()); // a key the page leaves alone stays with the list
+        QTest::keyClick(list, Qt::Key_F5);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(seen, QList<int>({vk::F(1), vk::F(2), vk::Digit0 + 1, vk::F(3), vk::F(5)}));
+
+        own->show();
+        QVERIFY(QTest::qWaitForWindowActive(own));
+        ownBox->setFocus();
+        QTest::keyClick(ownBox, Qt::Key_F6);
+        QCOMPARE(seen.size(), 5);
+    }
+
+    void listPickIsAChoiceInTheOpenList()
+    {
+        QWidget page;
+        auto* combo = new QComboBox(&page);
+        combo->addItems({QStringLiteral("Anan"), QStringLiteral("Somchai"), QStringLiteral("Suda")});
+        QList<int> picks;
+        onListPicked(combo, [&](int index) { picks << index; });
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        combo->setFocus();
+        combo->setCurrentIndex(1);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), 2);
+        QVERIFY(picks.isEmpty());
+
+        QAbstractItemView* list = combo->view();
+        combo->showPopup();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QCOMPARE(picks, QList<int>{0});
+        combo->showPopup();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(picks, (QList<int>{0, 1}));
+
+        // A list closed without a choice leaves the next step of the closed box no pick.
+        combo->showPopup();
+        QTest::keyClick(list, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(picks, (QList<int>{0, 1}));
     }
 
     void comboLengthLimit_data()

@@ -1,14 +1,17 @@
-#include "support/TestBook.h"
 #include "app/MainWindow.h"
 #include "data/ProgramState.h"
-#include "widgets/SpreadGrid.h"
 #include "master/CustomersPage.h"
+#include "platform/Twips.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/TestBook.h"
+#include "support/TestPageHost.h"
+#include "widgets/SpreadGrid.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -252,11 +255,46 @@ private slots:
         page.searchButton->click();
         QCOMPARE(boxes.texts(), QStringList{kNoCustomerFound});
         QCOMPARE(page.customerGrid->maxRows(), 0);
-        QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  3  รายการ")); // the last count stays
+        QCOMPARE(page.entryFrame->title(),
+                 QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  3  รายการ")); // the last count stays
 
         QTest::keyClick(page.searchBox, Qt::Key_F5);
         QVERIFY(page.searchBox->text().isEmpty());
         QCOMPARE(page.customerGrid->maxRows(), 3);
+    }
+
+    // Where the main window's frame and bars take more of its height than the layout allows for,
+    // the list still ends on the page; its columns fit beside a vertical scroll bar.
+    void listStaysOnThePageAndNeverScrollsSideways_data()
+    {
+        QTest::addColumn<QSize>("mainWindow"); // outer size, in pixels
+        QTest::addColumn<QSize>("pageSize");
+        QTest::newRow("design size") << QSize(1026, 755) << QSize(1024, 643);
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << QSize(1366, 666);
+    }
+    void listStaysOnThePageAndNeverScrollsSideways()
+    {
+        QFETCH(QSize, mainWindow);
+        QFETCH(QSize, pageSize);
+        TestBook book;
+        Database& db = book.connect();
+        for (int key = 1; key <= 40; ++key)
+            putCustomer(db, key, QStringLiteral("Customer %1").arg(key), 812345678, 5);
+        TestPageHost host;
+        host.width = pixelsToTwips(mainWindow.width());
+        host.height = pixelsToTwips(mainWindow.height());
+        CustomersPage page;
+        page.resize(pageSize);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTableWidget* table = page.customerGrid->table();
+        QTRY_VERIFY(table->verticalScrollBar()->isVisible());
+        QVERIFY(page.customerGrid->geometry().bottom() < page.height());
+        QVERIFY(page.deleteButton->geometry().bottom() < page.height());
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        for (int col = 1; col <= 4; ++col)
+            QVERIFY(table->columnWidth(col) >
+                    table->fontMetrics().horizontalAdvance(page.customerGrid->text(col, 40)));
     }
 
     void resizeFollowsTheMainWindow()

@@ -1,12 +1,14 @@
-#include "support/TestBook.h"
 #include "data/ProgramState.h"
-#include "widgets/SpreadGrid.h"
 #include "master/DrawClose.h"
 #include "master/SettingsDialog.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/TestBook.h"
+#include "widgets/SpreadGrid.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace tally;
@@ -34,7 +36,7 @@ private slots:
         QCOMPARE(setting.windowTitle(), QStringLiteral("ตั้งค่าหวย"));
         QCOMPARE(setting.rateBox(BetCategory::Up3)->text(), QStringLiteral("500"));
         QCOMPARE(setting.rateBox(BetCategory::Tod3)->text(), QStringLiteral("100")); // 3tod, under 3up
-        QCOMPARE(setting.rateBox(BetCategory::Up2)->text(), QStringLiteral("70"));  // 2up
+        QCOMPARE(setting.rateBox(BetCategory::Up2)->text(), QStringLiteral("70"));   // 2up
         QCOMPARE(setting.rateBox(BetCategory::RunDown)->text(), QStringLiteral("4"));
         QCOMPARE(setting.rateBox(BetCategory::Up3)->maxLength(), 4);
         QCOMPARE(setting.popularBox->maxLength(), 3);
@@ -46,8 +48,11 @@ private slots:
         book.connect();
         SettingsDialog setting;
         showActive(setting);
-        const QList<QLineEdit*> chain{setting.rateBox(BetCategory::Up3), setting.rateBox(BetCategory::Tod3), setting.rateBox(BetCategory::Up2), setting.rateBox(BetCategory::Tod2),
-                                      setting.rateBox(BetCategory::RunUp), setting.rateBox(BetCategory::Down3), setting.rateBox(BetCategory::Down2), setting.rateBox(BetCategory::RunDown)};
+        const QList<QLineEdit*> chain{
+            setting.rateBox(BetCategory::Up3),   setting.rateBox(BetCategory::Tod3),
+            setting.rateBox(BetCategory::Up2),   setting.rateBox(BetCategory::Tod2),
+            setting.rateBox(BetCategory::RunUp), setting.rateBox(BetCategory::Down3),
+            setting.rateBox(BetCategory::Down2), setting.rateBox(BetCategory::RunDown)};
         chain.first()->setFocus();
         for (int i = 0; i + 1 < chain.size(); ++i) {
             QTest::keyClick(chain[i], Qt::Key_Return);
@@ -145,6 +150,31 @@ private slots:
         boxes.clear();
         setting.deleteAllPopularButton->click(); // nothing left: nothing happens
         QCOMPARE(boxes.count(), 0);
+    }
+
+    // The popular numbers never scroll sideways, a long list beside its scroll bar included, and
+    // every digit order shows whole.
+    void popularListNeverScrollsSideways_data()
+    {
+        QTest::addColumn<int>("numbers");
+        QTest::newRow("none") << 0;
+        QTest::newRow("a long list") << 30;
+    }
+    void popularListNeverScrollsSideways()
+    {
+        QFETCH(int, numbers);
+        TestBook book;
+        Database& db = book.connect();
+        for (int key = 1; key <= numbers; ++key)
+            putPopular(db, key, QString::number(122 + key));
+        SettingsDialog setting;
+        showActive(setting);
+        QTableWidget* table = setting.popularGrid->table();
+        QTRY_COMPARE(table->verticalScrollBar()->isVisible(), numbers > 0);
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        QVERIFY(setting.popularGrid->geometry().bottom() < setting.height());
+        QVERIFY(table->fontMetrics().horizontalAdvance(QStringLiteral("123 , 132 , 213 , 231 , 312 , 321")) <
+                table->columnWidth(3));
     }
 
     void closeDrawRefusedOnAnEmptyDraw()
