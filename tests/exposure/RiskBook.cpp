@@ -2,13 +2,13 @@
 
 namespace tally::test {
 
-void fillRiskBook(ExposureBook& book)
+void fillRiskBook(Database& db)
 {
     using C = BetCategory;
     const qint64 ann = 1, bo = 2;
-    book.customer(ann, QStringLiteral("Ann"), 10);
-    book.customer(bo, QStringLiteral("Bo"), 5);
-    book.popular(QStringLiteral("123"));
+    putCustomer(db, ann, QStringLiteral("Ann"), QVariant(), 10);
+    putCustomer(db, bo, QStringLiteral("Bo"), QVariant(), 5);
+    putPopular(db, 1, QStringLiteral("123"));
     const struct {
         C category;
         qint64 customer;
@@ -25,7 +25,8 @@ void fillRiskBook(ExposureBook& book)
         {C::RunDown, ann, "7", 15}, {C::RunDown, bo, "0", 5},
     };
     for (const auto& line : lines)
-        book.line(line.category, line.customer, QString::fromLatin1(line.number), line.amount);
+        putBet(db, QStringLiteral("tblNumber"), line.customer, line.category,
+               QString::fromLatin1(line.number), line.amount);
 }
 
 } // namespace tally::test
