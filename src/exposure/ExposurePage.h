@@ -42,8 +42,6 @@ public:
     int listRowCount(BetCategory category) const;
     // True while the lists hold one customer's lines.
     bool inCustomerView() const { return viewedCustomer_.has_value(); }
-    // The key of the customer whose lines the lists hold; none while they hold all customers'.
-    std::optional<qint64> viewedCustomerKey() const { return viewedCustomer_; }
     // What the exposure report prints of the review as it stands.
     ExposureReportSource reportSource() const;
 
@@ -120,7 +118,7 @@ private:
     void layoutBars(double W, double barTop);
 
     TwipsPlaces places_;
-    std::optional<qint64> viewedCustomer_; // the customer view
+    std::optional<qint64> viewedCustomer_; // the customer whose lines the lists hold
     // The side of the number last handed to the lay-off dialog; a full reload sets the top.
     bool handedTop_ = true;
 };

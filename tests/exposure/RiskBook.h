@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ExposureBook.h"
+#include "exposure/RiskAnalysis.h"
+
+#include <QMetaType>
 
 namespace tally::test {
 
@@ -15,4 +18,11 @@ inline void fillRiskBook(ExposureBook& book)
     fillRiskBook(book.db());
 }
 
+// The _data rows of the number check of every risky row of the risk book, worked by hand:
+// the side, the row's index in the risky list (0 the first), and the texts the check shows:
+// caption, heading, stake, loss, risk and related lines.
+void addRiskBookChecks();
+
 } // namespace tally::test
+
+Q_DECLARE_METATYPE(tally::RiskSide)

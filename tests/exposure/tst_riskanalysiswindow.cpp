@@ -26,8 +26,6 @@ using namespace tally;
 using namespace tally::test;
 using C = BetCategory;
 
-Q_DECLARE_METATYPE(tally::RiskSide)
-
 namespace {
 
 const QString kTable = QStringLiteral("tblNumber");
@@ -381,39 +379,8 @@ private slots:
         QCOMPARE(programState().currentView, View::RiskTop);
     }
 
-    void numberCheckOfARow_data()
-    {
-        QTest::addColumn<RiskSide>("side");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("heading");
-        QTest::addColumn<QString>("stake");
-        QTest::addColumn<QString>("loss");
-        QTest::addColumn<QString>("risk");
-        QTest::addColumn<QString>("related");
-        // 321 is an order of the popular 123: 2,500 shows 1,250; times the 3tod rate 100.
-        QTest::newRow("top 3tod")
-            << RiskSide::Top << 1 << "ตรวจสอบเลข ( บน )"
-            << "ประเภท : โต๊ด  /  เลข : 321"
-            << "1,250"
-            << "125,000"
-            << "3%"
-            << "1  =  123      ยอด  75\n1  =  213      ยอด  25\n1  =  312      ยอด  500";
-        // 30 times the 2up rate 70.
-        QTest::newRow("top 2up") << RiskSide::Top << 2 << "ตรวจสอบเลข ( บน )"
-                                 << "ประเภท : ตรง  /  เลข : 12"
-                                 << "30"
-                                 << "2,100"
-                                 << "2%"
-                                 << "1  =  312      ยอด  500\n2  =  512      ยอด  35";
-        // 15 times the rundown rate 4.
-        QTest::newRow("bottom rundown") << RiskSide::Bottom << 1 << "ตรวจสอบเลข ( ล่าง )"
-                                        << "ประเภท : วิ่ง  /  เลข : 7"
-                                        << "15"
-                                        << "60"
-                                        << "2%"
-                                        << "1  =  57      ยอด  20\n1  =  75      ยอด  30";
-    }
+    // Every risky row of both sides, through the window: the grid row after the index.
+    void numberCheckOfARow_data() { addRiskBookChecks(); }
     void numberCheckOfARow()
     {
         QFETCH(RiskSide, side);
@@ -437,7 +404,7 @@ private slots:
                                 dialog.riskLabel->text(),  dialog.relatedBox->toPlainText()};
             readOnly = dialog.relatedBox->isReadOnly();
         });
-        clickRow(*window.riskGrid, row, CheckCol);
+        clickRow(*window.riskGrid, row + 1, CheckCol);
         QVERIFY(check.opened);
         QCOMPARE(shown, QStringList({caption, heading, stake, loss, risk, related}));
         QVERIFY(readOnly);
