@@ -80,4 +80,15 @@ void addRiskBookChecks()
                                       << "1  =  05      ยอด  20";
 }
 
+QStringList fetchCheckTexts()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, heading);
+    QFETCH(QString, stake);
+    QFETCH(QString, loss);
+    QFETCH(QString, risk);
+    QFETCH(QString, related);
+    return {caption, heading, stake, loss, risk, related};
+}
+
 } // namespace tally::test

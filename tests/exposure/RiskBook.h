@@ -4,6 +4,7 @@
 #include "exposure/RiskAnalysis.h"
 
 #include <QMetaType>
+#include <QStringList>
 
 namespace tally::test {
 
@@ -22,6 +23,8 @@ inline void fillRiskBook(ExposureBook& book)
 // the side, the row's index in the risky list (0 the first), and the texts the check shows:
 // caption, heading, stake, loss, risk and related lines.
 void addRiskBookChecks();
+// The texts of the current row of those: caption, heading, stake, loss, risk, related lines.
+QStringList fetchCheckTexts();
 
 } // namespace tally::test
 

@@ -27,20 +27,11 @@ private slots:
     {
         QFETCH(RiskSide, side);
         QFETCH(int, row);
-        QFETCH(QString, caption);
-        QFETCH(QString, heading);
-        QFETCH(QString, stake);
-        QFETCH(QString, loss);
-        QFETCH(QString, risk);
-        QFETCH(QString, related);
         const RiskAnalysis analysis = analyseRisk(book_->db(), side);
         const NumberCheck check = numberCheck(analysis.risky.at(row), kRates);
-        QCOMPARE(check.caption, caption);
-        QCOMPARE(check.heading, heading);
-        QCOMPARE(check.stakeText, stake);
-        QCOMPARE(check.lossText, loss);
-        QCOMPARE(check.riskText, risk);
-        QCOMPARE(check.relatedText, related);
+        QCOMPARE(QStringList({check.caption, check.heading, check.stakeText, check.lossText, check.riskText,
+                              check.relatedText}),
+                 fetchCheckTexts());
     }
 
     void noLossForKindsNeverRisky_data()

@@ -385,12 +385,6 @@ private slots:
     {
         QFETCH(RiskSide, side);
         QFETCH(int, row);
-        QFETCH(QString, caption);
-        QFETCH(QString, heading);
-        QFETCH(QString, stake);
-        QFETCH(QString, loss);
-        QFETCH(QString, risk);
-        QFETCH(QString, related);
         RiskTest t;
         ScriptedMessageBoxes boxes;
         RiskAnalysisWindow& window = t.open();
@@ -406,7 +400,7 @@ private slots:
         });
         clickRow(*window.riskGrid, row + 1, CheckCol);
         QVERIFY(check.opened);
-        QCOMPARE(shown, QStringList({caption, heading, stake, loss, risk, related}));
+        QCOMPARE(shown, fetchCheckTexts());
         QVERIFY(readOnly);
         // Closing the check changes nothing.
         QCOMPARE(programState().currentView, riskView(side));
