@@ -5,6 +5,7 @@
 #include "entry/ComboTypeAhead.h"
 #include "exposure/LaidOffWindow.h"
 #include "exposure/LayOffDialog.h"
+#include "exposure/RiskAnalysisWindow.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "input/VirtualKeys.h"
@@ -325,7 +326,8 @@ void ExposurePage::reloadList(BetCategory category)
 
 void ExposurePage::refreshAfterLayOff(const ReviewedNumber& number)
 {
-    if (customerView_) {
+    handedTop_ = number.updown;
+    if (viewedCustomer_) {
         leaveCustomerView();
         return;
     }
@@ -353,7 +355,7 @@ void ExposurePage::showTotals()
     const BookExposure book = shownBook();
     sideTabs->setTabCaption(1, topCaption(book));
     sideTabs->setTabCaption(0, bottomCaption(book));
-    if (!customerView_)
+    if (!viewedCustomer_)
         grandTotalBox->setText(formatMoney(book.grandTotal()));
 }
 
@@ -411,7 +413,7 @@ void ExposurePage::onCustomerEntered()
         reportStatus(kCustomerNotFound);
         return;
     }
-    customerView_ = true;
+    viewedCustomer_ = view->customer.key;
     showAllCustomerControls(false);
     pageHost().showCustomerStrip(
         {view->customer.name, QString::number(view->customer.percent), formatMoney(view->discount)});
@@ -427,7 +429,7 @@ void ExposurePage::onReloadClicked()
 
 void ExposurePage::onPageKey(int& keyCode)
 {
-    if (keyCode == vk::F(5) && customerView_)
+    if (keyCode == vk::F(5) && viewedCustomer_)
         leaveCustomerView();
 }
 
@@ -438,7 +440,7 @@ void ExposurePage::leaveCustomerView()
     const std::optional<Loaded> loaded = loadAllCustomers();
     if (!loaded)
         return;
-    customerView_ = false;
+    viewedCustomer_.reset();
     pageHost().hideCustomerStrip();
     showAllCustomerControls(true);
     showLoaded(*loaded);
@@ -458,8 +460,8 @@ void ExposurePage::showAllCustomerControls(bool shown)
 // strip.
 void ExposurePage::closeEvent(QCloseEvent* event)
 {
-    if (customerView_) {
-        customerView_ = false;
+    if (viewedCustomer_) {
+        viewedCustomer_.reset();
         pageHost().hideCustomerStrip();
     }
     Page::closeEvent(event);
@@ -473,7 +475,6 @@ void ExposurePage::onListDoubleClicked(BetCategory category)
     const std::optional<ReviewedNumber> number = list->numberAt(list->activeRow());
     if (!number)
         return;
-    handedTop_ = number->updown;
     LayOffDialog dialog(*number, this);
     dialog.exec();
     refreshAfterLayOff(*number);
@@ -524,9 +525,17 @@ ExposureReportSource ExposurePage::reportSource() const
     return source;
 }
 
-// The risk analysis window comes later; it will call refreshAfterLayOff() after its own lay-offs.
+// A lay-off made from the analysis refreshes the page as one made from its own lists; the
+// analysis then counts the customers the page shows afterwards.
 void ExposurePage::onRiskAnalysisClicked()
 {
+    RiskAnalysisWindow window(viewedCustomer_, this);
+    connect(&window, &RiskAnalysisWindow::layOffDialogClosed, this,
+            [this, &window](const ReviewedNumber& number) {
+                refreshAfterLayOff(number);
+                window.setReviewCustomer(viewedCustomer_);
+            });
+    window.exec();
 }
 
 void ExposurePage::onShowBarClicked()

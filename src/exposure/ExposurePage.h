@@ -41,7 +41,7 @@ public:
     const CategoryListGrid& listGrid(BetCategory category) const;
     int listRowCount(BetCategory category) const;
     // True while the lists hold one customer's lines.
-    bool inCustomerView() const { return customerView_; }
+    bool inCustomerView() const { return viewedCustomer_.has_value(); }
     // What the exposure report prints of the review as it stands.
     ExposureReportSource reportSource() const;
 
@@ -118,7 +118,7 @@ private:
     void layoutBars(double W, double barTop);
 
     TwipsPlaces places_;
-    bool customerView_ = false;
+    std::optional<qint64> viewedCustomer_; // the customer whose lines the lists hold
     // The side of the number last handed to the lay-off dialog; a full reload sets the top.
     bool handedTop_ = true;
 };

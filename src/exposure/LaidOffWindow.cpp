@@ -8,6 +8,7 @@
 #include "master/WindowHelpers.h"
 #include "platform/Twips.h"
 #include "reports/ReportViewer.h"
+#include "widgets/ListProgress.h"
 #include "widgets/SpreadGrid.h"
 
 #include <QLineEdit>
@@ -146,14 +147,8 @@ void LaidOffWindow::loadLists()
 {
     LaidOffLists lists;
     const bool read = readBook([&] {
-        lists = loadLaidOffLists(conn(), [this](int done, int rowCount) {
-            if (done == 0) {
-                progressBar->setRange(0, rowCount);
-                progressBar->setValue(0);
-            } else if (progressBar->value() < progressBar->maximum()) {
-                progressBar->setValue(progressBar->value() + 1);
-            }
-        });
+        lists = loadLaidOffLists(
+            conn(), [this](int done, int rowCount) { stepWindowProgress(*progressBar, done, rowCount); });
     });
     if (!read)
         return;

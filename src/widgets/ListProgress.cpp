@@ -39,4 +39,14 @@ void ListProgress::finish()
     }
 }
 
+void stepWindowProgress(QProgressBar& bar, int done, int rowCount)
+{
+    if (done == 0) {
+        bar.setRange(0, rowCount);
+        bar.setValue(0);
+    } else if (bar.value() < bar.maximum()) {
+        bar.setValue(bar.value() + 1);
+    }
+}
+
 } // namespace tally

@@ -1,5 +1,7 @@
 #pragma once
 
+class QProgressBar;
+
 namespace tally {
 
 // The main window's shared progress bar while a list loads: shown from 0 to the row count,
@@ -18,5 +20,9 @@ public:
 private:
     bool finished_ = false;
 };
+
+// A window's own progress bar over a list: set from 0 to the row count when the list starts
+// (done 0), then stepped once per row while below its maximum. It keeps its last value.
+void stepWindowProgress(QProgressBar& bar, int done, int rowCount);
 
 } // namespace tally

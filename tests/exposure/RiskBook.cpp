@@ -1,14 +1,16 @@
 #include "RiskBook.h"
 
+#include <QtTest>
+
 namespace tally::test {
 
-void fillRiskBook(ExposureBook& book)
+void fillRiskBook(Database& db)
 {
     using C = BetCategory;
     const qint64 ann = 1, bo = 2;
-    book.customer(ann, QStringLiteral("Ann"), 10);
-    book.customer(bo, QStringLiteral("Bo"), 5);
-    book.popular(QStringLiteral("123"));
+    putCustomer(db, ann, QStringLiteral("Ann"), QVariant(), 10);
+    putCustomer(db, bo, QStringLiteral("Bo"), QVariant(), 5);
+    putPopular(db, 1, QStringLiteral("123"));
     const struct {
         C category;
         qint64 customer;
@@ -25,7 +27,68 @@ void fillRiskBook(ExposureBook& book)
         {C::RunDown, ann, "7", 15}, {C::RunDown, bo, "0", 5},
     };
     for (const auto& line : lines)
-        book.line(line.category, line.customer, QString::fromLatin1(line.number), line.amount);
+        putBet(db, QStringLiteral("tblNumber"), line.customer, line.category,
+               QString::fromLatin1(line.number), line.amount);
+}
+
+void addRiskBookChecks()
+{
+    QTest::addColumn<RiskSide>("side");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("stake");
+    QTest::addColumn<QString>("loss");
+    QTest::addColumn<QString>("risk");
+    QTest::addColumn<QString>("related");
+    // 321 is an order of the popular 123: 2,500 shows 1,250, times the 3tod rate 100.
+    QTest::newRow("top 3tod") << RiskSide::Top << 0 << "ตรวจสอบเลข ( บน )"
+                              << "ประเภท : โต๊ด  /  เลข : 321"
+                              << "1,250"
+                              << "125,000"
+                              << "3%"
+                              << "1  =  123      ยอด  75\n1  =  213      ยอด  25\n1  =  312      ยอด  500";
+    QTest::newRow("top 2up") << RiskSide::Top << 1 << "ตรวจสอบเลข ( บน )"
+                             << "ประเภท : ตรง  /  เลข : 12"
+                             << "30"
+                             << "2,100"
+                             << "2%"
+                             << "1  =  312      ยอด  500\n2  =  512      ยอด  35";
+    QTest::newRow("top 2tod") << RiskSide::Top << 2 << "ตรวจสอบเลข ( บน )"
+                              << "ประเภท : โต๊ด  /  เลข : 45"
+                              << "60"
+                              << "720"
+                              << "2%"
+                              << "1  =  456      ยอด  100\n2  =  354      ยอด  25";
+    QTest::newRow("top runup") << RiskSide::Top << 3 << "ตรวจสอบเลข ( บน )"
+                               << "ประเภท : วิ่ง  /  เลข : 5"
+                               << "10"
+                               << "30"
+                               << "1%"
+                               << "1  =  456      ยอด  100";
+    QTest::newRow("bottom rundown") << RiskSide::Bottom << 0 << "ตรวจสอบเลข ( ล่าง )"
+                                    << "ประเภท : วิ่ง  /  เลข : 7"
+                                    << "15"
+                                    << "60"
+                                    << "2%"
+                                    << "1  =  57      ยอด  20\n1  =  75      ยอด  30";
+    QTest::newRow("bottom rundown 0") << RiskSide::Bottom << 1 << "ตรวจสอบเลข ( ล่าง )"
+                                      << "ประเภท : วิ่ง  /  เลข : 0"
+                                      << "5"
+                                      << "20"
+                                      << "1%"
+                                      << "1  =  05      ยอด  20";
+}
+
+QStringList fetchCheckTexts()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, heading);
+    QFETCH(QString, stake);
+    QFETCH(QString, loss);
+    QFETCH(QString, risk);
+    QFETCH(QString, related);
+    return {caption, heading, stake, loss, risk, related};
 }
 
 } // namespace tally::test

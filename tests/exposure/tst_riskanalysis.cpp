@@ -11,7 +11,6 @@ using namespace tally::test;
 using C = BetCategory;
 
 Q_DECLARE_METATYPE(tally::BetCategory)
-Q_DECLARE_METATYPE(tally::RiskSide)
 
 namespace {
 

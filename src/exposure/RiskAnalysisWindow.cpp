@@ -1,0 +1,257 @@
+#include "exposure/RiskAnalysisWindow.h"
+
+#include "data/ProgramState.h"
+#include "exposure/LayOffDialog.h"
+#include "exposure/NumberCheck.h"
+#include "exposure/NumberCheckDialog.h"
+#include "master/WindowHelpers.h"
+#include "platform/Twips.h"
+#include "widgets/ListProgress.h"
+#include "widgets/SpreadGrid.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace tally {
+
+namespace {
+
+// Design size and places, in twips.
+constexpr double kWidth = 13200;
+constexpr double kHeight = 9950;
+constexpr double kMargin = 120;
+constexpr double kBarGap = 240;
+constexpr double kBarWidth = (kWidth - 2 * kMargin - 2 * kBarGap) / 3;
+constexpr double kLabelHeight = 330;
+constexpr double kBarHeight = 260;
+// The grid lies over the middle: at opening over both bar areas, for the top analysis below the
+// top bars, for the bottom analysis above the bottom bars.
+constexpr double kGridTopHigh = 645;
+constexpr double kGridTopLow = 2085;
+constexpr double kGridBottomLow = 9835;
+constexpr double kGridBottomHigh = 9095;
+
+// Where each category's bar and label stand: the top bars in two rows with the label above the
+// bar, the bottom bars in one row along the lower edge with the label below it.
+struct BarPlace {
+    int slot;
+    double labelTop;
+    double barTop;
+};
+constexpr std::array<BarPlace, 8> kBarPlaces{{{0, 700, 1030},
+                                              {1, 700, 1030},
+                                              {2, 700, 1030},
+                                              {0, 1330, 1660},
+                                              {1, 1330, 1660},
+                                              {0, 9460, 9180},
+                                              {1, 9460, 9180},
+                                              {2, 9460, 9180}}};
+
+enum RiskCol { RelatedCol = 0, KindCol, NumberCol, StakeCol, FigureCol, CheckCol, LayOffCol };
+
+struct ColumnLook {
+    const QString& heading;
+    double width;
+    HAlign headingAlign;
+};
+
+const QString kNoHeading;
+
+const std::array<ColumnLook, 7>& columns()
+{
+    static const std::array<ColumnLook, 7> looks{{{kNoHeading, 0, HAlign::Center},
+                                                  {kRiskKindHeading, 12, HAlign::Center},
+                                                  {kRiskNumberHeading, 15, HAlign::Center},
+                                                  {kRiskStakeHeading, 19, HAlign::Center},
+                                                  {kRiskFigureHeading, 19.1, HAlign::Right},
+                                                  {kRiskButtonHeading, 19, HAlign::Center},
+                                                  {kRiskButtonHeading, 18, HAlign::Center}}};
+    return looks;
+}
+
+const QColor kButtonFace(192, 192, 192);
+
+QString windowStyle()
+{
+    return QStringLiteral(R"(
+#analyseTopButton, #analyseBottomButton { font: bold 12pt "%1"; }
+#riskGrid QTableView, #riskGrid QHeaderView { font: 12pt "%1"; }
+QLabel { font: bold 10pt "%1"; color: rgb(48, 48, 48); }
+)")
+        .arg(QString::fromLatin1(kThaiFace));
+}
+
+QPushButton* makeButton(const QString& caption, const char* name, double left, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    placeTwips(button, left, 90, 3000, 480);
+    return button;
+}
+
+} // namespace
+
+RiskAnalysisWindow::RiskAnalysisWindow(std::optional<qint64> reviewCustomer, QWidget* parent)
+    : QDialog(parent)
+    , reviewCustomer_(reviewCustomer)
+{
+    setObjectName(QStringLiteral("riskAnalysisWindow"));
+    setWindowTitle(kRiskWindowCaption);
+    setModal(true);
+    useWindowFont(this);
+    setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
+    buildControls();
+    setStyleSheet(windowStyle()); // after the controls, so the grid's header takes it too
+    connect(analyseTopButton, &QPushButton::clicked, this, &RiskAnalysisWindow::onAnalyseTopClicked);
+    connect(analyseBottomButton, &QPushButton::clicked, this, &RiskAnalysisWindow::onAnalyseBottomClicked);
+    connect(riskGrid, &SpreadGrid::buttonClicked, this, &RiskAnalysisWindow::onRowButtonClicked);
+    placeOnScreen(this);
+    setupGrid();
+}
+
+void RiskAnalysisWindow::buildControls()
+{
+    analyseTopButton = makeButton(kAnalyseTopCaption, "analyseTopButton", kMargin, this);
+    analyseBottomButton = makeButton(kAnalyseBottomCaption, "analyseBottomButton", kMargin + 3100, this);
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setTextVisible(false);
+    progressBar->setValue(0);
+    placeTwips(progressBar, kMargin + 6300, 200, kWidth - 2 * kMargin - 6300, kBarHeight);
+    buildCoverageBars();
+    riskGrid = new SpreadGrid(this);
+    riskGrid->setObjectName(QStringLiteral("riskGrid"));
+    placeGrid(std::nullopt);
+}
+
+// Before any analysis every bar shows its category's maximum.
+void RiskAnalysisWindow::buildCoverageBars()
+{
+    for (const CategoryInfo& info : betCategories()) {
+        const auto i = static_cast<size_t>(categoryIndex(info.category));
+        const BarPlace& place = kBarPlaces[i];
+        const double left = kMargin + place.slot * (kBarWidth + kBarGap);
+        coverageBars[i] = new QProgressBar(this);
+        coverageBars[i]->setObjectName(QStringLiteral("coverageBar%1").arg(i + 1));
+        coverageBars[i]->setTextVisible(false);
+        placeTwips(coverageBars[i], left, place.barTop, kBarWidth, kBarHeight);
+        coverageLabels[i] = new QLabel(this);
+        coverageLabels[i]->setObjectName(QStringLiteral("coverageLabel%1").arg(i + 1));
+        placeTwips(coverageLabels[i], left, place.labelTop, kBarWidth, kLabelHeight);
+        showCoverage(coverageOf(info.category, coverageMaximum(info.category)));
+    }
+}
+
+void RiskAnalysisWindow::placeGrid(std::optional<RiskSide> side)
+{
+    const double top = side == RiskSide::Top ? kGridTopLow : kGridTopHigh;
+    const double bottom = side == RiskSide::Bottom ? kGridBottomHigh : kGridBottomLow;
+    placeTwips(riskGrid, kMargin, top, kWidth - 2 * kMargin, bottom - top);
+    riskGrid->raise(); // over any bar it covers
+}
+
+void RiskAnalysisWindow::setupGrid()
+{
+    SpreadGrid& grid = *riskGrid;
+    grid.setMaxRows(0);
+    grid.setMaxCols(LayOffCol);
+    grid.setColHeaderRows(1);
+    grid.setOperationMode(OperationMode::ReadOnlyRows);
+    for (int col = RelatedCol; col <= LayOffCol; ++col) {
+        const ColumnLook& look = columns()[static_cast<size_t>(col)];
+        grid.setColWidth(col, look.width);
+        grid.setText(col, SpreadGrid::kTitleRow, look.heading);
+        grid.setAlignment(col, SpreadGrid::kTitleRow, look.headingAlign);
+    }
+    for (int col = KindCol; col <= FigureCol; ++col) {
+        grid.setLock(col, SpreadGrid::kAll, true);
+        grid.setAlignment(col, SpreadGrid::kAll, HAlign::Center);
+    }
+    for (const auto& [col, caption] :
+         {std::pair{CheckCol, kCheckNumberButton}, std::pair{LayOffCol, kLayOffNumberButton}}) {
+        grid.setButton(col, SpreadGrid::kAll, caption);
+        grid.setBackColor(col, SpreadGrid::kAll, kButtonFace);
+        grid.setForeColor(col, SpreadGrid::kAll, Qt::black);
+    }
+    grid.setRowHeight(SpreadGrid::kAll, 19);
+}
+
+void RiskAnalysisWindow::analyse(RiskSide side)
+{
+    RiskAnalysis analysis;
+    const RiskProgress step = [this](int done, int rowCount) {
+        stepWindowProgress(*progressBar, done, rowCount);
+    };
+    if (!readBook([&] { analysis = analyseRisk(conn(), side, reviewCustomer_, step); }))
+        return;
+    programState().currentView = riskView(side);
+    placeGrid(side);
+    for (const Coverage& bar : analysis.coverage)
+        showCoverage(bar);
+    rows_ = analysis.risky;
+    fillGrid();
+    if (analysis.showsNoRiskMessage())
+        reportStatus(kNoRiskyNumbers);
+}
+
+void RiskAnalysisWindow::showCoverage(const Coverage& bar)
+{
+    const auto i = static_cast<size_t>(categoryIndex(bar.category));
+    coverageBars[i]->setRange(0, bar.maximum);
+    coverageBars[i]->setValue(bar.barValue);
+    coverageLabels[i]->setText(bar.label);
+}
+
+void RiskAnalysisWindow::fillGrid()
+{
+    setupGrid();
+    SpreadGrid& grid = *riskGrid;
+    grid.setMaxRows(static_cast<int>(rows_.size()));
+    for (int r = 1; r <= grid.maxRows(); ++r) {
+        const RiskRow& row = rows_[r - 1];
+        grid.setText(RelatedCol, r, row.relatedLines().join(QLatin1Char('\n')));
+        grid.setText(KindCol, r, row.kind());
+        grid.setText(NumberCol, r, row.number);
+        grid.setText(StakeCol, r, row.stakeText());
+        grid.setText(FigureCol, r, row.riskText());
+    }
+}
+
+void RiskAnalysisWindow::onRowButtonClicked(int col, int row)
+{
+    if (row < 1 || row > rows_.size())
+        return;
+    const RiskRow risky = rows_[row - 1]; // a rerun replaces the rows
+    if (col == CheckCol)
+        openNumberCheck(risky);
+    else if (col == LayOffCol)
+        openLayOff(risky);
+}
+
+void RiskAnalysisWindow::openNumberCheck(const RiskRow& row)
+{
+    NumberCheckDialog dialog(numberCheck(row, programState().payRates), this);
+    dialog.exec();
+}
+
+void RiskAnalysisWindow::openLayOff(const RiskRow& row)
+{
+    const ReviewedNumber number = layOffNumberOf(row);
+    {
+        LayOffDialog dialog(number, this);
+        dialog.exec();
+    }
+    emit layOffDialogClosed(number);
+    if (const std::optional<RiskSide> side = riskSideOf(programState().currentView))
+        analyse(*side);
+}
+
+void RiskAnalysisWindow::done(int result)
+{
+    programState().currentView = View::Exposure;
+    QDialog::done(result);
+}
+
+} // namespace tally

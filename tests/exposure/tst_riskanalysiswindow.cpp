@@ -1,0 +1,496 @@
+#include "RiskBook.h"
+#include "WindowDriving.h"
+#include "data/ProgramState.h"
+#include "exposure/ExposurePage.h"
+#include "exposure/LayOffDialog.h"
+#include "exposure/NumberCheckDialog.h"
+#include "exposure/RiskAnalysisWindow.h"
+#include "master/PayRates.h"
+#include "platform/Twips.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TestBook.h"
+#include "support/TestPageHost.h"
+#include "widgets/TabControl.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tally;
+using namespace tally::test;
+using C = BetCategory;
+
+namespace {
+
+const QString kTable = QStringLiteral("tblNumber");
+enum { CheckCol = 5, LayOffCol = 6 };
+
+// The risk book of the rule tests (RiskBook.h), worked by hand there, as the program's book.
+class RiskTest {
+public:
+    explicit RiskTest(bool fill = true)
+        : db(book.connect())
+    {
+        programState().userTag = QStringLiteral("sv");
+        programState().currentView = View::Exposure;
+        loadPayRates(db, programState().payRates);
+        if (fill)
+            fillRiskBook(db);
+    }
+
+    RiskAnalysisWindow& open(std::optional<qint64> customer = std::nullopt)
+    {
+        window = std::make_unique<RiskAnalysisWindow>(customer);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        return *window;
+    }
+
+    TestBook book;
+    Database& db;
+    std::unique_ptr<RiskAnalysisWindow> window;
+};
+
+// "kind number stake figure" per row of the risk grid.
+QStringList gridRows(const RiskAnalysisWindow& window)
+{
+    QStringList rows;
+    const SpreadGrid& grid = *window.riskGrid;
+    for (int r = 1; r <= grid.maxRows(); ++r)
+        rows << QStringList{grid.text(1, r), grid.text(2, r), grid.text(3, r), grid.text(4, r)}.join(' ');
+    return rows;
+}
+
+QStringList labels(const RiskAnalysisWindow& window, RiskSide side)
+{
+    QStringList texts;
+    for (const BetCategory category : categoriesOf(side))
+        texts << window.coverageLabels[static_cast<size_t>(categoryIndex(category))]->text();
+    return texts;
+}
+
+// "value/maximum" of the side's bars.
+QStringList bars(const RiskAnalysisWindow& window, RiskSide side)
+{
+    QStringList texts;
+    for (const BetCategory category : categoriesOf(side)) {
+        const QProgressBar& bar = *window.coverageBars[static_cast<size_t>(categoryIndex(category))];
+        texts << QStringLiteral("%1/%2").arg(bar.value()).arg(bar.maximum());
+    }
+    return texts;
+}
+
+const QStringList kTopBeforeAnalysis{"3 ตัวตรง : เสี่ยงถูก ( 1000 / 1000 )", "3 ตัวโต๊ด : เสี่ยงถูก ( 210 / 210 )",
+                                     "2 ตัวตรง : เสี่ยงถูก ( 100 / 100 )", "2 ตัวโต๊ด : เสี่ยงถูก ( 45 / 45 )",
+                                     "วิ่งบน : เสี่ยงถูก ( 10 / 10 )"};
+const QStringList kBottomBeforeAnalysis{"3 ตัวตรง : เสี่ยงถูก ( 1000 / 1000 )", "2 ตัวตรง : เสี่ยงถูก ( 100 / 100 )",
+                                        "วิ่งล่าง : เสี่ยงถูก ( 10 / 10 )"};
+const QStringList kTopLabels{"3 ตัวตรง : เสี่ยงถูก ( 4 / 1000 )", "3 ตัวโต๊ด : เสี่ยงถูก ( 3 / 210 )",
+                             "2 ตัวตรง : เสี่ยงถูก ( 2 / 100 )", "2 ตัวโต๊ด : เสี่ยงถูก ( 1 / 45 )",
+                             "วิ่งบน : เสี่ยงถูก ( 3 / 10 )"};
+const QStringList kBottomLabels{"3 ตัวตรง : เสี่ยงถูก ( 2 / 1000 )", "2 ตัวตรง : เสี่ยงถูก ( 4 / 100 )",
+                                "วิ่งล่าง : เสี่ยงถูก ( 2 / 10 )"};
+const QStringList kTopRows{"โต๊ด 321 1,250 3%", "ตรง 12 30 2%", "โต๊ด 45 60 2%", "วิ่ง 5 10 1%", "วิ่ง 6 80 1%"};
+const QStringList kBottomRows{"วิ่ง 7 15 2%", "วิ่ง 0 5 1%"};
+
+void analyse(RiskAnalysisWindow& window, RiskSide side)
+{
+    QTest::mouseClick(side == RiskSide::Top ? window.analyseTopButton : window.analyseBottomButton,
+                      Qt::LeftButton);
+}
+
+// Lays off the amount of the first line of the row's number through the lay-off dialog the
+// window opens for the row; gives the number the dialog was handed.
+std::optional<ReviewedNumber> layOffFromRow(RiskAnalysisWindow& window, int row, const QString& amount)
+{
+    std::optional<ReviewedNumber> handed;
+    WhenModal<LayOffDialog> dialog([&](LayOffDialog& shown) {
+        handed = shown.number();
+        clickRow(*shown.linesGrid, 1);
+        QTest::keyClicks(shown.amountBox, amount);
+        QTest::keyClick(shown.amountBox, Qt::Key_Return);
+    });
+    clickRow(*window.riskGrid, row, LayOffCol);
+    return handed;
+}
+
+// What the risk window showed around a lay-off made from one of its rows.
+struct LayOffSeen {
+    bool opened = false;
+    QStringList labelsBefore;
+    std::optional<ReviewedNumber> handed;
+    QStringList rowsAfter;
+    QStringList labelsAfter;
+    View viewAfter = View::Other;
+};
+
+// Opens the risk window from the review, runs the side's analysis, lays off the amount from the
+// row, and closes the window.
+LayOffSeen layOffThroughTheWindows(ExposurePage& page, RiskSide side, int row, const QString& amount)
+{
+    LayOffSeen seen;
+    WhenModal<RiskAnalysisWindow> risk([&](RiskAnalysisWindow& window) {
+        analyse(window, side);
+        seen.labelsBefore = labels(window, side);
+        seen.handed = layOffFromRow(window, row, amount);
+        seen.rowsAfter = gridRows(window);
+        seen.labelsAfter = labels(window, side);
+        seen.viewAfter = programState().currentView;
+    });
+    QTest::mouseClick(page.riskButton, Qt::LeftButton);
+    seen.opened = risk.opened;
+    return seen;
+}
+
+// "number shown" per row of a list of the review.
+QStringList reviewRows(const ExposurePage& page, BetCategory category)
+{
+    QStringList rows;
+    const CategoryListGrid& grid = page.listGrid(category);
+    for (int r = 1; r <= grid.maxRows(); ++r)
+        rows << grid.text(1, r) + ' ' + grid.text(2, r);
+    return rows;
+}
+
+std::unique_ptr<ExposurePage> openReview()
+{
+    auto page = std::make_unique<ExposurePage>();
+    page->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
+    page->show();
+    QApplication::setActiveWindow(page.get());
+    return page;
+}
+
+} // namespace
+
+class TestRiskAnalysisWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void openingRunsNoAnalysis()
+    {
+        RiskTest t;
+        ScriptedMessageBoxes boxes;
+        RiskAnalysisWindow& window = t.open();
+        QCOMPARE(window.windowTitle(), QStringLiteral("วิเคราะห์เลขที่มีความเสี่ยง"));
+        QCOMPARE(window.analyseTopButton->text(), QStringLiteral("วิเคราะห์เลขบน"));
+        QCOMPARE(window.analyseBottomButton->text(), QStringLiteral(" วิเคราะห์เลขล่าง"));
+        QCOMPARE(labels(window, RiskSide::Top), kTopBeforeAnalysis);
+        QCOMPARE(labels(window, RiskSide::Bottom), kBottomBeforeAnalysis);
+        QCOMPARE(bars(window, RiskSide::Top),
+                 QStringList({"1000/1000", "210/210", "100/100", "45/45", "10/10"}));
+        const SpreadGrid& grid = *window.riskGrid;
+        QCOMPARE(grid.maxRows(), 0);
+        QCOMPARE(grid.maxCols(), 6);
+        QCOMPARE(grid.colHeaderRows(), 1);
+        QStringList headings;
+        for (int col = 1; col <= 6; ++col)
+            headings << grid.text(col, SpreadGrid::kTitleRow);
+        QCOMPARE(headings, QStringList({"ประเภท", "เลข", "ยอดเงิน", "ความเสี่ยง", " ", " "}));
+        QCOMPARE(grid.alignment(4, SpreadGrid::kTitleRow), HAlign::Right);
+        QCOMPARE(grid.colWidth(0), 0.0);
+        QCOMPARE(grid.colWidth(4), 19.1);
+        // The grid covers both bar areas until an analysis runs.
+        QCOMPARE(grid.geometry().top(), twipsToPixels(645));
+        QCOMPARE(grid.geometry().bottom() + 1, twipsToPixels(9835));
+        QCOMPARE(programState().currentView, View::Exposure);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void analysisOfEachSide_data()
+    {
+        QTest::addColumn<RiskSide>("side");
+        QTest::addColumn<QStringList>("sideLabels");
+        QTest::addColumn<QStringList>("sideBars");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("relatedOfFirst");
+        QTest::addColumn<int>("numbers");
+        QTest::addColumn<int>("gridTop");
+        QTest::addColumn<int>("gridBottom");
+        QTest::newRow("top") << RiskSide::Top << kTopLabels
+                             << QStringList{"4/1000", "3/210", "2/100", "1/45", "3/10"} << kTopRows
+                             << "1  =  123      ยอด  75\n1  =  213      ยอด  25\n1  =  312      ยอด  500"
+                             << 13 << 2085 << 9835;
+        QTest::newRow("bottom") << RiskSide::Bottom << kBottomLabels << QStringList{"2/1000", "4/100", "2/10"}
+                                << kBottomRows << "1  =  57      ยอด  20\n1  =  75      ยอด  30" << 8 << 645
+                                << 9095;
+    }
+    void analysisOfEachSide()
+    {
+        QFETCH(RiskSide, side);
+        QFETCH(QStringList, sideLabels);
+        QFETCH(QStringList, sideBars);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, relatedOfFirst);
+        QFETCH(int, numbers);
+        QFETCH(int, gridTop);
+        QFETCH(int, gridBottom);
+        RiskTest t;
+        ScriptedMessageBoxes boxes;
+        RiskAnalysisWindow& window = t.open();
+        analyse(window, side);
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(programState().currentView, riskView(side));
+        QCOMPARE(labels(window, side), sideLabels);
+        QCOMPARE(bars(window, side), sideBars);
+        // The other side's bars keep what they showed.
+        const RiskSide other = side == RiskSide::Top ? RiskSide::Bottom : RiskSide::Top;
+        QCOMPARE(labels(window, other), other == RiskSide::Top ? kTopBeforeAnalysis : kBottomBeforeAnalysis);
+        QCOMPARE(gridRows(window), rows);
+        const SpreadGrid& grid = *window.riskGrid;
+        QCOMPARE(grid.text(0, 1), relatedOfFirst);
+        for (int r = 1; r <= grid.maxRows(); ++r) {
+            QCOMPARE(grid.buttonCaption(CheckCol, r), QStringLiteral("ตรวจสอบเลข"));
+            QCOMPARE(grid.buttonCaption(LayOffCol, r), QStringLiteral("คัดเลขออก"));
+            QCOMPARE(grid.backColor(CheckCol, r), QColor(192, 192, 192));
+            QVERIFY(grid.isLocked(4, r));
+        }
+        QCOMPARE(grid.geometry().top(), twipsToPixels(gridTop));
+        QCOMPARE(grid.geometry().bottom() + 1, twipsToPixels(gridBottom));
+        // The window's own bar went over every number of the side.
+        QCOMPARE(window.progressBar->maximum(), numbers);
+        QCOMPARE(window.progressBar->value(), numbers);
+    }
+
+    void secondAnalysisReplacesTheFirst()
+    {
+        RiskTest t;
+        ScriptedMessageBoxes boxes;
+        RiskAnalysisWindow& window = t.open();
+        analyse(window, RiskSide::Top);
+        analyse(window, RiskSide::Bottom);
+        QCOMPARE(gridRows(window), kBottomRows);
+        QCOMPARE(labels(window, RiskSide::Top), kTopLabels);
+        QCOMPARE(programState().currentView, View::RiskBottom);
+        analyse(window, RiskSide::Top);
+        QCOMPARE(gridRows(window), kTopRows);
+        QCOMPARE(programState().currentView, View::RiskTop);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void noRiskyNumber_data()
+    {
+        QTest::addColumn<RiskSide>("side");
+        QTest::newRow("top: bets, none related") << RiskSide::Top;
+        QTest::newRow("bottom: two- and three-digit bets only") << RiskSide::Bottom;
+    }
+    void noRiskyNumber()
+    {
+        QFETCH(RiskSide, side);
+        RiskTest t(false);
+        putCustomer(t.db, 1, QStringLiteral("Ann"));
+        putBet(t.db, kTable, 1, C::Up3, QStringLiteral("123"), 50);
+        putBet(t.db, kTable, 1, C::RunUp, QStringLiteral("9"), 20);
+        putBet(t.db, kTable, 1, C::Down3, QStringLiteral("555"), 30);
+        putBet(t.db, kTable, 1, C::Down2, QStringLiteral("55"), 30);
+        ScriptedMessageBoxes boxes;
+        RiskAnalysisWindow& window = t.open();
+        analyse(window, side);
+        QCOMPARE(window.riskGrid->maxRows(), 0);
+        QCOMPARE(boxes.texts(), QStringList{"ไม่พบ ( เลขที่มีความเสี่ยง !! ) ยินดีด้วย . . ."});
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
+        QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
+        QCOMPARE(programState().currentView, riskView(side));
+    }
+
+    void emptySideShowsNoMessage()
+    {
+        RiskTest t(false);
+        putCustomer(t.db, 1, QStringLiteral("Ann"));
+        putBet(t.db, kTable, 1, C::Up3, QStringLiteral("123"), 50);
+        ScriptedMessageBoxes boxes;
+        RiskAnalysisWindow& window = t.open();
+        analyse(window, RiskSide::Bottom);
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(window.riskGrid->maxRows(), 0);
+        QCOMPARE(labels(window, RiskSide::Bottom),
+                 QStringList({"3 ตัวตรง : เสี่ยงถูก ( 0 / 1000 )", "2 ตัวตรง : เสี่ยงถูก ( 0 / 100 )",
+                              "วิ่งล่าง : เสี่ยงถูก ( 0 / 10 )"}));
+        QCOMPARE(bars(window, RiskSide::Bottom), QStringList({"0/1000", "0/100", "0/10"}));
+    }
+
+    void coverageFollowsTheReviewsCustomer()
+    {
+        RiskTest t;
+        ScriptedMessageBoxes boxes;
+        RiskAnalysisWindow& window = t.open(1); // Ann
+        analyse(window, RiskSide::Top);
+        QCOMPARE(labels(window, RiskSide::Top),
+                 QStringList({"3 ตัวตรง : เสี่ยงถูก ( 3 / 1000 )", "3 ตัวโต๊ด : เสี่ยงถูก ( 1 / 210 )",
+                              "2 ตัวตรง : เสี่ยงถูก ( 2 / 100 )", "2 ตัวโต๊ด : เสี่ยงถูก ( 0 / 45 )",
+                              "วิ่งบน : เสี่ยงถูก ( 1 / 10 )"}));
+        // The risky numbers still cover all customers.
+        QCOMPARE(gridRows(window), kTopRows);
+        window.setReviewCustomer(std::nullopt);
+        analyse(window, RiskSide::Top);
+        QCOMPARE(labels(window, RiskSide::Top), kTopLabels);
+    }
+
+    void countAboveTheMaximumFillsTheBar()
+    {
+        RiskTest t(false);
+        putCustomer(t.db, 1, QStringLiteral("Ann"));
+        // The 45 pairs of digits and 21 besides 12: 46 tod numbers.
+        for (int first = 0; first <= 9; ++first) {
+            for (int second = first + 1; second <= 9; ++second)
+                putBet(t.db, kTable, 1, C::Tod2, QString::number(first) + QString::number(second), 10);
+        }
+        putBet(t.db, kTable, 1, C::Tod2, QStringLiteral("21"), 10);
+        ScriptedMessageBoxes boxes;
+        RiskAnalysisWindow& window = t.open();
+        analyse(window, RiskSide::Top);
+        QCOMPARE(window.coverageLabels[3]->text(), QStringLiteral("2 ตัวโต๊ด : เสี่ยงถูก ( 46 / 45 )"));
+        QCOMPARE(window.coverageBars[3]->value(), 45);
+        QCOMPARE(window.coverageBars[3]->maximum(), 45);
+    }
+
+    void failedReadIsReportedAndTheWindowStays()
+    {
+        RiskTest t;
+        ScriptedMessageBoxes boxes;
+        RiskAnalysisWindow& window = t.open();
+        // A failure before any analysis: the message, never an empty list's "no risk".
+        t.db.execute(QStringLiteral("ALTER TABLE tblNumber RENAME TO tblGone"));
+        analyse(window, RiskSide::Top);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
+        QVERIFY(boxes.last().text.startsWith(QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ")));
+        QCOMPARE(window.riskGrid->maxRows(), 0);
+        QCOMPARE(labels(window, RiskSide::Top), kTopBeforeAnalysis);
+        QCOMPARE(programState().currentView, View::Exposure);
+        t.db.execute(QStringLiteral("ALTER TABLE tblGone RENAME TO tblNumber"));
+        analyse(window, RiskSide::Top);
+        QCOMPARE(boxes.count(), 1);
+        // A failure of the other side: the top list stays whole and in front.
+        t.db.execute(QStringLiteral("ALTER TABLE tblNumberFix RENAME TO tblGone"));
+        analyse(window, RiskSide::Bottom);
+        QCOMPARE(boxes.count(), 2);
+        QVERIFY(boxes.last().text.startsWith(QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ")));
+        QCOMPARE(gridRows(window), kTopRows);
+        QCOMPARE(labels(window, RiskSide::Top), kTopLabels);
+        QCOMPARE(labels(window, RiskSide::Bottom), kBottomBeforeAnalysis);
+        QCOMPARE(programState().currentView, View::RiskTop);
+    }
+
+    // Every risky row of both sides, through the window: the grid row after the index.
+    void numberCheckOfARow_data() { addRiskBookChecks(); }
+    void numberCheckOfARow()
+    {
+        QFETCH(RiskSide, side);
+        QFETCH(int, row);
+        RiskTest t;
+        ScriptedMessageBoxes boxes;
+        RiskAnalysisWindow& window = t.open();
+        analyse(window, side);
+        const QString before = dumpBook(t.db);
+        QStringList shown;
+        bool readOnly = false;
+        WhenModal<NumberCheckDialog> check([&](NumberCheckDialog& dialog) {
+            shown = QStringList{dialog.windowTitle(),      dialog.headingLabel->text(),
+                                dialog.stakeLabel->text(), dialog.lossLabel->text(),
+                                dialog.riskLabel->text(),  dialog.relatedBox->toPlainText()};
+            readOnly = dialog.relatedBox->isReadOnly();
+        });
+        clickRow(*window.riskGrid, row + 1, CheckCol);
+        QVERIFY(check.opened);
+        QCOMPARE(shown, fetchCheckTexts());
+        QVERIFY(readOnly);
+        // Closing the check changes nothing.
+        QCOMPARE(programState().currentView, riskView(side));
+        QCOMPARE(dumpBook(t.db), before);
+        QCOMPARE(window.riskGrid->maxRows(), side == RiskSide::Top ? kTopRows.size() : kBottomRows.size());
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void closingBringsTheReviewToTheFront_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void closingBringsTheReviewToTheFront()
+    {
+        QFETCH(bool, byEscape);
+        RiskTest t;
+        ScriptedMessageBoxes boxes;
+        RiskAnalysisWindow& window = t.open();
+        analyse(window, RiskSide::Bottom);
+        QCOMPARE(programState().currentView, View::RiskBottom);
+        if (byEscape)
+            QTest::keyClick(&window, Qt::Key_Escape);
+        else
+            window.close();
+        QVERIFY(window.isHidden());
+        QCOMPARE(programState().currentView, View::Exposure);
+    }
+
+    // From the customer view of Ann: Bo's 2,500 on the top tod 321 is laid off by 1,000. The
+    // analysis reruns with 1,500 (shown 750), the review leaves the customer view as after its
+    // own lay-off, and the coverage then counts all customers as the review does.
+    void layOffFromTheTopAnalysisInTheCustomerView()
+    {
+        RiskTest t;
+        TestPageHost host;
+        ScriptedMessageBoxes boxes;
+        std::unique_ptr<ExposurePage> page = openReview();
+        page->customerCombo->setEditText(QStringLiteral("Ann"));
+        QTest::keyClick(page->customerCombo, Qt::Key_Return);
+        QVERIFY(page->inCustomerView());
+        const LayOffSeen seen = layOffThroughTheWindows(*page, RiskSide::Top, 1, QStringLiteral("1000"));
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.handed, std::optional(ReviewedNumber{3, Tod, true, QStringLiteral("321")}));
+        QCOMPARE(seen.labelsBefore,
+                 QStringList({"3 ตัวตรง : เสี่ยงถูก ( 3 / 1000 )", "3 ตัวโต๊ด : เสี่ยงถูก ( 1 / 210 )",
+                              "2 ตัวตรง : เสี่ยงถูก ( 2 / 100 )", "2 ตัวโต๊ด : เสี่ยงถูก ( 0 / 45 )",
+                              "วิ่งบน : เสี่ยงถูก ( 1 / 10 )"}));
+        QCOMPARE(seen.rowsAfter,
+                 QStringList({"โต๊ด 321 750 3%", "ตรง 12 30 2%", "โต๊ด 45 60 2%", "วิ่ง 5 10 1%", "วิ่ง 6 80 1%"}));
+        QCOMPARE(seen.labelsAfter, kTopLabels);
+        QCOMPARE(seen.viewAfter, View::RiskTop);
+        QCOMPARE(programState().currentView, View::Exposure);
+        QCOMPARE(boxes.texts(), QStringList{confirmLayOffText(1000)});
+        QCOMPARE(rowCount(t.db, QStringLiteral("tblNumberCut")), 1);
+        // The review behind: all customers again, 3,515 - 1,000 on top, 200 below.
+        QVERIFY(!page->inCustomerView());
+        QVERIFY(!host.stripShown);
+        QCOMPARE(reviewRows(*page, C::Tod3), QStringList({"321 750", "512 35", "354 25"}));
+        QCOMPARE(page->sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 2,515 )"));
+        QCOMPARE(page->grandTotalBox->text(), QStringLiteral("2,715"));
+        QCOMPARE(page->sideTabs->currentTab(), 1);
+    }
+
+    // Ann's whole 15 on the bottom running 7 is laid off: the rerun keeps the 0 alone, and the
+    // review reloads its running list and shows the bottom tab.
+    void layOffFromTheBottomAnalysis()
+    {
+        RiskTest t;
+        TestPageHost host;
+        ScriptedMessageBoxes boxes;
+        std::unique_ptr<ExposurePage> page = openReview();
+        const LayOffSeen seen = layOffThroughTheWindows(*page, RiskSide::Bottom, 1, QStringLiteral("15"));
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.handed, std::optional(ReviewedNumber{1, Run, false, QStringLiteral("7")}));
+        QCOMPARE(seen.labelsBefore, kBottomLabels);
+        QCOMPARE(seen.rowsAfter, QStringList{"วิ่ง 0 5 1%"});
+        QCOMPARE(seen.labelsAfter,
+                 QStringList({"3 ตัวตรง : เสี่ยงถูก ( 2 / 1000 )", "2 ตัวตรง : เสี่ยงถูก ( 4 / 100 )",
+                              "วิ่งล่าง : เสี่ยงถูก ( 1 / 10 )"}));
+        QCOMPARE(seen.viewAfter, View::RiskBottom);
+        QCOMPARE(programState().currentView, View::Exposure);
+        QCOMPARE(boxes.texts(), QStringList{confirmLayOffText(15)});
+        QCOMPARE(reviewRows(*page, C::RunDown), QStringList{"0 5"});
+        QCOMPARE(page->sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม 185 )"));
+        QCOMPARE(page->grandTotalBox->text(), QStringLiteral("3,700"));
+        QCOMPARE(page->sideTabs->currentTab(), 0);
+    }
+};
+
+QTEST_MAIN(TestRiskAnalysisWindow)
+#include "tst_riskanalysiswindow.moc"
