@@ -33,8 +33,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace tally {
@@ -160,6 +162,7 @@ void MainWindow::buildCustomerStrip()
         placeTwips(label, left, 60, width, kStripHeight - 120);
         return label;
     };
+    QLabel* nameLabel = addLabel(QStringLiteral("&ชื่อลูกค้า"), 120, 1100);
     auto addBox = [this](const char* name, double left, double width) {
         auto* box = new QLineEdit(customerStrip);
         box->setObjectName(QString::fromLatin1(name));
@@ -167,12 +170,14 @@ void MainWindow::buildCustomerStrip()
         placeTwips(box, left, 30, width, kStripHeight - 60);
         return box;
     };
-    addLabel(QStringLiteral("&ชื่อลูกค้า"), 120, 1100);
     stripNameBox = addBox("stripNameBox", 1250, 4000);
-    addLabel(QStringLiteral("&ส่วนลด"), 5400, 800);
+    QLabel* percentLabel = addLabel(QStringLiteral("&ส่วนลด"), 5400, 800);
     stripPercentBox = addBox("stripPercentBox", 6250, 700);
     addLabel(QStringLiteral("%  เป็นเงิน"), 7050, 1300);
     stripDiscountBox = addBox("stripDiscountBox", 8500, 4860);
+    // The "&" marks the access key of the box beside the caption.
+    nameLabel->setBuddy(stripNameBox);
+    percentLabel->setBuddy(stripPercentBox);
     customerStrip->hide();
 }
 
@@ -216,11 +221,26 @@ void MainWindow::start()
     openDatabase();
     loadRates();
     applySkin(this, programFolder() + QStringLiteral("/data/Styles/Codejock.cjstyles"));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        move(free.x() + (free.width() - frameGeometry().width()) / 2,
-             free.y() + (free.height() - frameGeometry().height()) / 2);
+    centreOnScreen();
+}
+
+// The window with its frame is kept within the free part of the screen, then centred on it.
+// Before the window manager has framed it, the frame is taken as a title bar and thin borders.
+void MainWindow::centreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty()) {
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frame = QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
     }
+    resize(std::min(width(), free.width() - frame.width()),
+           std::min(height(), free.height() - frame.height()));
+    move(free.x() + (free.width() - width() - frame.width()) / 2,
+         free.y() + (free.height() - height() - frame.height()) / 2);
 }
 
 void MainWindow::loadRates()
@@ -279,14 +299,15 @@ void MainWindow::showPage(int index)
     if (!slot) {
         Page* page = pageButtonTable()[static_cast<size_t>(index)].make();
         // The control the page gave the focus to takes it when the page shows. The window is
-        // maximized before the area shows it: maximizing a shown window hides parts of it, and
-        // the focus would wander into the page's controls.
+        // maximized once the area holds it (so that it takes the area's size, now and as the
+        // area changes) but before it is shown: maximizing a shown window hides parts of it,
+        // and the focus would wander into the page's controls.
         QPointer<QWidget> start = page->focusWidget();
         slot = new QMdiSubWindow(nullptr, Qt::FramelessWindowHint);
         slot->setWidget(page);
         slot->setAttribute(Qt::WA_DeleteOnClose);
-        slot->setWindowState(Qt::WindowMaximized);
         mdiArea->addSubWindow(slot);
+        slot->setWindowState(Qt::WindowMaximized);
         connect(this, &MainWindow::mainResized, page, &Page::layoutPage);
         slot->show();
         if (start)
@@ -340,9 +361,8 @@ void MainWindow::layoutBars()
     if (w - 10500 >= 0)
         stripDiscountBox->resize(twipsToPixels(w - 10500), stripDiscountBox->height());
     customerStrip->resize(twipsToPixels(w + 128), customerStrip->height());
-    topBar->setFixedHeight(customerStripShown()
-                               ? customerStrip->geometry().bottom() + twipsToPixels(60)
-                               : twipsToPixels(kButtonHeight + 120));
+    topBar->setFixedHeight(customerStripShown() ? customerStrip->geometry().bottom() + twipsToPixels(60)
+                                                : twipsToPixels(kButtonHeight + 120));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -87,6 +87,7 @@ private:
     void showPage(int index);
     void closePage(int index);
     void refreshStatusPanels();
+    void centreOnScreen();
     void reloadExposureAfterSettings();
 
     std::array<QPointer<QMdiSubWindow>, kPageCount> pages_{};

@@ -1,8 +1,11 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace tally {
 
@@ -25,6 +28,20 @@ QMessageBox::Icon qtIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A short message would make a box too narrow for its title, which the window manager then cuts.
+// The room for the frame's buttons is a guess; a box never gets narrower than the title needs.
+void keepTitleWhole(QMessageBox& box, const QString& title)
+{
+    constexpr int kFrameButtonsRoom = 120;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || title.isEmpty())
+        return;
+    const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
+                      kFrameButtonsRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 class QtMessageBoxes final : public MessageBoxes {
 public:
     MsgAnswer show(const Message& message) override
@@ -37,6 +54,7 @@ public:
             box.setEscapeButton(cancel);
             box.setDefaultButton(message.defaultAnswer == MsgAnswer::Ok ? ok : cancel);
         }
+        keepTitleWhole(box, message.title);
         box.exec();
         return box.clickedButton() == ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
     }

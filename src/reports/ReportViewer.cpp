@@ -58,7 +58,11 @@ QPushButton* exportButton(const QString& caption, const char* name, QWidget* par
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setFont(QFont(QString::fromLatin1(kThaiFace), kButtonPoints));
+    // Its own sheet: the skin's large buttons would not fit the caption into the button's place.
+    button->setStyleSheet(QStringLiteral("QPushButton { font: %1pt \"%2\"; font-weight: normal; "
+                                         "padding: 0 2px; min-height: 0; }")
+                              .arg(kButtonPoints)
+                              .arg(QString::fromLatin1(kThaiFace)));
     button->setAutoDefault(false);
     return button;
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -178,6 +179,26 @@ private slots:
         main.pageButtons[MainWindow::Exposure]->click();
         QVERIFY(!main.openExposurePage()->inCustomerView());
         QCOMPARE(boxes.count(), 0);
+    }
+
+    // The page in front fills the area the strip leaves it, shown and hidden again.
+    void pageFollowsTheStrip()
+    {
+        TestBook book;
+        book.connect();
+        MainWindow main;
+        main.show();
+        main.pageButtons[MainWindow::Exposure]->click();
+        QWidget* page = main.openExposurePage();
+        const QWidget* area = main.mdiArea->viewport();
+        QTRY_COMPARE(page->height(), area->height());
+        const int full = page->height();
+        main.showCustomerStrip({QStringLiteral("Ann"), QStringLiteral("10"), QStringLiteral("25")});
+        QTRY_VERIFY(page->height() < full);
+        QTRY_COMPARE(page->height(), area->height());
+        main.hideCustomerStrip();
+        QTRY_COMPARE(area->height(), full);
+        QTRY_COMPARE(page->height(), full);
     }
 
     void settingsLeavesPageState()
