@@ -19,12 +19,7 @@ using namespace tally::bench;
 
 namespace {
 
-const QString kPassword = QStringLiteral("bench");
-constexpr int kCustomers = 500;
-constexpr int kBookLines = 100000;
-constexpr int kPopular = 20;
 constexpr int kRounds = 5;
-const CategoryRates kRates{500, 100, 70, 12, 3, 100, 70, 4};
 
 // The random book with kPopular popular numbers of two and three digits, left open.
 std::unique_ptr<Database> makeBook(const QString& path, QRandomGenerator& random)

@@ -21,9 +21,6 @@ using namespace tally::bench;
 
 namespace {
 
-const QString kPassword = QStringLiteral("bench");
-constexpr int kCustomers = 500;
-constexpr int kBookLines = 100000;
 constexpr int kRounds = 3;
 
 // 1,000 lines spread over the eight grids, tod grids included.

@@ -19,12 +19,7 @@ using namespace tally::bench;
 
 namespace {
 
-const QString kPassword = QStringLiteral("bench");
-constexpr int kCustomers = 500;
-constexpr int kBookLines = 100000;
-constexpr int kPopular = 20;
 constexpr int kRounds = 5;
-constexpr CategoryRates kRates{500, 100, 70, 12, 3, 100, 70, 4};
 
 DigitBoxes randomBoxes(QRandomGenerator& random)
 {

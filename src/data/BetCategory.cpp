@@ -36,4 +36,33 @@ std::optional<BetCategory> categoryOf(bool updown, int numType, int num23)
     return std::nullopt;
 }
 
+QString kindText(int numType)
+{
+    switch (numType) {
+    case Straight:
+        return QStringLiteral("ตรง");
+    case Tod:
+        return QStringLiteral("โต๊ด");
+    case Run:
+        return QStringLiteral("วิ่ง");
+    default:
+        return QString();
+    }
+}
+
+QString kindLabel(int numType, bool updown)
+{
+    // No list holds bottom tod numbers, so that pair has no label.
+    const QString kind = kindText(numType);
+    if (kind.isEmpty() || (!updown && numType == Tod))
+        return QString();
+    return kind + (updown ? QStringLiteral("-บน") : QStringLiteral("-ล่าง"));
+}
+
+QString kindLabel(BetCategory category)
+{
+    const CategoryInfo& info = categoryInfo(category);
+    return kindLabel(info.numType, info.updown);
+}
+
 } // namespace tally

@@ -34,6 +34,13 @@ inline qint16 rateOf(const CategoryRates& rates, BetCategory category)
 {
     return rates[static_cast<size_t>(categoryIndex(category))];
 }
+// The kind of a numType: "ตรง", "โต๊ด", "วิ่ง"; "" for any other code.
+QString kindText(int numType);
+// The kind with its side, as the lines and the winners show it: "ตรง-บน", "โต๊ด-บน", "วิ่ง-บน",
+// "ตรง-ล่าง", "วิ่ง-ล่าง"; "" for any other pair.
+QString kindLabel(int numType, bool updown);
+QString kindLabel(BetCategory category);
+
 inline bool isTopSide(BetCategory category)
 {
     return categoryInfo(category).updown;

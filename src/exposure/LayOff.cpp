@@ -109,29 +109,6 @@ qint64 linesTotal(const QList<NumberLine>& lines)
     return total;
 }
 
-QString kindText(int numType)
-{
-    switch (numType) {
-    case Straight:
-        return QStringLiteral("ตรง");
-    case Tod:
-        return QStringLiteral("โต๊ด");
-    case Run:
-        return QStringLiteral("วิ่ง");
-    default:
-        return QString();
-    }
-}
-
-QString kindLabel(int numType, bool updown)
-{
-    // No list holds bottom tod numbers, so that pair has no label.
-    const QString kind = kindText(numType);
-    if (kind.isEmpty() || (!updown && numType == Tod))
-        return QString();
-    return kind + (updown ? QStringLiteral("-บน") : QStringLiteral("-ล่าง"));
-}
-
 std::optional<LayOffRefusal> checkLayOff(bool linesListed, const std::optional<NumberLine>& chosen,
                                          const QString& amountText)
 {

@@ -42,11 +42,6 @@ struct NumberLine {
 QList<NumberLine> loadNumberLines(const Database& db, const ReviewedNumber& number);
 qint64 linesTotal(const QList<NumberLine>& lines);
 
-// The kind of a numType: "ตรง", "โต๊ด", "วิ่ง"; "" for any other code.
-QString kindText(int numType);
-// The kind column: "ตรง-บน", "โต๊ด-บน", "วิ่ง-บน", "ตรง-ล่าง", "วิ่ง-ล่าง"; "" for any other pair.
-QString kindLabel(int numType, bool updown);
-
 inline const QString kChooseLineToLayOff =
     QStringLiteral("กรุณาเลือก ( ลูกค้าที่ต้องการคัดเลข ก่อน ) โปรดลองใหม่อีกครั้ง . . .");
 inline const QString kLayOffAmountEmpty = QStringLiteral("กรุณาระบุ ( จำนวนเงิน ) ที่ต้องการคัดออก  ก่อนเริ่มบันทึก");

@@ -156,26 +156,6 @@ std::array<QStringList, 8> winningNumbers(const DrawNumbers& draw)
     return wins;
 }
 
-QString kindLabel(BetCategory category)
-{
-    switch (category) {
-    case BetCategory::Up3:
-    case BetCategory::Up2:
-        return QStringLiteral("ตรง-บน");
-    case BetCategory::Tod3:
-    case BetCategory::Tod2:
-        return QStringLiteral("โต๊ด-บน");
-    case BetCategory::RunUp:
-        return QStringLiteral("วิ่ง-บน");
-    case BetCategory::Down3:
-    case BetCategory::Down2:
-        return QStringLiteral("ตรง-ล่าง");
-    case BetCategory::RunDown:
-        return QStringLiteral("วิ่ง-ล่าง");
-    }
-    return QString();
-}
-
 std::array<QString, 7> winnerCells(const WinnerRow& row)
 {
     const QString blank = QStringLiteral(" ");

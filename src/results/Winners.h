@@ -69,9 +69,6 @@ struct WinnerRow {
     bool halved = false; // the page tints the payout cell
 };
 
-// The kind label of the result grid: "ตรง-บน", "โต๊ด-บน", "วิ่ง-บน", "ตรง-ล่าง" or "วิ่ง-ล่าง".
-QString kindLabel(BetCategory category);
-
 // The headings of the result grid's seven columns, and the texts of one row under them.
 inline const std::array<QString, 7> kWinnerHeadings{
     QStringLiteral("ประเภท"), QStringLiteral("เลข"),    QStringLiteral("หัก %"),    QStringLiteral("ถูก"),
