@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the program and the tests need (when missing),
-# then configures and builds. Run as root on Debian 12.
+# then configures the build. Run as root on Debian 12; run.sh and test.sh build what they need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,4 +26,3 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
