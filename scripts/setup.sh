@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+  qt6-tools-dev qt6-l10n-tools
   libx11-dev libxtst-dev xvfb x11-xkb-utils
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base
   libsqlcipher-dev
