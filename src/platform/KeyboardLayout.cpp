@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
+#include <QByteArray>
 #include <windows.h>
 #endif
 
