@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the program and the tests need (when missing),
-# then configures and builds. Run as root on Debian 12.
+# then configures the build. Run as root on Debian 12; run.sh and test.sh build what they need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+  qt6-tools-dev qt6-l10n-tools
+  libx11-dev libxtst-dev xvfb x11-xkb-utils
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base
   libsqlcipher-dev
   fonts-thai-tlwg
@@ -26,4 +28,3 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"

@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramEnd.h"
 #include "platform/SingleInstance.h"
+#include "platform/ThaiQtTexts.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ namespace tally {
 
 int runProgram()
 {
+    installThaiQtTexts();
     auto copy = std::make_unique<SingleInstance>();
     if (!copy->isFirst()) {
         notify(QStringLiteral("โปรแกรมถูกเปิดใช้อยู่แล้ว !!  ไม่สามารถเปิด ซ้อนกันเกิน 1 โปรแกรมในเครื่องเดียว.."),

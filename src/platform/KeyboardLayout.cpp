@@ -1,8 +1,11 @@
 #include "platform/KeyboardLayout.h"
 
+#include "platform/KeyboardXkb.h"
+
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
+#include <QByteArray>
 #include <windows.h>
 #endif
 
@@ -11,26 +14,39 @@ namespace tally {
 namespace {
 
 #ifdef Q_OS_WIN
+// Windows names a layout by eight hexadecimal digits; US English is "00000409".
 class WindowsKeyboardLayouts final : public KeyboardLayouts {
 public:
-    QString activeLayoutName() override
+    bool usEnglishActive() override
     {
         char name[KL_NAMELENGTH] = {};
-        return GetKeyboardLayoutNameA(name) ? QString::fromLatin1(name) : QString();
+        return GetKeyboardLayoutNameA(name) && qstrcmp(name, kUsEnglish) == 0;
     }
-    void loadAndActivate(const QString& name) override
-    {
-        LoadKeyboardLayoutA(name.toLatin1().constData(), KLF_ACTIVATE);
-    }
+    void activateUsEnglish() override { LoadKeyboardLayoutA(kUsEnglish, KLF_ACTIVATE); }
+
+private:
+    static constexpr const char* kUsEnglish = "00000409";
 };
 using SystemKeyboardLayouts = WindowsKeyboardLayouts;
 #else
-// The desktop owns the layout here: nothing to ask, nothing to switch.
-class SystemKeyboardLayouts final : public KeyboardLayouts {
+// On X11 US English is the XKB group whose layout is "us"; locking it makes it the active one.
+class XkbKeyboardLayouts final : public KeyboardLayouts {
 public:
-    QString activeLayoutName() override { return {}; }
-    void loadAndActivate(const QString&) override {}
+    bool usEnglishActive() override
+    {
+        const std::optional<int> us = xkb::groupOfLayout(kUsEnglish);
+        return us && xkb::activeGroup() == us;
+    }
+    void activateUsEnglish() override
+    {
+        if (const std::optional<int> us = xkb::groupOfLayout(kUsEnglish))
+            xkb::lockGroup(*us);
+    }
+
+private:
+    static inline const QString kUsEnglish = QStringLiteral("us");
 };
+using SystemKeyboardLayouts = XkbKeyboardLayouts;
 #endif
 
 KeyboardLayouts* replaced = nullptr;
@@ -48,22 +64,17 @@ void setKeyboardLayouts(KeyboardLayouts* layouts)
     replaced = layouts;
 }
 
-bool switchKeyboardLayout(const QString& name)
+bool useEnglishKeyboard()
 {
     try {
         KeyboardLayouts& layouts = keyboardLayouts();
-        if (layouts.activeLayoutName() == name)
+        if (layouts.usEnglishActive())
             return true;
-        layouts.loadAndActivate(name);
-        return layouts.activeLayoutName() == name;
+        layouts.activateUsEnglish();
+        return layouts.usEnglishActive();
     } catch (...) {
         return false;
     }
-}
-
-bool useEnglishKeyboard()
-{
-    return switchKeyboardLayout(kLayoutUsEnglish);
 }
 
 } // namespace tally

@@ -1,30 +1,26 @@
 #pragma once
 
-#include <QString>
-
 namespace tally {
 
-// The operating system's keyboard layouts, named by eight hexadecimal digits ("00000409" is
-// US English). Windows switches for real; elsewhere the layouts are left to the desktop.
+// The desktop's keyboard layouts, as far as the program touches them: numeric boxes want the
+// US English layout. On X11 a layout is an XKB group; where the desktop has no US English layout,
+// or gives no way to switch (Wayland, offscreen), nothing switches.
 class KeyboardLayouts {
 public:
     virtual ~KeyboardLayouts() = default;
-    // The name of the active layout; empty when it cannot be told.
-    virtual QString activeLayoutName() = 0;
-    // Loads the layout and makes it the active one.
-    virtual void loadAndActivate(const QString& name) = 0;
+    // Whether US English is the active layout; false when it cannot be told.
+    virtual bool usEnglishActive() = 0;
+    // Makes US English the active layout, where the desktop has one.
+    virtual void activateUsEnglish() = 0;
 };
 
 KeyboardLayouts& keyboardLayouts();
 // Replaces the layouts (tests); nullptr puts the real ones back.
 void setKeyboardLayouts(KeyboardLayouts* layouts);
 
-inline const QString kLayoutUsEnglish = QStringLiteral("00000409");
-
-// Makes the named layout the active one unless it is already; true when it is active at the end.
+// What every numeric box does on getting the focus: makes US English the active layout unless it
+// already is; true when it is active at the end. Nothing switches back when the box is left.
 // Failures are ignored: the user keeps the layout in use.
-bool switchKeyboardLayout(const QString& name);
-// What every numeric box does on getting the focus.
 bool useEnglishKeyboard();
 
 } // namespace tally

@@ -1,5 +1,7 @@
 #include "platform/KeyboardLocks.h"
 
+#include "platform/KeyboardXkb.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -11,7 +13,8 @@ namespace tally {
 
 namespace {
 #ifndef Q_OS_WIN
-// Linux shows each keyboard's lock lights under /sys/class/leds as "inputN::capslock".
+// Linux shows each keyboard's lock lights under /sys/class/leds as "inputN::capslock"; a desktop
+// user often may not read them.
 bool ledOn(const QString& suffix)
 {
     const QDir leds(QStringLiteral("/sys/class/leds"));
@@ -22,6 +25,13 @@ bool ledOn(const QString& suffix)
     }
     return false;
 }
+
+// The X server knows its lock lights whoever runs the program; the LED files stand in elsewhere.
+bool lockOn(const char* indicator, const QString& ledSuffix)
+{
+    const std::optional<bool> lit = xkb::indicatorOn(indicator);
+    return lit ? *lit : ledOn(ledSuffix);
+}
 #endif
 } // namespace
 
@@ -30,7 +40,7 @@ bool capsLockOn()
 #ifdef Q_OS_WIN
     return (GetKeyState(VK_CAPITAL) & 1) != 0;
 #else
-    return ledOn(QStringLiteral("capslock"));
+    return lockOn("Caps Lock", QStringLiteral("capslock"));
 #endif
 }
 
@@ -39,7 +49,7 @@ bool numLockOn()
 #ifdef Q_OS_WIN
     return (GetKeyState(VK_NUMLOCK) & 1) != 0;
 #else
-    return ledOn(QStringLiteral("numlock"));
+    return lockOn("Num Lock", QStringLiteral("numlock"));
 #endif
 }
 

@@ -2,8 +2,8 @@
 
 namespace tally {
 
-// Whether Caps Lock and Num Lock are on, for the status bar. Where the system does not tell,
-// both read as off.
+// Whether Caps Lock and Num Lock are on, for the status bar: from the X server's lock lights, else
+// from the keyboard LEDs Linux shows. Where neither tells, both read as off.
 bool capsLockOn();
 bool numLockOn();
 

@@ -22,16 +22,16 @@ class RecordingLayouts final : public KeyboardLayouts {
 public:
     RecordingLayouts() { setKeyboardLayouts(this); }
     ~RecordingLayouts() override { setKeyboardLayouts(nullptr); }
-    QString activeLayoutName() override { return active; }
-    void loadAndActivate(const QString& name) override
+    bool usEnglishActive() override { return usEnglish; }
+    void activateUsEnglish() override
     {
-        loads << name;
-        if (!refusesToLoad)
-            active = name;
+        ++switches;
+        if (!refusesToSwitch)
+            usEnglish = true;
     }
-    QString active;
-    QStringList loads;
-    bool refusesToLoad = false;
+    bool usEnglish = false;
+    int switches = 0;
+    bool refusesToSwitch = false;
 };
 
 // A key as the keyboard delivers it, with any character (Thai included).
@@ -220,36 +220,35 @@ private slots:
 
     void focusSwitchesToEnglish_data()
     {
-        QTest::addColumn<QString>("active");
-        QTest::addColumn<QStringList>("loads");
-        QTest::newRow("us english already") << QStringLiteral("00000409") << QStringList();
-        QTest::newRow("thai") << QStringLiteral("0000041E") << QStringList({"00000409"});
+        QTest::addColumn<bool>("usEnglish");
+        QTest::addColumn<int>("switches");
+        QTest::newRow("us english already") << true << 0;
+        QTest::newRow("thai") << false << 1;
     }
     void focusSwitchesToEnglish()
     {
-        QFETCH(QString, active);
-        QFETCH(QStringList, loads);
+        QFETCH(bool, usEnglish);
+        QFETCH(int, switches);
         RecordingLayouts layouts;
-        layouts.active = active;
+        layouts.usEnglish = usEnglish;
         QVERIFY(useEnglishKeyboard());
-        QCOMPARE(layouts.loads, loads);
+        QCOMPARE(layouts.switches, switches);
 
-        layouts.active = active;
-        layouts.loads.clear();
+        layouts.usEnglish = usEnglish;
+        layouts.switches = 0;
         makeNumericBox(box, NumericKeys::DigitsOnly);
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(box, &in);
-        QCOMPARE(layouts.loads, loads);
-        QCOMPARE(layouts.active, QStringLiteral("00000409"));
+        QCOMPARE(layouts.switches, switches);
+        QVERIFY(layouts.usEnglish);
     }
 
-    void layoutThatWillNotLoadReportsFalse()
+    void layoutThatWillNotSwitchReportsFalse()
     {
         RecordingLayouts layouts;
-        layouts.active = QStringLiteral("0000041E");
-        layouts.refusesToLoad = true;
-        QVERIFY(!switchKeyboardLayout(QStringLiteral("00000409")));
-        QCOMPARE(layouts.loads, QStringList({"00000409"}));
+        layouts.refusesToSwitch = true;
+        QVERIFY(!useEnglishKeyboard());
+        QCOMPARE(layouts.switches, 1);
     }
 
     void handlerReplacesOrDropsKeys()

@@ -1,0 +1,245 @@
+// The keyboard on a real X server: the numeric boxes' switch to US English and the CAPS and NUM
+// panels of the status bar. The test starts its own Xvfb before the application connects to it.
+#include "app/MainWindow.h"
+#include "master/CustomersPage.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TestBook.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Xlib's macros clash with Qt's names: its headers come after every Qt header.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+extern char** environ;
+
+using namespace tally;
+using namespace tally::test;
+
+namespace {
+
+// An Xvfb server on the first free display from :41 to :49, stopped at the end.
+class XvfbServer {
+public:
+    XvfbServer()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        installed = !program.isEmpty();
+        for (int number = 41; installed && number <= 49 && !pid_; ++number)
+            start(program.toLocal8Bit(), number);
+    }
+    ~XvfbServer() { stop(pid_); }
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    bool running() const { return pid_ != 0; }
+    bool installed = false;
+    QByteArray name; // ":41"
+
+private:
+    void start(QByteArray program, int number)
+    {
+        const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(number);
+        if (QFile::exists(lock))
+            return;
+        QByteArray display = ':' + QByteArray::number(number);
+        std::vector<QByteArray> args{program, display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (QByteArray& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int failed = posix_spawn(&pid, program.constData(), &quiet, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (failed)
+            return;
+        // Ready when this server holds the display's lock and takes connections; another test
+        // that took the display first makes it end.
+        for (int wait = 0; wait < 200; ++wait) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid)
+                return;
+            if (ownsLock(lock, pid)) {
+                if (Display* server = XOpenDisplay(display.constData())) {
+                    XCloseDisplay(server);
+                    pid_ = pid;
+                    name = display;
+                    return;
+                }
+            }
+            usleep(50'000);
+        }
+        stop(pid);
+    }
+    static bool ownsLock(const QString& lock, pid_t pid)
+    {
+        QFile file(lock);
+        return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toInt() == pid;
+    }
+    static void stop(pid_t pid)
+    {
+        if (pid) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    pid_t pid_ = 0;
+};
+
+XvfbServer* xvfb = nullptr;
+
+} // namespace
+
+class TestXKeyboard : public QObject {
+    Q_OBJECT
+
+    Display* probe = nullptr; // the test's own connection, to set and read the keyboard
+    std::unique_ptr<TestBook> book;
+    std::unique_ptr<ScriptedMessageBoxes> boxes;
+    std::unique_ptr<MainWindow> window;
+    CustomersPage* customers = nullptr;
+
+    void useLayouts(const QString& layouts)
+    {
+        const int code = QProcess::execute(QStringLiteral("setxkbmap"),
+                                           {QStringLiteral("-display"), QString::fromLatin1(xvfb->name),
+                                            QStringLiteral("-layout"), layouts});
+        QCOMPARE(code, 0);
+    }
+    int activeGroup()
+    {
+        XkbStateRec state{};
+        XkbGetState(probe, XkbUseCoreKbd, &state);
+        return state.group;
+    }
+    void pressAndRelease(KeySym key)
+    {
+        const KeyCode code = XKeysymToKeycode(probe, key);
+        XTestFakeKeyEvent(probe, code, True, CurrentTime);
+        XTestFakeKeyEvent(probe, code, False, CurrentTime);
+        XSync(probe, False);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!xvfb->installed)
+            QSKIP("Xvfb is not installed");
+        QVERIFY2(xvfb->running(), "no Xvfb could start on a display from :41 to :49");
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        probe = XOpenDisplay(xvfb->name.constData());
+        QVERIFY(probe);
+
+        book = std::make_unique<TestBook>();
+        book->connect();
+        boxes = std::make_unique<ScriptedMessageBoxes>();
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->pageButtons[MainWindow::Customers]->click();
+        customers = qobject_cast<CustomersPage*>(window->openPage(MainWindow::Customers));
+        QVERIFY(customers);
+    }
+    void cleanupTestCase()
+    {
+        window.reset();
+        if (probe)
+            XCloseDisplay(probe);
+    }
+
+    void numericBoxSwitchesToUsEnglish_data()
+    {
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("thai active") << QStringLiteral("th,us") << 0 << 1;
+        QTest::newRow("us english already") << QStringLiteral("th,us") << 1 << 1;
+        QTest::newRow("us english is the first group") << QStringLiteral("us,th") << 1 << 0;
+        QTest::newRow("thai only") << QStringLiteral("th") << 0 << 0;
+        QTest::newRow("thai and german") << QStringLiteral("th,de") << 0 << 0;
+        QTest::newRow("german active, no us") << QStringLiteral("th,de") << 1 << 1;
+    }
+    void numericBoxSwitchesToUsEnglish()
+    {
+        QFETCH(QString, layouts);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        useLayouts(layouts);
+        XkbLockGroup(probe, XkbUseCoreKbd, unsigned(before));
+        XSync(probe, False);
+        QCOMPARE(activeGroup(), before);
+
+        customers->nameBox->setFocus();
+        QTRY_VERIFY(customers->nameBox->hasFocus());
+        QCOMPARE(activeGroup(), before); // a text box leaves the layout alone
+        customers->contactBox->setFocus();
+        QTRY_VERIFY(customers->contactBox->hasFocus());
+        QCOMPARE(activeGroup(), after);
+        customers->nameBox->setFocus(); // leaving the box switches nothing back
+        QTRY_VERIFY(customers->nameBox->hasFocus());
+        QCOMPARE(activeGroup(), after);
+    }
+
+    void lockPanelsFollowTheKeyboard_data()
+    {
+        QTest::addColumn<KeySym>("key");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("lit");
+        QTest::newRow("caps lock") << KeySym(XK_Caps_Lock) << 1 << QStringLiteral("CAPS");
+        QTest::newRow("num lock") << KeySym(XK_Num_Lock) << 2 << QStringLiteral("NUM");
+    }
+    void lockPanelsFollowTheKeyboard()
+    {
+        QFETCH(KeySym, key);
+        QFETCH(int, panel);
+        QFETCH(QString, lit);
+        useLayouts(QStringLiteral("th,us"));
+        QLabel* shown = window->statusPanels[size_t(panel)];
+        QTRY_COMPARE(shown->text(), QString());
+        pressAndRelease(key);
+        QTRY_COMPARE(shown->text(), lit);
+        pressAndRelease(key);
+        QTRY_COMPARE(shown->text(), QString());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The server must run before the application connects to it.
+    XvfbServer server;
+    xvfb = &server;
+    if (server.running()) {
+        qputenv("DISPLAY", server.name);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    TestXKeyboard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_xkeyboard.moc"
