@@ -3,6 +3,7 @@
 #include "reports/ReportExport.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportViewer.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedSaveDialogs.h"
 #include "support/XlsReadBack.h"
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+
+#include <optional>
 
 using namespace tally;
 using namespace tally::test;
@@ -292,24 +295,41 @@ private slots:
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
+    // Every export tells a failed write with its reason and leaves nothing; 4 KB left is the
+    // kernel's file size limit, which cuts the writes as a full disk does.
     void failedWriteLeavesNoFile_data()
     {
         QTest::addColumn<bool>("pdf");
-        QTest::newRow("excel") << false;
-        QTest::newRow("pdf") << true;
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("reason");
+        const QString folderMissing = QStringLiteral("ไม่พบโฟลเดอร์ที่จะบันทึกไฟล์");
+        const QString writeFailed = QStringLiteral("เขียนข้อมูลลงไฟล์ไม่สำเร็จ");
+        QTest::newRow("excel, no folder") << false << QStringLiteral("gone/list") << -1 << folderMissing;
+        QTest::newRow("pdf, no folder") << true << QStringLiteral("gone/list") << -1 << folderMissing;
+        QTest::newRow("excel, 4 KB left") << false << QStringLiteral("list") << 4096 << writeFailed;
+        QTest::newRow("pdf, 4 KB left") << true << QStringLiteral("list") << 4096 << writeFailed;
     }
     void failedWriteLeavesNoFile()
     {
         QFETCH(bool, pdf);
+        QFETCH(QString, chosen);
+        QFETCH(int, limit);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         ScriptedSaveDialogs dialogs;
         ScriptedMessageBoxes boxes;
-        dialogs.choose(dir.filePath(QStringLiteral("gone/list")));
+        dialogs.choose(dir.filePath(chosen));
         auto viewer = exposureViewer(exposure(), nullptr);
-        QTest::mouseClick(pdf ? viewer->pdfButton : viewer->excelButton, Qt::LeftButton);
+        {
+            std::optional<FileSizeLimit> cut;
+            if (limit >= 0)
+                cut.emplace(rlim_t(limit));
+            QTest::mouseClick(pdf ? viewer->pdfButton : viewer->excelButton, Qt::LeftButton);
+        }
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
-        QCOMPARE(boxes.last().text, QStringLiteral("ไม่พบโฟลเดอร์ที่จะบันทึกไฟล์"));
+        QCOMPARE(boxes.last().text, reason);
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
