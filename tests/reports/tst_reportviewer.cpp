@@ -61,6 +61,12 @@ LaidOffReportSource laidOff()
     return source;
 }
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString pdfText(const QString& path)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -293,6 +299,74 @@ private slots:
         QCOMPARE(dialogs.asked().size(), 1);
         QCOMPARE(boxes.count(), 0);
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // The save dialog asks about the name it returns; when the added extension names another
+    // existing file, the export asks before replacing it, Cancel the default.
+    void replaceQuestionForTheAddedExtension_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("answerOk");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("written");
+        const QString owXls = QStringLiteral("มีไฟล์ ow.xls อยู่แล้ว ต้องการบันทึกทับหรือไม่ ?");
+        QTest::newRow("excel, cancelled") << false << "ow"
+                                          << "ow.xls" << false << owXls << QString();
+        QTest::newRow("excel, replaced") << false << "ow"
+                                         << "ow.xls" << true << owXls << "ow.xls";
+        QTest::newRow("pdf, cancelled")
+            << true << "ow"
+            << "ow.pdf" << false << QStringLiteral("มีไฟล์ ow.pdf อยู่แล้ว ต้องการบันทึกทับหรือไม่ ?") << QString();
+        QTest::newRow("no such file") << false << "ow" << QString() << false << QString() << "ow.xls";
+        QTest::newRow("typed with the extension: the dialog asked")
+            << false << "ow.xls"
+            << "ow.xls" << false << QString() << "ow.xls";
+        QTest::newRow("only the typed name exists") << false << "ow"
+                                                    << "ow" << false << QString() << "ow.xls";
+    }
+    void replaceQuestionForTheAddedExtension()
+    {
+        QFETCH(bool, pdf);
+        QFETCH(QString, chosen);
+        QFETCH(QString, existing);
+        QFETCH(bool, answerOk);
+        QFETCH(QString, question);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        const QByteArray old("old");
+        if (!existing.isEmpty()) {
+            QFile earlier(dir.filePath(existing));
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write(old);
+        }
+        ScriptedSaveDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        boxes.answer(answerOk ? MsgAnswer::Ok : MsgAnswer::Cancel);
+        dialogs.choose(dir.filePath(chosen));
+        auto viewer = laidOffViewer(laidOff(), nullptr);
+        QTest::mouseClick(pdf ? viewer->pdfButton : viewer->excelButton, Qt::LeftButton);
+
+        if (question.isEmpty()) {
+            QCOMPARE(boxes.count(), 0);
+        } else {
+            QCOMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.last().text, question);
+            QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการบันทึกทับ"));
+            QCOMPARE(boxes.last().buttons, MsgButtons::OkCancel);
+            QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);
+        }
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        QStringList expected{existing, written};
+        expected.removeAll(QString());
+        expected.removeDuplicates();
+        expected.sort();
+        QCOMPARE(files, expected);
+        if (!existing.isEmpty() && existing != written)
+            QCOMPARE(contentOf(dir.filePath(existing)), old);
+        if (!written.isEmpty())
+            QVERIFY(contentOf(dir.filePath(written)).startsWith(pdf ? "%PDF" : "\xD0\xCF\x11\xE0"));
     }
 
     // Every export tells a failed write with its reason and leaves nothing; 4 KB left is the
