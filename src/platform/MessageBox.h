@@ -34,6 +34,7 @@ inline const QString kTitleStatus = QStringLiteral("รายงานสถา�
 inline const QString kTitleError = QStringLiteral("รายงานความผิดพลาด");
 inline const QString kTitleConfirmDelete = QStringLiteral("ยืนยันการลบข้อมูล");
 inline const QString kTitleConfirmAdd = QStringLiteral("ยืนยันการเพิ่มข้อมูล");
+inline const QString kTitleConfirmReplace = QStringLiteral("ยืนยันการบันทึกทับ");
 
 // A box with the OK button only.
 void notify(const QString& text, const QString& title, MsgIcon icon);

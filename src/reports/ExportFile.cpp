@@ -8,38 +8,57 @@ namespace tally {
 
 namespace {
 
-QString folderMissingText()
-{
-    return QStringLiteral("ไม่พบโฟลเดอร์ที่จะบันทึกไฟล์");
-}
+// The reasons a write is refused with.
+const QString kFolderMissing = QStringLiteral("ไม่พบโฟลเดอร์ที่จะบันทึกไฟล์");
+const QString kNoPermission = QStringLiteral("ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้");
+const QString kDiskFull = QStringLiteral("พื้นที่ในดิสก์ไม่พอสำหรับบันทึกไฟล์");
+const QString kWriterFailed = QStringLiteral("สร้างไฟล์ไม่สำเร็จ");
+const QString kOpenFailed = QStringLiteral("เปิดไฟล์เพื่อบันทึกไม่ได้");
+const QString kWriteFailed = QStringLiteral("เขียนข้อมูลลงไฟล์ไม่สำเร็จ");
+const QString kRenameFailed = QStringLiteral("บันทึกไฟล์ในชื่อนี้ไม่ได้");
 
-QString noPermissionText()
-{
-    return QStringLiteral("ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้");
-}
+enum class WriteStep { Open, Write, Rename };
 
-QString diskFullText()
-{
-    return QStringLiteral("พื้นที่ในดิสก์ไม่พอสำหรับบันทึกไฟล์");
-}
-
-QString writerFailedText()
-{
-    return QStringLiteral("สร้างไฟล์ไม่สำเร็จ");
-}
-
-// Why a write failed, in our words where we know the cause, else in the system's.
-QString failureReason(const QSaveFile& file, const QString& path)
+// Why a step failed, by its cause where we know it, else by the step.
+QString failureReason(const QSaveFile& file, const QString& path, WriteStep step)
 {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())
-        return folderMissingText();
+        return kFolderMissing;
     if (file.error() == QFileDevice::ResourceError)
-        return diskFullText();
+        return kDiskFull;
     if (!QFileInfo(target.absolutePath()).isWritable() || (target.exists() && !target.isWritable()))
-        return noPermissionText();
-    return file.errorString();
+        return kNoPermission;
+    switch (step) {
+    case WriteStep::Open:
+        return kOpenFailed;
+    case WriteStep::Write:
+        return kWriteFailed;
+    case WriteStep::Rename:
+        break;
+    }
+    return kRenameFailed;
 }
+
+// A save file whose every write is whole or fails with the file's error. When the disk fills, the
+// system takes the part that fits without an error; a writer that does not check (the PDF engine)
+// would go on and the cut file would pass as whole.
+class WholeWriteFile final : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        for (qint64 done = 0; done < length;) {
+            const qint64 written = QSaveFile::writeData(data + done, length - done);
+            if (written <= 0)
+                return -1;
+            done += written;
+        }
+        return length;
+    }
+};
 
 } // namespace
 
@@ -61,29 +80,26 @@ QString exportPath(const QString& chosenName, ExportKind kind)
 
 QString writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failureReason(file, path);
+    WholeWriteFile file(path);
+    // Unbuffered: commit() would flush a buffer's last bytes itself and give the file its name
+    // even when that flush fails on a full disk. Each write reaches the disk and fails there.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failureReason(file, path, WriteStep::Open);
     // Leaving without commit() discards the temporary file.
-    if (!write(file))
-        return file.error() == QFileDevice::NoError ? writerFailedText() : failureReason(file, path);
+    const bool written = write(file);
+    if (file.error() != QFileDevice::NoError)
+        return failureReason(file, path, WriteStep::Write);
+    if (!written)
+        return kWriterFailed;
     if (!file.commit())
-        return failureReason(file, path);
+        return failureReason(file, path, WriteStep::Rename);
     return {};
 }
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    // A short write (the disk filling up) is retried so that the next one reports the cause.
-    return writeFileAtomically(path, [&bytes](QIODevice& device) {
-        for (qsizetype done = 0; done < bytes.size();) {
-            const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
-            if (written <= 0)
-                return false;
-            done += written;
-        }
-        return true;
-    });
+    return writeFileAtomically(path,
+                               [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
 }
 
 } // namespace tally

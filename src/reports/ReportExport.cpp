@@ -6,6 +6,8 @@
 #include "reports/ReportTexts.h"
 #include "reports/XlsWriter.h"
 
+#include <QFileInfo>
+
 namespace tally {
 
 namespace {
@@ -35,6 +37,17 @@ QString writePdfFile(const PreparedReport& report, const QString& path)
     return writeFileAtomically(path, [&report](QIODevice& device) { return writePdf(device, report); });
 }
 
+// The save dialog asks before it returns the name of an existing file; the extension added after
+// it may name another one, and then the export asks itself. Cancel is the default.
+bool mayReplace(const QString& chosen, const QString& path)
+{
+    const QFileInfo target(path);
+    if (path == chosen || !target.exists() || target.isDir())
+        return true;
+    return confirm(report_texts::kReplaceQuestionLead + target.fileName() + report_texts::kReplaceQuestionEnd,
+                   kTitleConfirmReplace, MsgIcon::Exclamation);
+}
+
 } // namespace
 
 void exportReport(const PreparedReport& report, ExportKind kind, QWidget* parent, const QDateTime& now)
@@ -43,6 +56,8 @@ void exportReport(const PreparedReport& report, ExportKind kind, QWidget* parent
     if (!chosen || chosen->isEmpty())
         return;
     const QString path = exportPath(*chosen, kind);
+    if (!mayReplace(*chosen, path))
+        return;
     const QString failure = kind == ExportKind::Excel ? writeExcel(report, path) : writePdfFile(report, path);
     if (!failure.isEmpty())
         reportStatus(failure);

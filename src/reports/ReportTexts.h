@@ -16,6 +16,9 @@ inline const QString kExcelButtonCaption = QStringLiteral("ส่งออก Ex
 inline const QString kPrintToolCaption = QStringLiteral("พิมพ์..");
 inline const QString kExcelDialogTitle = QStringLiteral("เลือกตำแหน่งบันทึก Excel");
 inline const QString kPdfDialogTitle = QStringLiteral("เลือกตำแหน่งบันทึก PDF");
+// Asked before an export replaces a file the save dialog did not ask about: lead, file name, end.
+inline const QString kReplaceQuestionLead = QStringLiteral("มีไฟล์ ");
+inline const QString kReplaceQuestionEnd = QStringLiteral(" อยู่แล้ว ต้องการบันทึกทับหรือไม่ ?");
 
 // Winners.
 inline const QString kKindHead = QStringLiteral("ประเภท");

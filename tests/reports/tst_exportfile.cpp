@@ -1,11 +1,15 @@
 #include "reports/ExportFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace tally;
+using namespace tally::test;
 
 namespace {
 
@@ -20,7 +24,12 @@ QStringList entriesOf(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// What holds the name when the new file is to take it.
+enum class NameHolder { EarlierFile, Folder, FolderMadeWhileWriting };
+
 } // namespace
+
+Q_DECLARE_METATYPE(NameHolder)
 
 class TestExportFile : public QObject {
     Q_OBJECT
@@ -117,6 +126,70 @@ private slots:
         QCOMPARE(reason, QStringLiteral("สร้างไฟล์ไม่สำเร็จ"));
         QCOMPARE(contentOf(path), QByteArray("earlier"));
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("x.pdf")});
+    }
+
+    // Each step of writing can fail: opening the temporary file, writing through the buffer,
+    // flushing what the buffer still holds, and giving the finished file its name. Each is told in
+    // Thai and leaves what held the name as it was, with no temporary file beside it. The kernel's
+    // file size limit cuts the writes as a full disk does. The writer does not check its writes,
+    // as the PDF engine does not.
+    void failureAtEachStepKeepsEarlierFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<NameHolder>("holder");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("reason");
+        const QString name = QStringLiteral("ยอด.xls");
+        const QString writeFailed = QStringLiteral("เขียนข้อมูลลงไฟล์ไม่สำเร็จ");
+        const QString renameFailed = QStringLiteral("บันทึกไฟล์ในชื่อนี้ไม่ได้");
+        QTest::newRow("open: a folder holds the name")
+            << name << NameHolder::Folder << 5632 << -1 << QStringLiteral("เปิดไฟล์เพื่อบันทึกไม่ได้");
+        QTest::newRow("write: more than the buffer holds, 4 KB left")
+            << name << NameHolder::EarlierFile << 100000 << 4096 << writeFailed;
+        QTest::newRow("flush: a 5,632-byte workbook a buffer would keep until the commit, 4 KB left")
+            << name << NameHolder::EarlierFile << 5632 << 4096 << writeFailed;
+        QTest::newRow("flush: a 5,632-byte workbook a buffer would keep until the commit, nothing left")
+            << name << NameHolder::EarlierFile << 5632 << 0 << writeFailed;
+        QTest::newRow("rename: a folder took the name meanwhile")
+            << name << NameHolder::FolderMadeWhileWriting << 5632 << -1 << renameFailed;
+        QTest::newRow("rename: no room for the temporary name beside a long one")
+            << QString(250, QLatin1Char('x')) + QStringLiteral(".xls") << NameHolder::EarlierFile << 5632
+            << -1 << renameFailed;
+    }
+    void failureAtEachStepKeepsEarlierFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(NameHolder, holder);
+        QFETCH(int, bytes);
+        QFETCH(int, limit);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const QByteArray earlier("earlier");
+        if (holder == NameHolder::EarlierFile)
+            QCOMPARE(writeFileAtomically(path, earlier), QString());
+        if (holder == NameHolder::Folder)
+            QVERIFY(QDir().mkdir(path));
+        const auto write = [&](QIODevice& device) {
+            if (holder == NameHolder::FolderMadeWhileWriting)
+                QDir().mkdir(path);
+            device.write(QByteArray(bytes, 'w'));
+            return true;
+        };
+        QString told;
+        {
+            std::optional<FileSizeLimit> cut;
+            if (limit >= 0)
+                cut.emplace(rlim_t(limit));
+            told = writeFileAtomically(path, write);
+        }
+        QCOMPARE(told, reason);
+        QCOMPARE(entriesOf(dir.path()), QStringList{name});
+        if (holder == NameHolder::EarlierFile)
+            QCOMPARE(contentOf(path), earlier);
+        else
+            QVERIFY(QFileInfo(path).isDir());
     }
 };
 

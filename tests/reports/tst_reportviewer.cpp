@@ -3,6 +3,7 @@
 #include "reports/ReportExport.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportViewer.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedSaveDialogs.h"
 #include "support/XlsReadBack.h"
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+
+#include <optional>
 
 using namespace tally;
 using namespace tally::test;
@@ -56,6 +59,12 @@ LaidOffReportSource laidOff()
                   {{QStringLiteral("3 ตัวบน"), QStringLiteral("123"), QStringLiteral("1,000")}}};
     source.bottom = {QStringLiteral("0"), {}};
     return source;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString pdfText(const QString& path)
@@ -292,24 +301,109 @@ private slots:
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
+    // The save dialog asks about the name it returns; when the added extension names another
+    // existing file, the export asks before replacing it, Cancel the default.
+    void replaceQuestionForTheAddedExtension_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("answerOk");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("written");
+        const QString owXls = QStringLiteral("มีไฟล์ ow.xls อยู่แล้ว ต้องการบันทึกทับหรือไม่ ?");
+        QTest::newRow("excel, cancelled") << false << "ow"
+                                          << "ow.xls" << false << owXls << QString();
+        QTest::newRow("excel, replaced") << false << "ow"
+                                         << "ow.xls" << true << owXls << "ow.xls";
+        QTest::newRow("pdf, cancelled")
+            << true << "ow"
+            << "ow.pdf" << false << QStringLiteral("มีไฟล์ ow.pdf อยู่แล้ว ต้องการบันทึกทับหรือไม่ ?") << QString();
+        QTest::newRow("no such file") << false << "ow" << QString() << false << QString() << "ow.xls";
+        QTest::newRow("typed with the extension: the dialog asked")
+            << false << "ow.xls"
+            << "ow.xls" << false << QString() << "ow.xls";
+        QTest::newRow("only the typed name exists") << false << "ow"
+                                                    << "ow" << false << QString() << "ow.xls";
+    }
+    void replaceQuestionForTheAddedExtension()
+    {
+        QFETCH(bool, pdf);
+        QFETCH(QString, chosen);
+        QFETCH(QString, existing);
+        QFETCH(bool, answerOk);
+        QFETCH(QString, question);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        const QByteArray old("old");
+        if (!existing.isEmpty()) {
+            QFile earlier(dir.filePath(existing));
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write(old);
+        }
+        ScriptedSaveDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        boxes.answer(answerOk ? MsgAnswer::Ok : MsgAnswer::Cancel);
+        dialogs.choose(dir.filePath(chosen));
+        auto viewer = laidOffViewer(laidOff(), nullptr);
+        QTest::mouseClick(pdf ? viewer->pdfButton : viewer->excelButton, Qt::LeftButton);
+
+        if (question.isEmpty()) {
+            QCOMPARE(boxes.count(), 0);
+        } else {
+            QCOMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.last().text, question);
+            QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการบันทึกทับ"));
+            QCOMPARE(boxes.last().buttons, MsgButtons::OkCancel);
+            QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);
+        }
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        QStringList expected{existing, written};
+        expected.removeAll(QString());
+        expected.removeDuplicates();
+        expected.sort();
+        QCOMPARE(files, expected);
+        if (!existing.isEmpty() && existing != written)
+            QCOMPARE(contentOf(dir.filePath(existing)), old);
+        if (!written.isEmpty())
+            QVERIFY(contentOf(dir.filePath(written)).startsWith(pdf ? "%PDF" : "\xD0\xCF\x11\xE0"));
+    }
+
+    // Every export tells a failed write with its reason and leaves nothing; 4 KB left is the
+    // kernel's file size limit, which cuts the writes as a full disk does.
     void failedWriteLeavesNoFile_data()
     {
         QTest::addColumn<bool>("pdf");
-        QTest::newRow("excel") << false;
-        QTest::newRow("pdf") << true;
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("reason");
+        const QString folderMissing = QStringLiteral("ไม่พบโฟลเดอร์ที่จะบันทึกไฟล์");
+        const QString writeFailed = QStringLiteral("เขียนข้อมูลลงไฟล์ไม่สำเร็จ");
+        QTest::newRow("excel, no folder") << false << QStringLiteral("gone/list") << -1 << folderMissing;
+        QTest::newRow("pdf, no folder") << true << QStringLiteral("gone/list") << -1 << folderMissing;
+        QTest::newRow("excel, 4 KB left") << false << QStringLiteral("list") << 4096 << writeFailed;
+        QTest::newRow("pdf, 4 KB left") << true << QStringLiteral("list") << 4096 << writeFailed;
     }
     void failedWriteLeavesNoFile()
     {
         QFETCH(bool, pdf);
+        QFETCH(QString, chosen);
+        QFETCH(int, limit);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         ScriptedSaveDialogs dialogs;
         ScriptedMessageBoxes boxes;
-        dialogs.choose(dir.filePath(QStringLiteral("gone/list")));
+        dialogs.choose(dir.filePath(chosen));
         auto viewer = exposureViewer(exposure(), nullptr);
-        QTest::mouseClick(pdf ? viewer->pdfButton : viewer->excelButton, Qt::LeftButton);
+        {
+            std::optional<FileSizeLimit> cut;
+            if (limit >= 0)
+                cut.emplace(rlim_t(limit));
+            QTest::mouseClick(pdf ? viewer->pdfButton : viewer->excelButton, Qt::LeftButton);
+        }
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
-        QCOMPARE(boxes.last().text, QStringLiteral("ไม่พบโฟลเดอร์ที่จะบันทึกไฟล์"));
+        QCOMPARE(boxes.last().text, reason);
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
