@@ -1,40 +1,84 @@
-// The kill test: for each kind of write, a writer runs it in a loop on a fresh copy of a book and
-// is killed with SIGKILL at a random moment; the book must then open with its key, pass the
-// engine's integrity check and hold each write wholly or not at all. Prints the counts per kind
-// and ends with 1 when any book was left inconsistent or a trial could not run.
+// The kill test: for each kind of write, a writer process forked from the driver runs it in a
+// loop on a fresh copy of a book and is killed with SIGKILL inside the program's own write of a
+// random round, after a random share of the changes that write makes to the book's files. The book
+// must then open with its key, pass the engine's integrity check and hold each write wholly or not
+// at all. Whether a kill fell inside the program's write is read from the writer's marks as they
+// were when it died. Prints the counts per kind and ends with 1 when any book was left
+// inconsistent, a trial could not run, or fewer than half the kills of a kind fell inside.
 //
-//   kill_driver [--kinds save,close,clear] [--trials N] [--seed S] [--max-delay-ms D] [--list]
-#include "WriteKinds.h"
+//   kill_driver [--kinds save,close,clear] [--trials N] [--seed S] [--rounds R] [--list]
+#include "KillWriter.h"
 #include "data/Book.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
+#include <stdexcept>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tally;
 using namespace tally::test;
 
 namespace {
 
-const QString kPassword = QStringLiteral("284615");
+// A raw key: the book opens without deriving its key from a password, so that a trial takes
+// milliseconds; the pages are enciphered all the same.
+const QString kPassword =
+    QStringLiteral("x'2DD29CA851E7B56E4697B0E1F08507293D761A05CE4D1B628663F411A8086D99'");
+
+// The trial books live in memory where the system has a folder there: a kill leaves the files as
+// the kernel holds them, on a disk or not, and the disk's syncs would only slow each trial down.
+QString trialFolderTemplate()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    const QString base = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/kill_driver-XXXXXX");
+}
+
+// The longest a writer may take to reach its stop.
+constexpr int kStopTimeoutMs = 60000;
+
+// A range of numbers seen, shown as "least to most".
+struct Span {
+    qint64 least = -1;
+    qint64 most = -1;
+    void add(qint64 value)
+    {
+        least = least < 0 ? value : std::min(least, value);
+        most = std::max(most, value);
+    }
+};
 
 struct Counts {
     int trials = 0;
+    int insideWrite = 0; // the writer died inside the program's own write
     int consistent = 0;
     int inconsistent = 0;
     int notRun = 0;
-    int insideWrite = 0;      // killed while a transaction was open: its journal was left behind
-    qint64 fewestWrites = -1; // writes standing in the consistent books
-    qint64 mostWrites = -1;
+    Span changesBefore;  // file changes the write had made when the kill fell
+    Span writesStanding; // in the consistent books
     QStringList problems;
+
+    bool failed() const { return inconsistent > 0 || notRun > 0 || 2 * insideWrite < trials; }
+};
+
+// Where a kill fell, as the writer's marks held it when the writer died.
+struct Kill {
+    bool inside = false;
+    qint64 changesBefore = 0;
 };
 
 // What is wrong with the book after the kill, or nothing; counts its writes when it is whole.
@@ -49,21 +93,29 @@ std::optional<QString> examine(const WriteKind& kind, const QString& book, Count
             return QStringLiteral("integrity check: ") + integrity.join(QStringLiteral("; "));
         if (const std::optional<QString> problem = kind.check(*db))
             return problem;
-        const qint64 writes = kind.writesStanding(*db);
-        counts.fewestWrites = counts.fewestWrites < 0 ? writes : std::min(counts.fewestWrites, writes);
-        counts.mostWrites = std::max(counts.mostWrites, writes);
+        counts.writesStanding.add(kind.writesStanding(*db));
         return std::nullopt;
     } catch (const DbError& error) {
         return QStringLiteral("cannot read the book: ") + error.message();
     }
 }
 
+// The marks, in memory the forked writer shares.
+KillMarks& sharedMarks()
+{
+    void* memory =
+        mmap(nullptr, sizeof(KillMarks), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::runtime_error("no shared memory for the kill marks");
+    return *new (memory) KillMarks;
+}
+
 class Driver {
 public:
-    Driver(const QString& writer, quint32 seed, int maxDelayMs)
-        : writer_(writer)
-        , random_(seed)
-        , maxDelayUs_(maxDelayMs * 1000)
+    Driver(quint32 seed, int lastRound)
+        : random_(seed)
+        , lastRound_(lastRound)
+        , marks_(sharedMarks())
     {
     }
 
@@ -85,46 +137,94 @@ private:
         QFile::remove(book);
         QFile::remove(book + QStringLiteral("-journal"));
         QFile::copy(original, book);
-        if (!killWhileWriting(kind, book)) {
+        // From round 2 on, so that the writer knows how many changes a write makes.
+        const KillPoint point{2 + random_.bounded(lastRound_ - 1), random_.generateDouble()};
+        const std::optional<Kill> kill = killAt(kind, book, point);
+        if (!kill) {
             ++counts.notRun;
             return;
         }
-        if (QFile::exists(book + QStringLiteral("-journal")))
+        if (kill->inside) {
             ++counts.insideWrite;
+            counts.changesBefore.add(kill->changesBefore);
+        }
         if (const std::optional<QString> problem = examine(kind, book, counts)) {
             ++counts.inconsistent;
             if (counts.problems.size() < 5)
-                counts.problems << QStringLiteral("trial %1: %2").arg(counts.trials).arg(*problem);
+                counts.problems << QStringLiteral("trial %1 (round %2): %3")
+                                       .arg(counts.trials)
+                                       .arg(point.round)
+                                       .arg(*problem);
         } else {
             ++counts.consistent;
         }
     }
 
-    // Starts the writer, waits until it writes, lets it run a random while and kills it.
-    bool killWhileWriting(const WriteKind& kind, const QString& book)
+    // Starts the writer, waits until it stops at the point and kills it there.
+    std::optional<Kill> killAt(const WriteKind& kind, const QString& book, const KillPoint& point)
     {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(writer_, {kind.name, book, kPassword});
-        QByteArray said;
-        while (!said.contains("ready\n") && process.waitForReadyRead(30000))
-            said += process.readAllStandardOutput();
-        if (!said.contains("ready\n")) {
-            process.kill();
-            process.waitForFinished();
-            return false;
-        }
-        QThread::usleep(random_.bounded(maxDelayUs_ + 1));
-        process.kill(); // SIGKILL: no handler, no clean-up
-        process.waitForFinished();
-        return process.exitStatus() == QProcess::CrashExit;
+        int stopped = -1;
+        const pid_t writer = startWriter(kind, book, point, stopped);
+        if (writer < 0)
+            return std::nullopt;
+        // A byte when the writer stops; nothing when it ended by itself, as a failed write ends it.
+        pollfd wait{stopped, POLLIN, 0};
+        char byte = 0;
+        const bool atPoint = poll(&wait, 1, kStopTimeoutMs) == 1 && read(stopped, &byte, 1) == 1;
+        close(stopped);
+        ::kill(writer, SIGKILL); // no handler, no clean-up
+        int status = 0;
+        waitpid(writer, &status, 0);
+        if (!atPoint || !WIFSIGNALED(status))
+            return std::nullopt;
+        return Kill{marks_.inWrite == 1, marks_.changes};
     }
 
-    QString writer_;
+    // Forks the writer with fresh marks; stopped is the end of the pipe it writes to when it stops.
+    pid_t startWriter(const WriteKind& kind, const QString& book, const KillPoint& point, int& stopped)
+    {
+        new (&marks_) KillMarks;
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0)
+            return -1;
+        std::fflush(nullptr);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            close(pipeEnds[0]);
+            runWriter(kind, book, kPassword, marks_, point, pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        if (writer < 0)
+            close(pipeEnds[0]);
+        stopped = pipeEnds[0];
+        return writer;
+    }
+
     QRandomGenerator random_;
-    int maxDelayUs_;
-    QTemporaryDir folder_;
+    int lastRound_;
+    KillMarks& marks_;
+    QTemporaryDir folder_{trialFolderTemplate()};
 };
+
+QString spanText(const Span& span)
+{
+    return QStringLiteral("%1 to %2").arg(span.least).arg(span.most);
+}
+
+void report(const QString& name, const Counts& counts)
+{
+    std::printf(
+        "%s: %d trials, %d killed inside the program's write, %d inconsistent (%d consistent, %d not run; "
+        "killed after %s file changes of the write, %s writes standing)\n",
+        qPrintable(name), counts.trials, counts.insideWrite, counts.inconsistent, counts.consistent,
+        counts.notRun, qPrintable(spanText(counts.changesBefore)),
+        qPrintable(spanText(counts.writesStanding)));
+    for (const QString& problem : counts.problems)
+        std::printf("  %s\n", qPrintable(problem));
+    if (2 * counts.insideWrite < counts.trials)
+        std::printf("  fewer than half the kills fell inside the program's write\n");
+    std::fflush(stdout);
+}
 
 } // namespace
 
@@ -138,12 +238,12 @@ int main(int argc, char** argv)
                                     QStringLiteral("n"), QStringLiteral("5"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the kill moments."),
                                   QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption delay(QStringLiteral("max-delay-ms"),
-                                   QStringLiteral("Latest kill after the start."), QStringLiteral("ms"),
-                                   QStringLiteral("60"));
+    const QCommandLineOption rounds(QStringLiteral("rounds"),
+                                    QStringLiteral("Latest round to kill in (2 at least)."),
+                                    QStringLiteral("r"), QStringLiteral("6"));
     const QCommandLineOption list(QStringLiteral("list"),
                                   QStringLiteral("Print the kinds of write and end."));
-    parser.addOptions({kinds, trials, seed, delay, list});
+    parser.addOptions({kinds, trials, seed, rounds, list});
     parser.addHelpOption();
     parser.process(app);
 
@@ -157,8 +257,7 @@ int main(int argc, char** argv)
     if (parser.isSet(kinds))
         names = parser.value(kinds).split(QLatin1Char(','), Qt::SkipEmptyParts);
 
-    Driver driver(QCoreApplication::applicationDirPath() + QStringLiteral("/kill_writer"),
-                  parser.value(seed).toUInt(), parser.value(delay).toInt());
+    Driver driver(parser.value(seed).toUInt(), std::max(2, parser.value(rounds).toInt()));
     int bad = 0;
     for (const QString& name : names) {
         const WriteKind* kind = findWriteKind(name);
@@ -168,14 +267,8 @@ int main(int argc, char** argv)
             continue;
         }
         const Counts counts = driver.run(*kind, parser.value(trials).toInt());
-        std::printf("%s: %d trials, %d consistent, %d inconsistent, %d not run; %d killed inside a write, "
-                    "%lld to %lld writes standing\n",
-                    qPrintable(name), counts.trials, counts.consistent, counts.inconsistent, counts.notRun,
-                    counts.insideWrite, counts.fewestWrites, counts.mostWrites);
-        for (const QString& problem : counts.problems)
-            std::printf("  %s\n", qPrintable(problem));
-        std::fflush(stdout);
-        bad += counts.inconsistent + counts.notRun;
+        report(name, counts);
+        bad += counts.failed() ? 1 : 0;
     }
     return bad == 0 ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "WriteKinds.h"
+#include "results/DrawResult.h"
 #include "support/TestBook.h"
 
 #include <QtTest>
@@ -11,8 +12,8 @@ namespace {
 // their own; the other kinds count their own write only.
 bool twoWritesARound(const QString& kind)
 {
-    return QStringList{QStringLiteral("close"), QStringLiteral("clear"), QStringLiteral("deletehistory")}.contains(
-        kind);
+    return QStringList{QStringLiteral("close"), QStringLiteral("clear"), QStringLiteral("deletehistory")}
+        .contains(kind);
 }
 } // namespace
 
@@ -41,7 +42,7 @@ private slots:
         const WriteKind& write = *findWriteKind(kind);
         write.prepare(db);
         for (int round = 1; round <= rounds; ++round)
-            write.writeRound(db, round);
+            write.writeRound(db, round, runWrite);
         QCOMPARE(write.check(db), std::nullopt);
         QCOMPARE(write.writesStanding(db), writes);
     }
@@ -66,14 +67,17 @@ private slots:
         QTest::newRow("clear: a customer left") << "clear"
                                                 << "INSERT INTO tblMember (MPK, Mname) VALUES (1, 'a')";
         QTest::newRow("clear: draw partly filled") << "clear" << oneLine;
-        QTest::newRow("layoff: laid off but not lowered") << "layoff"
-                                                          << "UPDATE tblNumber SET numBuy = 10 WHERE nuser = '1'";
+        QTest::newRow("layoff: laid off but not lowered")
+            << "layoff"
+            << "UPDATE tblNumber SET numBuy = numBuy + (SELECT numBuy FROM tblNumberCut WHERE nuser = '1') "
+               "WHERE nuser = '1'";
         QTest::newRow("layoff: lowered but not laid off") << "layoff"
                                                           << "DELETE FROM tblNumberCut WHERE nuser = '2'";
-        QTest::newRow("deleteline: a laid-off line written") << "deleteline"
-                                                             << "INSERT INTO tblNumberCut (NPK, nameFK, num23, "
-                                                                "updown, numType, numValue, numBuy, nuser) "
-                                                                "VALUES (1, 1, 3, 1, 1, '123', 10, '1')";
+        QTest::newRow("deleteline: a laid-off line written")
+            << "deleteline"
+            << "INSERT INTO tblNumberCut (NPK, nameFK, num23, "
+               "updown, numType, numValue, numBuy, nuser) "
+               "VALUES (1, 1, 3, 1, 1, '123', 10, '1')";
         QTest::newRow("deleteline: the mistake kept") << "deleteline"
                                                       << "INSERT INTO tblNumber (NPK, nameFK, num23, updown, "
                                                          "numType, numValue, numBuy, nuser) "
@@ -87,9 +91,8 @@ private slots:
         QTest::newRow("deletehistory: a deleted draw back")
             << "deletehistory"
             << "INSERT INTO tblNumLog (num3up, numdate) VALUES ('gone', '1')";
-        QTest::newRow("deletehistory: a kept draw lost")
-            << "deletehistory"
-            << "DELETE FROM tblNumLog WHERE num3up = 'keep' AND numdate = '1'";
+        QTest::newRow("deletehistory: a kept draw lost") << "deletehistory"
+                                                         << "DELETE FROM tblNumLog WHERE PK = 1";
     }
     void halfWriteIsCaught()
     {
@@ -99,10 +102,33 @@ private slots:
         Database& db = book.connect();
         const WriteKind& write = *findWriteKind(kind);
         write.prepare(db);
-        write.writeRound(db, 1);
-        write.writeRound(db, 2);
+        write.writeRound(db, 1, runWrite);
+        write.writeRound(db, 2, runWrite);
         QCOMPARE(write.check(db), std::nullopt);
         db.execute(half);
+        QVERIFY(write.check(db).has_value());
+    }
+
+    // A result row written in two parts and cut between them: a field still holds the round
+    // before's value.
+    void tornResultIsCaught_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const QString& field : kDrawResultFields.split(QStringLiteral(", ")))
+            QTest::newRow(qPrintable(field)) << field;
+    }
+    void tornResultIsCaught()
+    {
+        QFETCH(QString, field);
+        TestBook book;
+        Database& db = book.connect();
+        const WriteKind& write = *findWriteKind(QStringLiteral("result"));
+        const QString read = QStringLiteral("SELECT %1 FROM tblTrue WHERE PK = 1").arg(field);
+        write.writeRound(db, 1, runWrite);
+        const QVariant before = db.scalar(read);
+        write.writeRound(db, 2, runWrite);
+        QCOMPARE(write.check(db), std::nullopt);
+        db.execute(QStringLiteral("UPDATE tblTrue SET %1 = ? WHERE PK = 1").arg(field), {before});
         QVERIFY(write.check(db).has_value());
     }
 };
