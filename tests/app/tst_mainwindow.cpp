@@ -72,7 +72,7 @@ private slots:
         main.show();
         QCOMPARE(main.windowTitle(), QStringLiteral("Vemko Tally - 2.3"));
         QCOMPARE(programState().userTag, QStringLiteral("sv"));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint16(500));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint64(500));
         for (QPushButton* button : main.pageButtons)
             QVERIFY(button->isEnabled());
         QVERIFY(main.settingsButton->isEnabled());
@@ -94,7 +94,7 @@ private slots:
         MainWindow main;
         main.start();
         for (const auto& info : betCategories())
-            QCOMPARE(rateOf(programState().payRates, info.category), qint16(0));
+            QCOMPARE(rateOf(programState().payRates, info.category), qint64(0));
         QCOMPARE(boxes.count(), 0);
     }
 

@@ -62,6 +62,16 @@ QString damage(const TestBook& book, const QString& fault)
                 "DROP TABLE tblNumLog; CREATE TABLE tblNumLog (PK INTEGER PRIMARY KEY, num3up TEXT)"));
         return fieldMissingText(QStringLiteral("tblNumLog"), QStringLiteral("num3down1"));
     }
+    if (fault == QLatin1String("negative rate")) {
+        putRate(*Database::open(path, kTestPassword), BetCategory::Up2, -70);
+        return QStringLiteral("อัตราจ่าย 2 ตัวบน ในฐานข้อมูลติดลบ (-70)");
+    }
+    if (fault == QLatin1String("rate not a number")) {
+        putRate(*Database::open(path, kTestPassword), BetCategory::Down3, QStringLiteral("หนึ่งร้อย"));
+        return QStringLiteral("อัตราจ่าย 3 ตัวล่าง ในฐานข้อมูลไม่ใช่จำนวนเต็ม (หนึ่งร้อย)");
+    }
+    if (fault == QLatin1String("unreadable settings file"))
+        return QStringLiteral("อ่านไฟล์ตั้งค่าฐานข้อมูลไม่ได้ (") + settings + QLatin1Char(')');
     if (fault == QLatin1String("read-only book"))
         return bookReadOnlyText(path);
     if (fault == QLatin1String("read-only folder"))
@@ -76,6 +86,9 @@ void setPermissions(const TestBook& book, const QString& fault, bool restore)
 {
     const QString path = book.bookPath();
     const QString data = QFileInfo(path).absolutePath();
+    if (fault == QLatin1String("unreadable settings file"))
+        QFile::setPermissions(bookSettingsPath(book.folder()),
+                              restore ? QFile::ReadOwner | QFile::WriteOwner : QFile::WriteOwner);
     if (fault == QLatin1String("read-only book"))
         QFile::setPermissions(path, restore ? QFile::ReadOwner | QFile::WriteOwner
                                             : QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -99,7 +112,8 @@ private slots:
         QTest::addColumn<QString>("fault");
         for (const char* fault :
              {"zero-byte book", "text file", "another key", "no settings file", "no book file", "no tables",
-              "field missing", "read-only book", "read-only folder", "locked by a writer"})
+              "field missing", "read-only book", "read-only folder", "locked by a writer", "negative rate",
+              "rate not a number", "unreadable settings file"})
             QTest::newRow(fault) << QString::fromLatin1(fault);
     }
     void badStartEndsAndChangesNothing()

@@ -91,7 +91,7 @@ private slots:
         setting.saveRatesButton->click();
         QCOMPARE(boxes.texts(),
                  (QStringList{kConfirmSaveRates, QStringLiteral("บันทึก รายการ เข้าสู่ระบบงานฐานข้อมูลเรียบร้อย.")}));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Tod3), qint16(150));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Tod3), qint64(150));
         QCOMPARE(loadRateTexts(conn())->at(1), QStringLiteral("150"));
     }
 
