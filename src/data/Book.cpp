@@ -76,8 +76,8 @@ bool writeBookSettingsIfMissing(const QString& settingsPath, const QString& pass
     QDir().mkpath(QFileInfo(settingsPath).absolutePath());
     // The file holds the book's password: it is its owner's alone from its first byte, and an
     // existing one is never opened for writing.
-    const int fd = ::open(QFile::encodeName(settingsPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
+    const int fd = ::open(QFile::encodeName(settingsPath).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
         return false;
     const QByteArray text = settingsText(password);

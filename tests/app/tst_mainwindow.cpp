@@ -319,7 +319,8 @@ private slots:
         QFETCH(QString, secondBook);
         QFETCH(bool, refused);
         TestBook book;
-        QVERIFY(QFile::link(book.folder() + QStringLiteral("/data"), book.folder() + QStringLiteral("/link")));
+        QVERIFY(
+            QFile::link(book.folder() + QStringLiteral("/data"), book.folder() + QStringLiteral("/link")));
         SingleInstance first(book.bookPath());
         QVERIFY(first.isFirst());
         SingleInstance second(book.folder() + QLatin1Char('/') + secondBook);

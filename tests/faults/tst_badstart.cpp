@@ -236,9 +236,9 @@ private:
     QStringList startProgram(const QString& folder, const QString& temporaryFolder = {})
     {
         QTemporaryDir home;
-        const QString said =
-            runHelper(QStringLiteral(START_PROBE), {folder},
-                      probeEnvironment(temporaryFolder.isEmpty() ? handedToNobody(home.path()) : temporaryFolder));
+        const QString said = runHelper(
+            QStringLiteral(START_PROBE), {folder},
+            probeEnvironment(temporaryFolder.isEmpty() ? handedToNobody(home.path()) : temporaryFolder));
         return said.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 };
