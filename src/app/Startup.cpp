@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/OpenDatabase.h"
+#include "data/Book.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramEnd.h"
 #include "platform/SingleInstance.h"
@@ -16,7 +17,7 @@ namespace tally {
 int runProgram()
 {
     installThaiQtTexts();
-    auto copy = std::make_unique<SingleInstance>();
+    auto copy = std::make_unique<SingleInstance>(dataFilePath(programFolder()));
     if (!copy->isFirst()) {
         notify(QStringLiteral("โปรแกรมถูกเปิดใช้อยู่แล้ว !!  ไม่สามารถเปิด ซ้อนกันเกิน 1 โปรแกรมในเครื่องเดียว.."),
                QString(), MsgIcon::Critical);

@@ -24,13 +24,13 @@ struct CategoryInfo {
 };
 
 // Baht paid per baht staked, one rate per category in the order above.
-using CategoryRates = std::array<qint16, 8>;
+using CategoryRates = std::array<qint64, 8>;
 
 const std::array<CategoryInfo, 8>& betCategories();
 const CategoryInfo& categoryInfo(BetCategory category);
 int categoryIndex(BetCategory category); // 0..7 in the order above
 std::optional<BetCategory> categoryOf(bool updown, int numType, int num23);
-inline qint16 rateOf(const CategoryRates& rates, BetCategory category)
+inline qint64 rateOf(const CategoryRates& rates, BetCategory category)
 {
     return rates[static_cast<size_t>(categoryIndex(category))];
 }

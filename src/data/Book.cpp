@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tally {
 
 namespace {
@@ -17,6 +21,16 @@ QString inProgramFolder(const QString& programFolder, const QString& relative)
     const bool hasSeparator = programFolder.endsWith(QLatin1Char('/'));
     return programFolder + (hasSeparator ? QString() : QStringLiteral("/")) + relative;
 }
+
+// The settings file as QSettings reads it, the password under passwordKey. The value is quoted,
+// so that a comma or a semicolon in a password stays part of it.
+QByteArray settingsText(const QString& password)
+{
+    QString quoted = password;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return "[book]\npassword=\"" + quoted.toUtf8() + "\"\n";
+}
+
 QString& folderOverride()
 {
     static QString folder;
@@ -48,6 +62,8 @@ QString readBookPassword(const QString& settingsPath)
 {
     if (!QFileInfo::exists(settingsPath))
         throw DbError(settingsMissingText(settingsPath));
+    if (!QFile(settingsPath).open(QIODevice::ReadOnly))
+        throw DbError(settingsUnreadableText(settingsPath));
     QSettings settings(settingsPath, QSettings::IniFormat);
     const QString password = settings.value(passwordKey).toString();
     if (password.isEmpty())
@@ -57,14 +73,20 @@ QString readBookPassword(const QString& settingsPath)
 
 bool writeBookSettingsIfMissing(const QString& settingsPath, const QString& password)
 {
-    if (QFileInfo::exists(settingsPath))
-        return false;
     QDir().mkpath(QFileInfo(settingsPath).absolutePath());
-    QSettings settings(settingsPath, QSettings::IniFormat);
-    settings.setValue(passwordKey, password);
-    settings.sync();
-    QFile::setPermissions(settingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return settings.status() == QSettings::NoError;
+    // The file holds the book's password: it is its owner's alone from its first byte, and an
+    // existing one is never opened for writing.
+    const int fd = ::open(QFile::encodeName(settingsPath).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    const QByteArray text = settingsText(password);
+    const bool written = ::write(fd, text.constData(), static_cast<size_t>(text.size())) == text.size();
+    const bool closed = ::close(fd) == 0;
+    if (written && closed)
+        return true;
+    QFile::remove(settingsPath);
+    return false;
 }
 
 std::unique_ptr<Database> createBook(const QString& path, const QString& password)

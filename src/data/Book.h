@@ -21,7 +21,9 @@ QString bookSchema();
 
 // The book's password, read from its settings file. Throws DbError when it cannot be read.
 QString readBookPassword(const QString& settingsPath);
-// Writes a settings file holding the password, only when there is none yet.
+// Writes a settings file holding the password, readable by its owner alone, only when there is
+// none yet. Returns false when a file was there already or could not be written whole (then
+// nothing is left behind).
 bool writeBookSettingsIfMissing(const QString& settingsPath, const QString& password);
 
 // A new book with its tables and starting rows, keyed with the password. Never overwrites.

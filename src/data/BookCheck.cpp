@@ -77,6 +77,11 @@ QString passwordMissingText(const QString& settingsPath)
     return withPath(QStringLiteral("ไม่มีรหัสผ่านฐานข้อมูลในไฟล์ตั้งค่า"), settingsPath);
 }
 
+QString settingsUnreadableText(const QString& settingsPath)
+{
+    return withPath(QStringLiteral("อ่านไฟล์ตั้งค่าฐานข้อมูลไม่ได้"), settingsPath);
+}
+
 QString tableMissingText(const QString& table)
 {
     return QStringLiteral("ไฟล์ฐานข้อมูลไม่ครบ ไม่มีตาราง ") + table;

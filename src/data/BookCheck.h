@@ -15,6 +15,7 @@ inline const QString kBookEmptyOrDamaged = QStringLiteral("ไฟล์ฐาน
 QString bookMissingText(const QString& bookPath);
 QString settingsMissingText(const QString& settingsPath);
 QString passwordMissingText(const QString& settingsPath);
+QString settingsUnreadableText(const QString& settingsPath);
 QString tableMissingText(const QString& table);
 QString fieldMissingText(const QString& table, const QString& field);
 QString bookReadOnlyText(const QString& bookPath);

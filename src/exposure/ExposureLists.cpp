@@ -35,7 +35,7 @@ ExposureRow exposureRow(const Row& sum, int numType, const QStringList& popular)
     return row;
 }
 
-CategoryExposure buildCategory(const Database& db, BetCategory category, qint16 rate,
+CategoryExposure buildCategory(const Database& db, BetCategory category, qint64 rate,
                                const QStringList& popular, std::optional<qint64> customerKey,
                                const ExposureProgress& progress)
 {

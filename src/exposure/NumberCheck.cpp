@@ -4,7 +4,7 @@
 
 namespace tally {
 
-std::optional<qint16> lossRate(const RiskRow& row, const CategoryRates& rates)
+std::optional<qint64> lossRate(const RiskRow& row, const CategoryRates& rates)
 {
     switch (row.category) {
     case BetCategory::Tod3:
@@ -26,7 +26,7 @@ NumberCheck numberCheck(const RiskRow& row, const CategoryRates& rates)
                     row.number.trimmed();
     check.stakeText = row.stakeText();
     // From the stake as shown: a popular number is paid at half, and shows half.
-    if (const std::optional<qint16> rate = lossRate(row, rates))
+    if (const std::optional<qint64> rate = lossRate(row, rates))
         check.lossText = formatMoney(row.shownAmount * *rate);
     check.riskText = row.riskText();
     check.relatedText = row.relatedLines().join(QLatin1Char('\n'));

@@ -27,7 +27,7 @@ NumberCheck numberCheck(const RiskRow& row, const CategoryRates& rates);
 // The payout rate of the loss figure: the rate of the row's category for the kinds the risk list
 // can hold (three-digit tod, two-digit straight and tod, running digits); none for three-digit
 // straight numbers and the bottom two- and three-digit numbers.
-std::optional<qint16> lossRate(const RiskRow& row, const CategoryRates& rates);
+std::optional<qint64> lossRate(const RiskRow& row, const CategoryRates& rates);
 
 // The fixed texts of the number check window.
 inline const QString kNumberCheckCaption = QStringLiteral("ตรวจสอบเลข");

@@ -128,6 +128,10 @@ void CustomersPage::connectHandlers()
     connect(deleteButton, &QPushButton::clicked, this, &CustomersPage::onDeleteClicked);
     makeNumericBox(contactBox, NumericKeys::DigitsOnly);
     makeNumericBox(percentBox, NumericKeys::DigitsOnly);
+    // A right-button press in the name box or the search box shows nothing, no edit menu either,
+    // and is not handed on to the page or the main window.
+    for (QLineEdit* box : {nameBox, searchBox})
+        box->setContextMenuPolicy(Qt::PreventContextMenu);
     enterMovesTo(nameBox, contactBox);
     enterMovesTo(contactBox, percentBox);
     enterMovesTo(percentBox, nameBox);

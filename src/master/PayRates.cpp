@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-#include <limits>
-
 namespace tally {
 
 namespace {
@@ -49,6 +47,21 @@ void insertRates(Database& db, const RateTexts& texts)
     for (const CategoryInfo& info : betCategories())
         fields.emplace_back(fieldOf(info), text(texts, info.category).toLongLong());
     db.insert(QStringLiteral("tblMoney"), fields);
+}
+
+// A stored rate as the program uses it: the whole number it is, 0 for a field without a value.
+qint64 rateFromField(const QVariant& field, BetCategory category)
+{
+    const QString stored = field.isNull() ? QString() : field.toString().trimmed();
+    if (stored.isEmpty())
+        return 0;
+    bool whole = false;
+    const qint64 rate = stored.toLongLong(&whole);
+    if (!whole)
+        throw DbError(rateNotWholeText(category, stored));
+    if (rate < 0)
+        throw DbError(negativeRateText(category, stored));
+    return rate;
 }
 
 } // namespace
@@ -96,15 +109,14 @@ std::optional<QString> saveRates(Database& db, const RateTexts& texts, CategoryR
     return std::nullopt;
 }
 
-qint16 rateFromField(const QVariant& field)
+QString negativeRateText(BetCategory category, const QString& stored)
 {
-    if (field.isNull())
-        return 0;
-    bool ok = false;
-    const qint64 value = field.toString().trimmed().toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-        return 0;
-    return static_cast<qint16>(value);
+    return QStringLiteral("อัตราจ่าย %1 ในฐานข้อมูลติดลบ (%2)").arg(rateLabel(category), stored);
+}
+
+QString rateNotWholeText(BetCategory category, const QString& stored)
+{
+    return QStringLiteral("อัตราจ่าย %1 ในฐานข้อมูลไม่ใช่จำนวนเต็ม (%2)").arg(rateLabel(category), stored);
 }
 
 void loadPayRates(const Database& db, CategoryRates& rates)
@@ -112,9 +124,11 @@ void loadPayRates(const Database& db, CategoryRates& rates)
     const auto row = readMoneyRow(db);
     if (!row)
         return;
+    CategoryRates read{};
     for (const CategoryInfo& info : betCategories())
-        rates[static_cast<size_t>(categoryIndex(info.category))] =
-            rateFromField(row->value(fieldOf(info)));
+        read[static_cast<size_t>(categoryIndex(info.category))] =
+            rateFromField(row->value(fieldOf(info)), info.category);
+    rates = read;
 }
 
 } // namespace tally

@@ -35,9 +35,14 @@ std::optional<RateRefusal> checkRates(const RateTexts& texts);
 // reads them back into rates. Returns the text to show on failure.
 std::optional<QString> saveRates(Database& db, const RateTexts& texts, CategoryRates& rates);
 
-// A stored rate as the program uses it: NULL, malformed or outside 16 bits reads as 0.
-qint16 rateFromField(const QVariant& field);
+// Why a stored rate cannot be used, as the start-up tells it after "เชื่อมต่อฐานข้อมูลไม่ได้ : ".
+QString negativeRateText(BetCategory category, const QString& stored);
+QString rateNotWholeText(BetCategory category, const QString& stored);
+
 // Reads the eight rates of tblMoney row 1 into rates; without the row they stay as they are.
+// A field without a value reads as 0, as the settings window shows it (an empty box). A rate
+// that is negative or not a whole number throws DbError with its reason, and rates stay as
+// they were.
 void loadPayRates(const Database& db, CategoryRates& rates);
 
 } // namespace tally

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace tally {
 
 namespace {
@@ -179,8 +181,14 @@ void SettingsDialog::loadRates()
     std::optional<RateTexts> texts;
     if (!readBook([&] { texts = loadRateTexts(conn()); }) || !texts)
         return;
-    for (const CategoryInfo& info : betCategories())
-        rateBox(info.category)->setText(texts->at(static_cast<size_t>(categoryIndex(info.category))));
+    for (const CategoryInfo& info : betCategories()) {
+        const QString& stored = texts->at(static_cast<size_t>(categoryIndex(info.category)));
+        // A box cuts a longer text to its length, and saving would store the cut rate: a stored
+        // rate longer than a typed one may be is shown whole, and saving asks for a typed one.
+        QLineEdit* box = rateBox(info.category);
+        box->setMaxLength(std::max(kRateLength, static_cast<int>(stored.size())));
+        box->setText(stored);
+    }
 }
 
 void SettingsDialog::done(int result)

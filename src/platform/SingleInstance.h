@@ -2,26 +2,24 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 namespace tally {
 
-// One running copy per machine. The lock is a file holding the owner's process id, so a copy
-// that crashed or was killed does not leave it stuck.
+// One running copy per book. The copy holds a name made from the book's real path in the
+// kernel's abstract socket space: the kernel drops it when the process ends, however it ends,
+// and no file is left anywhere that a crashed copy or another user could block a start with.
 class SingleInstance {
 public:
-    explicit SingleInstance(const QString& lockPath = defaultLockPath());
+    explicit SingleInstance(const QString& bookPath);
     ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when this copy is the only one running (it then holds the lock).
+    // False when another copy holds the book's name; this copy then holds nothing.
     bool isFirst() const { return first_; }
-    static QString defaultLockPath();
 
 private:
-    std::unique_ptr<QLockFile> lock_;
-    bool first_ = false;
+    int socket_ = -1;
+    bool first_ = true;
 };
 
 } // namespace tally

@@ -72,7 +72,7 @@ private slots:
         main.show();
         QCOMPARE(main.windowTitle(), QStringLiteral("Vemko Tally - 2.3"));
         QCOMPARE(programState().userTag, QStringLiteral("sv"));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint16(500));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint64(500));
         for (QPushButton* button : main.pageButtons)
             QVERIFY(button->isEnabled());
         QVERIFY(main.settingsButton->isEnabled());
@@ -94,7 +94,7 @@ private slots:
         MainWindow main;
         main.start();
         for (const auto& info : betCategories())
-            QCOMPARE(rateOf(programState().payRates, info.category), qint16(0));
+            QCOMPARE(rateOf(programState().payRates, info.category), qint64(0));
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -268,11 +268,9 @@ private slots:
         QFile keep(book.folder() + QStringLiteral("/notes.txt"));
         QVERIFY(keep.open(QIODevice::WriteOnly));
         keep.close();
-        QTemporaryDir lockFolder;
-        const QString lockPath = lockFolder.filePath(QStringLiteral("copy.lock"));
         MainWindow main;
-        main.holdSingleCopyLock(std::make_unique<SingleInstance>(lockPath));
-        QVERIFY(QFile::exists(lockPath));
+        main.holdSingleCopyLock(std::make_unique<SingleInstance>(book.bookPath()));
+        QVERIFY(!SingleInstance(book.bookPath()).isFirst());
         main.show();
         main.pageButtons[1]->click();
         QPointer<Page> page = main.openPage(1);
@@ -285,8 +283,7 @@ private slots:
         QVERIFY(keep.exists());
         QVERIFY(!programState().connection);
         QVERIFY(QFile::exists(book.bookPath()));
-        QVERIFY(!QFile::exists(lockPath));
-        QVERIFY(SingleInstance(lockPath).isFirst());
+        QVERIFY(SingleInstance(book.bookPath()).isFirst());
     }
 
     void resizeMovesSettingsAndStrip()
@@ -308,20 +305,32 @@ private slots:
         QVERIFY(qAbs(main.customerStrip->width() - stripWidth - grown) <= 1);
     }
 
-    void secondCopyIsRefused()
+    void secondCopyOfTheBookIsRefused_data()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("copy.lock"));
-        SingleInstance first(path);
+        QTest::addColumn<QString>("secondBook");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the same path") << QStringLiteral("data/vKTdata.VDB") << true;
+        QTest::newRow("another spelling") << QStringLiteral("./data//vKTdata.VDB") << true;
+        QTest::newRow("through a link") << QStringLiteral("link/vKTdata.VDB") << true;
+        QTest::newRow("another book") << QStringLiteral("other/vKTdata.VDB") << false;
+    }
+    void secondCopyOfTheBookIsRefused()
+    {
+        QFETCH(QString, secondBook);
+        QFETCH(bool, refused);
+        TestBook book;
+        QVERIFY(
+            QFile::link(book.folder() + QStringLiteral("/data"), book.folder() + QStringLiteral("/link")));
+        SingleInstance first(book.bookPath());
         QVERIFY(first.isFirst());
-        SingleInstance second(path);
-        QVERIFY(!second.isFirst());
+        SingleInstance second(book.folder() + QLatin1Char('/') + secondBook);
+        QCOMPARE(second.isFirst(), !refused);
     }
 
     void killedCopyLeavesNoLock()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("copy.lock"));
+        const QString path = dir.filePath(QStringLiteral("vKTdata.VDB"));
         int ready[2];
         QVERIFY(pipe(ready) == 0);
         const pid_t child = fork();

@@ -9,6 +9,10 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tally;
 using namespace tally::test;
 
@@ -47,8 +51,8 @@ private slots:
         QCOMPARE(result->text(u"moneyup"), QStringLiteral("0"));
         QCOMPARE(result->text(u"NUM3UP"), QString()); // field names regardless of case
         loadPayRates(db, programState().payRates);
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint16(500));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::RunDown), qint16(4));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint64(500));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::RunDown), qint64(4));
     }
 
     void openFailures_data()
@@ -95,6 +99,48 @@ private slots:
         QCOMPARE(boxes.last().buttons, MsgButtons::Ok);
         QVERIFY(!programState().connection);
         QCOMPARE(QFile::exists(book.bookPath()), existed); // nothing created
+    }
+
+    void settingsFileIsPrivateFromItsFirstByte()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data));
+        const QString settings = bookSettingsPath(dir.path());
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(data).constData(), IN_ATTRIB) >= 0);
+        // With no mask a file is made readable by all unless its maker says otherwise.
+        const mode_t mask = umask(0);
+        const bool written = writeBookSettingsIfMissing(settings, kTestPassword);
+        umask(mask);
+        char events[4096];
+        const ssize_t changes = read(watch, events, sizeof events);
+        close(watch);
+        QVERIFY(written);
+        // A mode set after the file was made leaves a moment in which others can open it.
+        QCOMPARE(changes, ssize_t(-1));
+        struct stat status {};
+        QCOMPARE(stat(QFile::encodeName(settings).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0600u);
+    }
+
+    void settingsFileKeepsAnyPassword_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("six digits") << QStringLiteral("284615");
+        QTest::newRow("comma and semicolon") << QStringLiteral("12,34;56");
+        QTest::newRow("quote and backslash") << QStringLiteral("a\"b\\c");
+        QTest::newRow("blanks and Thai") << QStringLiteral(" รหัส 99 ");
+    }
+    void settingsFileKeepsAnyPassword()
+    {
+        QFETCH(QString, password);
+        QTemporaryDir dir;
+        const QString settings = bookSettingsPath(dir.path());
+        QVERIFY(writeBookSettingsIfMissing(settings, password));
+        QVERIFY(!writeBookSettingsIfMissing(settings, QStringLiteral("000000"))); // never replaced
+        QCOMPARE(readBookPassword(settings), password);
     }
 
     void closeTwiceClosesOnce()
@@ -172,22 +218,48 @@ private slots:
     void rates_data()
     {
         QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<int>("rate");
-        QTest::newRow("whole number") << QVariant(90) << 90;
-        QTest::newRow("null") << QVariant() << 0;
-        QTest::newRow("text") << QVariant(QStringLiteral("abc")) << 0;
-        QTest::newRow("beyond 16 bits") << QVariant(70000) << 0;
+        QTest::addColumn<qint64>("rate");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("whole number") << QVariant(90) << qint64(90) << QString();
+        QTest::newRow("zero") << QVariant(0) << qint64(0) << QString();
+        QTest::newRow("beyond 16 bits") << QVariant(40000) << qint64(40000) << QString();
+        QTest::newRow("beyond 32 bits") << QVariant(qint64(5000000000)) << qint64(5000000000) << QString();
+        QTest::newRow("digits as text") << QVariant(QStringLiteral(" 70000 ")) << qint64(70000) << QString();
+        // A field without a value is a rate not set yet: 0, as the settings window shows it empty.
+        QTest::newRow("null") << QVariant() << qint64(0) << QString();
+        QTest::newRow("blank text") << QVariant(QStringLiteral("  ")) << qint64(0) << QString();
+        QTest::newRow("negative") << QVariant(-5) << qint64(0)
+                                  << QStringLiteral("อัตราจ่าย 3 ตัวโต๊ด ในฐานข้อมูลติดลบ (-5)");
+        QTest::newRow("text") << QVariant(QStringLiteral("abc")) << qint64(0)
+                              << QStringLiteral("อัตราจ่าย 3 ตัวโต๊ด ในฐานข้อมูลไม่ใช่จำนวนเต็ม (abc)");
+        QTest::newRow("fraction") << QVariant(90.5) << qint64(0)
+                                  << QStringLiteral("อัตราจ่าย 3 ตัวโต๊ด ในฐานข้อมูลไม่ใช่จำนวนเต็ม (90.5)");
+        // The engine keeps digits beyond 64 bits as a floating-point number.
+        QTest::newRow("beyond 64 bits") << QVariant(QStringLiteral("99999999999999999999")) << qint64(0)
+                                        << QStringLiteral("อัตราจ่าย 3 ตัวโต๊ด ในฐานข้อมูลไม่ใช่จำนวนเต็ม (1e+20)");
     }
     void rates()
     {
         QFETCH(QVariant, stored);
-        QFETCH(int, rate);
+        QFETCH(qint64, rate);
+        QFETCH(QString, refusal);
         TestBook book;
         Database& db = book.connect();
-        db.execute(QStringLiteral("UPDATE tblMoney SET \"3tod\" = ? WHERE PK = 1"), {stored});
-        loadPayRates(db, programState().payRates);
-        QCOMPARE(int(rateOf(programState().payRates, BetCategory::Tod3)), rate);
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint16(500));
+        putRate(db, BetCategory::Tod3, stored);
+        CategoryRates rates{1, 2, 3, 4, 5, 6, 7, 8};
+        QString refused;
+        try {
+            loadPayRates(db, rates);
+        } catch (const DbError& error) {
+            refused = error.message();
+        }
+        QCOMPARE(refused, refusal);
+        if (refusal.isEmpty()) {
+            QCOMPARE(rateOf(rates, BetCategory::Tod3), rate);
+            QCOMPARE(rateOf(rates, BetCategory::Up3), qint64(500));
+        } else {
+            QCOMPARE(rates, (CategoryRates{1, 2, 3, 4, 5, 6, 7, 8})); // a refused read changes nothing
+        }
     }
 
     void bookWithoutRateRowKeepsZeros()
@@ -197,7 +269,7 @@ private slots:
         db.deleteAll(QStringLiteral("tblMoney"));
         loadPayRates(db, programState().payRates);
         for (const auto& info : betCategories())
-            QCOMPARE(rateOf(programState().payRates, info.category), qint16(0));
+            QCOMPARE(rateOf(programState().payRates, info.category), qint64(0));
     }
 
     void startValues()
@@ -207,7 +279,7 @@ private slots:
         QVERIFY(s.userTag.isEmpty());
         QVERIFY(!s.connection);
         for (const auto& info : betCategories())
-            QCOMPARE(rateOf(s.payRates, info.category), qint16(0));
+            QCOMPARE(rateOf(s.payRates, info.category), qint64(0));
     }
 };
 

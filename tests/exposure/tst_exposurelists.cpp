@@ -1,5 +1,6 @@
 #include "ExposureBook.h"
 #include "exposure/ExposureLists.h"
+#include "master/PayRates.h"
 
 #include <QtTest>
 
@@ -194,6 +195,22 @@ private slots:
         QCOMPARE(describe(list), QStringLiteral("123 300 150 * | 456 200 200"));
         QCOMPARE(list.maxLoss, qint64(100000));
         QCOMPARE(tally::maxLossText(list), QStringLiteral("100,000"));
+    }
+
+    void maxLossAtTheBooksRatesBeyondSixteenBits()
+    {
+        book_->customer(1, QStringLiteral("Ann"));
+        book_->line(C::Up3, 1, QStringLiteral("123"), 300);
+        book_->line(C::RunDown, 1, QStringLiteral("7"), 25);
+        putRate(book_->db(), C::Up3, 40000);
+        putRate(book_->db(), C::RunDown, qint64(3000000000));
+        CategoryRates rates{};
+        loadPayRates(book_->db(), rates);
+        putRate(book_->db(), C::Up3, 500);
+        putRate(book_->db(), C::RunDown, 4);
+        const BookExposure all = loadBookExposure(book_->db(), rates);
+        QCOMPARE(tally::maxLossText(all.list(C::Up3)), QStringLiteral("12,000,000"));
+        QCOMPARE(tally::maxLossText(all.list(C::RunDown)), QStringLiteral("75,000,000,000"));
     }
 
     void customerView_data()

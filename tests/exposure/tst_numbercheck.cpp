@@ -1,6 +1,7 @@
 #include "ExposureBook.h"
 #include "RiskBook.h"
 #include "exposure/NumberCheck.h"
+#include "master/PayRates.h"
 
 #include <QtTest>
 
@@ -64,6 +65,19 @@ private slots:
         QVERIFY(check.riskText.isEmpty());
         QVERIFY(check.relatedText.isEmpty());
         QVERIFY(!lossRate(*row, kRates).has_value());
+    }
+
+    void lossAtTheBooksRateBeyondSixteenBits()
+    {
+        putRate(book_->db(), C::Tod3, 40000);
+        CategoryRates rates{};
+        loadPayRates(book_->db(), rates);
+        putRate(book_->db(), C::Tod3, 100);
+        RiskRow row;
+        row.category = C::Tod3;
+        row.number = QStringLiteral("123");
+        row.shownAmount = 30;
+        QCOMPARE(numberCheck(row, rates).lossText, QStringLiteral("1,200,000"));
     }
 
     void emptyStakeGivesNoLoss()

@@ -68,13 +68,22 @@ bool handToNobody(const QString& folder)
     return ::chmod(QFile::encodeName(folder).constData(), 0755) == 0;
 }
 
+namespace {
+
+QProcessEnvironment environmentWith(const QStringList& pairs)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& pair : pairs)
+        env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    return env;
+}
+
+} // namespace
+
 QString runHelper(const QString& program, const QStringList& args, const QStringList& environment)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& pair : environment)
-        env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(environmentWith(environment));
     process.start(program, args);
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -88,34 +97,46 @@ QString runHelper(const QString& program, const QStringList& args, const QString
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-BookHolder::BookHolder(const QString& mode, const QString& book, const QString& password, int milliseconds)
+HoldingHelper::HoldingHelper(const QString& program, const QStringList& args, const QByteArray& readyLine,
+                             const QStringList& environment)
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(BOOK_HOLDER), {mode, book, password, QString::number(milliseconds)});
+    process_.setProcessEnvironment(environmentWith(environment));
+    process_.start(program, args);
     QByteArray said;
     while (process_.waitForReadyRead(30000)) {
         said += process_.readAllStandardOutput();
-        if (said.contains("held\n")) {
+        if (said.contains(readyLine)) {
             holding_ = true;
             return;
         }
     }
 }
 
-BookHolder::~BookHolder()
+HoldingHelper::~HoldingHelper()
 {
     release();
 }
 
-void BookHolder::release()
+void HoldingHelper::release()
 {
     if (process_.state() == QProcess::NotRunning)
         return;
     process_.closeWriteChannel();
-    if (!process_.waitForFinished(30000)) {
-        process_.kill();
-        process_.waitForFinished();
-    }
+    if (!process_.waitForFinished(30000))
+        killHard();
+}
+
+void HoldingHelper::killHard()
+{
+    process_.kill();
+    process_.waitForFinished();
+}
+
+BookHolder::BookHolder(const QString& mode, const QString& book, const QString& password, int milliseconds)
+    : HoldingHelper(QStringLiteral(BOOK_HOLDER), {mode, book, password, QString::number(milliseconds)},
+                    "held\n")
+{
 }
 
 } // namespace tally::test

@@ -19,19 +19,30 @@ bool handToNobody(const QString& folder);
 // Runs a helper program and returns what it printed; fails the test when it does not end in time.
 QString runHelper(const QString& program, const QStringList& args, const QStringList& environment = {});
 
-// Another program holding the book: "read", "write" or "exclusive" (book_holder). The lock is
-// held once the constructor returns, for the milliseconds given, or until release() when 0.
-class BookHolder {
+// A helper program that holds something (a lock on the book, the running copy of the program)
+// from the moment it prints its ready line, which the constructor waits for, until its standard
+// input closes.
+class HoldingHelper {
 public:
-    BookHolder(const QString& mode, const QString& book, const QString& password, int milliseconds = 0);
-    ~BookHolder();
+    HoldingHelper(const QString& program, const QStringList& args, const QByteArray& readyLine,
+                  const QStringList& environment = {});
+    ~HoldingHelper();
     bool holding() const { return holding_; }
-    // Lets go of the lock and waits for the holder to end.
+    // Lets go and waits for the helper to end.
     void release();
+    // Ends the helper at once with SIGKILL, as a crash or a power cut would, and waits for it.
+    void killHard();
 
 private:
     QProcess process_;
     bool holding_ = false;
+};
+
+// Another program holding the book: "read", "write" or "exclusive" (book_holder), for the
+// milliseconds given, or until release() when 0.
+class BookHolder : public HoldingHelper {
+public:
+    BookHolder(const QString& mode, const QString& book, const QString& password, int milliseconds = 0);
 };
 
 } // namespace tally::test

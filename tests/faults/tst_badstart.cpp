@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 
 using namespace tally;
 using namespace tally::test;
@@ -62,6 +63,16 @@ QString damage(const TestBook& book, const QString& fault)
                 "DROP TABLE tblNumLog; CREATE TABLE tblNumLog (PK INTEGER PRIMARY KEY, num3up TEXT)"));
         return fieldMissingText(QStringLiteral("tblNumLog"), QStringLiteral("num3down1"));
     }
+    if (fault == QLatin1String("negative rate")) {
+        putRate(*Database::open(path, kTestPassword), BetCategory::Up2, -70);
+        return QStringLiteral("อัตราจ่าย 2 ตัวบน ในฐานข้อมูลติดลบ (-70)");
+    }
+    if (fault == QLatin1String("rate not a number")) {
+        putRate(*Database::open(path, kTestPassword), BetCategory::Down3, QStringLiteral("หนึ่งร้อย"));
+        return QStringLiteral("อัตราจ่าย 3 ตัวล่าง ในฐานข้อมูลไม่ใช่จำนวนเต็ม (หนึ่งร้อย)");
+    }
+    if (fault == QLatin1String("unreadable settings file"))
+        return QStringLiteral("อ่านไฟล์ตั้งค่าฐานข้อมูลไม่ได้ (") + settings + QLatin1Char(')');
     if (fault == QLatin1String("read-only book"))
         return bookReadOnlyText(path);
     if (fault == QLatin1String("read-only folder"))
@@ -76,6 +87,9 @@ void setPermissions(const TestBook& book, const QString& fault, bool restore)
 {
     const QString path = book.bookPath();
     const QString data = QFileInfo(path).absolutePath();
+    if (fault == QLatin1String("unreadable settings file"))
+        QFile::setPermissions(bookSettingsPath(book.folder()),
+                              restore ? QFile::ReadOwner | QFile::WriteOwner : QFile::WriteOwner);
     if (fault == QLatin1String("read-only book"))
         QFile::setPermissions(path, restore ? QFile::ReadOwner | QFile::WriteOwner
                                             : QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -85,6 +99,36 @@ void setPermissions(const TestBook& book, const QString& fault, bool restore)
         QFile::setPermissions(data, restore ? readable | QFile::WriteOwner : readable);
     }
 }
+
+// The start probe's temporary and home folder.
+QStringList probeEnvironment(const QString& home)
+{
+    return {QStringLiteral("TMPDIR=") + home, QStringLiteral("HOME=") + home,
+            QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+}
+
+QString handedToNobody(const QString& folder)
+{
+    handToNobody(folder);
+    return folder;
+}
+
+// The program running on a program folder until it is let go, with a temporary folder of its own.
+class RunningCopy {
+public:
+    explicit RunningCopy(const QString& folder)
+        : copy_(QStringLiteral(START_PROBE), {QStringLiteral("--stay"), folder}, "running\n",
+                probeEnvironment(handedToNobody(home_.path())))
+    {
+    }
+    bool holding() const { return copy_.holding(); }
+    void killHard() { copy_.killHard(); }
+    QString temporaryFolder() const { return home_.path(); }
+
+private:
+    QTemporaryDir home_;
+    HoldingHelper copy_;
+};
 
 } // namespace
 
@@ -99,7 +143,8 @@ private slots:
         QTest::addColumn<QString>("fault");
         for (const char* fault :
              {"zero-byte book", "text file", "another key", "no settings file", "no book file", "no tables",
-              "field missing", "read-only book", "read-only folder", "locked by a writer"})
+              "field missing", "read-only book", "read-only folder", "locked by a writer", "negative rate",
+              "rate not a number", "unreadable settings file"})
             QTest::newRow(fault) << QString::fromLatin1(fault);
     }
     void badStartEndsAndChangesNothing()
@@ -126,28 +171,74 @@ private slots:
         setPermissions(book, fault, true);
     }
 
+    // The copy is held by the book, not by a file of the temporary folder: a copy started beside
+    // a running one, with a temporary folder of its own, is refused and changes nothing.
+    void goodBookStartsAndStaysAsItWas_data()
+    {
+        QTest::addColumn<bool>("copyRunning");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("alone") << false << kStartedAndLeft;
+        QTest::newRow("beside a running copy")
+            << true
+            << QStringList{QStringLiteral("box: โปรแกรมถูกเปิดใช้อยู่แล้ว !!  ไม่สามารถเปิด ซ้อนกันเกิน 1 "
+                                          "โปรแกรมในเครื่องเดียว.."),
+                           QStringLiteral("returned: 0")};
+    }
     void goodBookStartsAndStaysAsItWas()
     {
+        QFETCH(bool, copyRunning);
+        QFETCH(QStringList, said);
         TestBook book;
         QVERIFY(handToNobody(book.folder()));
+        std::optional<RunningCopy> first;
+        if (copyRunning) {
+            first.emplace(book.folder());
+            QVERIFY(first->holding());
+        }
         const QStringList before = folderState(book.folder());
-        // Leaving the event loop closes the main window, which asks whether to end.
-        QCOMPARE(startProgram(book.folder()),
-                 (QStringList{QStringLiteral("box: คุณแน่ใจว่าต้องการจบการทำงานของโปรแกรม ?"),
-                              QStringLiteral("ran")}));
+        QCOMPARE(startProgram(book.folder()), said);
         QCOMPARE(folderState(book.folder()), before);
     }
 
+    // A killed copy blocks nobody, and a lock file another user left in a shared temporary folder
+    // blocks nobody either.
+
+    void aKilledCopyDoesNotBlockTheNextStart()
+    {
+        TestBook book;
+        QVERIFY(handToNobody(book.folder()));
+        RunningCopy first(book.folder());
+        QVERIFY(first.holding());
+        first.killHard();
+        QCOMPARE(startProgram(book.folder(), first.temporaryFolder()), kStartedAndLeft);
+    }
+
+    void anotherUsersStaleLockFileDoesNotBlock()
+    {
+        TestBook book;
+        QVERIFY(handToNobody(book.folder()));
+        // A shared temporary folder as /tmp is: anyone may add a file, only its owner remove it.
+        QTemporaryDir shared;
+        QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+        // Where a copy used to lock, left behind by a copy of another user that is gone.
+        writeFile(shared.filePath(QStringLiteral("vemko-tally.lock")),
+                  "999999\nvemko-tally\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        QCOMPARE(startProgram(book.folder(), shared.path()), kStartedAndLeft);
+    }
+
 private:
-    // What the start-up said on the folder, one line per box and one for its end.
-    QStringList startProgram(const QString& folder)
+    // Leaving the event loop closes the main window, which asks whether to end.
+    const QStringList kStartedAndLeft{QStringLiteral("box: คุณแน่ใจว่าต้องการจบการทำงานของโปรแกรม ?"),
+                                      QStringLiteral("ran")};
+
+    // What the start-up said on the folder, one line per box and one for its end; in a temporary
+    // folder of its own unless one is given.
+    QStringList startProgram(const QString& folder, const QString& temporaryFolder = {})
     {
         QTemporaryDir home;
-        handToNobody(home.path());
-        const QString said =
-            runHelper(QStringLiteral(START_PROBE), {folder},
-                      {QStringLiteral("TMPDIR=") + home.path(), QStringLiteral("HOME=") + home.path(),
-                       QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+        const QString said = runHelper(
+            QStringLiteral(START_PROBE), {folder},
+            probeEnvironment(temporaryFolder.isEmpty() ? handedToNobody(home.path()) : temporaryFolder));
         return said.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 };

@@ -297,6 +297,47 @@ private slots:
                     table->fontMetrics().horizontalAdvance(page.customerGrid->text(col, 40)));
     }
 
+    void rightButtonInTheNameAndSearchBoxesShowsNothing_data()
+    {
+        QTest::addColumn<QString>("boxName");
+        QTest::newRow("name box") << QStringLiteral("nameBox");
+        QTest::newRow("search box") << QStringLiteral("searchBox");
+    }
+    void rightButtonInTheNameAndSearchBoxesShowsNothing()
+    {
+        QFETCH(QString, boxName);
+        TestBook book;
+        book.connect();
+        ScriptedMessageBoxes boxes;
+        MainWindow main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.pageButtons[1]->click();
+        auto* page = qobject_cast<CustomersPage*>(main.openPage(1));
+        QVERIFY(page);
+        auto* box = page->findChild<QLineEdit*>(boxName);
+        QVERIFY(box);
+        // A menu that opens all the same is remembered and closed, so that the test goes on.
+        QStringList menus;
+        const auto closeMenu = [&menus] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menus << QString::fromLatin1(popup->metaObject()->className());
+                popup->close();
+            }
+        };
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, closeMenu);
+        closer.start(10);
+        const QPoint centre = box->rect().center();
+        QTest::mouseClick(box, Qt::RightButton, {}, centre);
+        closeMenu();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, centre, box->mapToGlobal(centre));
+        QApplication::sendEvent(box, &request);
+        closeMenu();
+        QCOMPARE(menus, QStringList());
+        QCOMPARE(boxes.count(), 0);
+    }
+
     void resizeFollowsTheMainWindow()
     {
         TestBook book;

@@ -88,14 +88,14 @@ private slots:
         QCOMPARE(saveRates(db, texts, programState().payRates), std::nullopt);
         QCOMPARE(loadRateTexts(db),
                  std::optional(rates({"900", "150", "90", "15", "4", "120", "95", "9999"})));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint16(900));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Tod3), qint16(150));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Up2), qint16(90));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Tod2), qint16(15));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::RunUp), qint16(4));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Down3), qint16(120));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Down2), qint16(95));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::RunDown), qint16(9999));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint64(900));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Tod3), qint64(150));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up2), qint64(90));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Tod2), qint64(15));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::RunUp), qint64(4));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Down3), qint64(120));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Down2), qint64(95));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::RunDown), qint64(9999));
     }
 
     void saveCreatesAMissingRow()
@@ -119,7 +119,7 @@ private slots:
         const auto failure = saveRates(db, rates({"1", "2", "3", "4", "5", "6", "7", "8"}), programState().payRates);
         QVERIFY(failure);
         QVERIFY(failure->contains(QStringLiteral("disk full")));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint16(500));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint64(500));
         QCOMPARE(loadRateTexts(db)->at(0), QStringLiteral("500"));
     }
 };

@@ -80,6 +80,19 @@ private slots:
         QCOMPARE(loadRateTexts(conn())->at(0), QStringLiteral("500"));
     }
 
+    void aStoredRateLongerThanFourDigitsIsShownWholeAndNeverCut()
+    {
+        TestBook book;
+        putRate(book.connect(), BetCategory::Up3, 40000);
+        ScriptedMessageBoxes boxes;
+        SettingsDialog setting;
+        showActive(setting);
+        QCOMPARE(setting.rateBox(BetCategory::Up3)->text(), QStringLiteral("40000"));
+        setting.saveRatesButton->click();
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาระบุ ( 3 ตัวบน ) ที่ต้องการ  ก่อนเริ่มบันทึก")});
+        QCOMPARE(loadRateTexts(conn())->at(0), QStringLiteral("40000"));
+    }
+
     void saveStoresAndRefreshesTheRates()
     {
         TestBook book;
@@ -91,7 +104,7 @@ private slots:
         setting.saveRatesButton->click();
         QCOMPARE(boxes.texts(),
                  (QStringList{kConfirmSaveRates, QStringLiteral("บันทึก รายการ เข้าสู่ระบบงานฐานข้อมูลเรียบร้อย.")}));
-        QCOMPARE(rateOf(programState().payRates, BetCategory::Tod3), qint16(150));
+        QCOMPARE(rateOf(programState().payRates, BetCategory::Tod3), qint64(150));
         QCOMPARE(loadRateTexts(conn())->at(1), QStringLiteral("150"));
     }
 

@@ -1,5 +1,6 @@
 #include "ResultsBook.h"
 #include "master/DrawClose.h"
+#include "master/PayRates.h"
 #include "results/DrawResult.h"
 #include "support/TestBook.h"
 
@@ -86,6 +87,23 @@ private slots:
         QCOMPARE(check.rows.size(), size_t(1));
         QCOMPARE(check.payoutText(), QString());
         QCOMPARE(storedRow(db), QStringLiteral("123|456|901|789|012|58|2024-03-16|10|0"));
+    }
+
+    void theBooksRatesBeyondSixteenBitsArePaidAndStored()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putRate(db, BetCategory::Up3, 40000);
+        putRate(db, BetCategory::Down2, qint64(3000000000));
+        CategoryRates rates{};
+        loadPayRates(db, rates);
+        putBet(db, kBook, 0, BetCategory::Up3, QStringLiteral("123"), 30);
+        putBet(db, kBook, 0, BetCategory::Down2, QStringLiteral("58"), 20);
+        const WinnerCheck check = checkAndStore(
+            db, boxesOf(QStringLiteral("123"), kBottom3, QStringLiteral("58")), LineSource::Book, rates);
+        QCOMPARE(check.payoutText(), QStringLiteral("60,001,200,000"));
+        QCOMPARE(storedRow(db),
+                 QStringLiteral("123|456|901|789|012|58|2024-03-16|-60,001,199,950|60,001,200,000"));
     }
 
     void aMissingRowIsCreated()

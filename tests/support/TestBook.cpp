@@ -89,6 +89,12 @@ void putPopular(Database& db, qint64 key, const QString& number)
               {{QStringLiteral("PK"), key}, {QStringLiteral("Fnumber"), number}});
 }
 
+void putRate(Database& db, BetCategory category, const QVariant& stored)
+{
+    const QString field = quotedName(QString::fromLatin1(categoryInfo(category).field));
+    db.execute(QStringLiteral("UPDATE tblMoney SET %1 = ? WHERE PK = 1").arg(field), {stored});
+}
+
 QString dumpBook(const Database& db, const QStringList& tables)
 {
     QStringList lines;

@@ -42,6 +42,8 @@ qint64 putBet(Database& db, const QString& table, qint64 customer, BetCategory c
               qint64 amount, const QString& tag = QStringLiteral("sv"));
 void putDiscount(Database& db, qint64 amount);
 void putPopular(Database& db, qint64 key, const QString& number);
+// Stores a value as the category's rate in tblMoney row 1, as another program might have.
+void putRate(Database& db, BetCategory category, const QVariant& stored);
 // Every row of the tables (all eight when none are named), one text per row, to tell whether
 // anything changed.
 QString dumpBook(const Database& db, const QStringList& tables = {});
