@@ -2,6 +2,7 @@
 #include "data/Money.h"
 #include "data/ProgramState.h"
 #include "entry/BetEntryPage.h"
+#include "entry/BetSheet.h"
 #include "exposure/ExposurePage.h"
 #include "exposure/LaidOffWindow.h"
 #include "exposure/LayOffDialog.h"
@@ -20,10 +21,12 @@
 #include "widgets/FigureBox.h"
 #include "widgets/FigureLabel.h"
 #include "widgets/SpreadGrid.h"
+#include "widgets/TabControl.h"
 #include "widgets/WholeText.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QTabBar>
 #include <QtTest>
 
 #include <memory>
@@ -85,6 +88,16 @@ void inCategoryGrids(std::vector<Shown>& places, const QWidget& page, const QStr
         places.push_back(inHeaderCell(gridName.arg(list) + QStringLiteral(" total"), *grid, 2,
                                       SpreadGrid::kTotalRow, figure));
     }
+}
+
+// The side tabs with the figure in both captions: the tabs are whole when the strip has the width
+// their captions ask for.
+void verifyWholeTabs(TabControl& tabs, const QString& figure)
+{
+    tabs.setTabCaption(0, bottomTabCaption(parseMoney(figure)));
+    tabs.setTabCaption(1, topTabCaption(parseMoney(figure)));
+    const QTabBar* bar = tabs.tabBar();
+    QVERIFY2(bar->sizeHint().width() <= bar->width(), qPrintable(bar->tabText(1)));
 }
 
 // A text is whole when its width in the font it is drawn in fits the width it has.
@@ -181,6 +194,7 @@ private slots:
         openPage(page);
         std::vector<Shown> places;
         inCategoryGrids(places, *page, QStringLiteral("listGrid%1"), figure);
+        verifyWholeTabs(*page->sideTabs, figure);
         for (int list = 1; list <= 8; ++list) {
             const QString name = QStringLiteral("maxLossLabel%1").arg(list);
             places.push_back(inPlace(name, child<FigureLabel>(*page, name), figure));
@@ -251,6 +265,7 @@ private slots:
         std::vector<Shown> places{inPlace(QStringLiteral("sheet total"), page->totalBox, figure),
                                   inPlace(QStringLiteral("discount"), page->discountBox, figure)};
         inCategoryGrids(places, *page, QStringLiteral("grid%1"), figure);
+        verifyWholeTabs(*page->sideTabs, figure);
         verifyWhole(places);
     }
 
