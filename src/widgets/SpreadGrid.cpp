@@ -318,6 +318,8 @@ SpreadGrid::SpreadGrid(QWidget* parent)
     setColHeaderRows(1);
     setMaxCols(0);
     setOperationMode(OperationMode::ReadOnlyRows);
+    table_->installEventFilter(this);
+    headerView_->installEventFilter(this);
 }
 
 SpreadGrid::~SpreadGrid() = default;
@@ -612,16 +614,24 @@ int SpreadGrid::cellNeed(int col, int row, const QString& text) const
         return header->span > 1 ? 0 : textWidth(headerView_->cellFont(col, row), text) + 2 * kTextPadding;
     if (!isDataRow(row))
         return 0;
-    // The cell's own rectangle: the grid line comes off its width too.
-    QStyleOptionViewItem option;
-    table_->initViewItemOption(&option);
-    option.rect = table_->visualRect(table_->model()->index(row - 1, col));
-    option.text = text;
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    const int margins = table_->columnWidth(col) - cellTextRoom(option);
     QFont font = table_->font();
     font.setBold(isBold(col, row));
-    return textWidth(font, text) + margins;
+    return textWidth(font, text) + dataCellMargins();
+}
+
+// What a data cell's width gives to other than its text: the grid line and the style's margins.
+int SpreadGrid::dataCellMargins() const
+{
+    if (dataCellMargins_ < 0) {
+        constexpr int kSample = 100;
+        QStyleOptionViewItem option;
+        table_->initViewItemOption(&option);
+        option.rect = QRect(0, 0, kSample, table_->verticalHeader()->defaultSectionSize());
+        option.text = QStringLiteral("0");
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        dataCellMargins_ = (table_->showGrid() ? 1 : 0) + kSample - cellTextRoom(option);
+    }
+    return dataCellMargins_;
 }
 
 int SpreadGrid::columnNeed(int col) const
@@ -765,6 +775,16 @@ QFont SpreadGrid::shownFont(int col, int row) const
     return isDataRow(row) && col >= 0 && col <= maxCols() ? shownCell(col, row).font : table_->font();
 }
 
+// A new font or style of the table or its header gives the texts other widths.
+bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        dataCellMargins_ = -1;
+        refreshNeeds();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 int SpreadGrid::activeRow() const
 {
     const QModelIndex current = table_->currentIndex();
@@ -817,7 +837,6 @@ void SpreadGrid::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) {
         for (int c = 0; c <= maxCols(); ++c)
             applyColWidth(c);
-        refreshNeeds();
         headerView_->viewport()->update();
     }
 }

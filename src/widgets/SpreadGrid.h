@@ -138,6 +138,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class grid_detail::GridTable;
@@ -167,6 +168,7 @@ private:
     void applyColWidth(int col);
     bool isLendingCol(int col) const;
     int cellNeed(int col, int row, const QString& text) const;
+    int dataCellMargins() const;
     int columnNeed(int col) const;
     void noteNeed(int col, int before, int after);
     void refreshNeeds();
@@ -186,6 +188,7 @@ private:
     std::vector<Lending> lendings_;
     QHash<int, int> needs_; // per lending column: the pixels its widest text needs
     QHash<int, int> lent_;  // per lending column: the pixels it gained (or gave, below 0)
+    mutable int dataCellMargins_ = -1;
     double rowHeight_;
     OperationMode mode_ = OperationMode::ReadOnlyRows;
     int col_ = 0;

@@ -405,6 +405,13 @@ private slots:
             QVERIFY(QFontMetrics(font).horizontalAdvance(grid.text(1, row)) <= grid.textRoom(1, row));
         }
 
+        // A larger font from a style sheet asks for more.
+        const int borrowed = table->columnWidth(2);
+        grid.setStyleSheet(
+            QStringLiteral("QTableView { font-size: %1pt; }").arg(table->font().pointSizeF() + 1));
+        QVERIFY(table->columnWidth(2) > borrowed);
+        QVERIFY(QFontMetrics(grid.shownFont(2, 2)).horizontalAdvance(figure) <= grid.textRoom(2, 2));
+
         grid.setText(2, 2, QStringLiteral("7"));
         QCOMPARE(table->columnWidth(1), number);
         QCOMPARE(table->columnWidth(2), amount);
