@@ -17,6 +17,7 @@
 #include "platform/Twips.h"
 #include "results/HistoryPage.h"
 #include "results/ResultCheckPage.h"
+#include "widgets/FigureBox.h"
 #include "widgets/Page.h"
 
 #include <QApplication>
@@ -163,18 +164,17 @@ void MainWindow::buildCustomerStrip()
         return label;
     };
     QLabel* nameLabel = addLabel(QStringLiteral("&ชื่อลูกค้า"), 120, 1100);
-    auto addBox = [this](const char* name, double left, double width) {
-        auto* box = new QLineEdit(customerStrip);
+    auto addBox = [this](QLineEdit* box, const char* name, double left, double width) {
         box->setObjectName(QString::fromLatin1(name));
         box->setReadOnly(true);
         placeTwips(box, left, 30, width, kStripHeight - 60);
         return box;
     };
-    stripNameBox = addBox("stripNameBox", 1250, 4000);
+    stripNameBox = addBox(new QLineEdit(customerStrip), "stripNameBox", 1250, 4000);
     QLabel* percentLabel = addLabel(QStringLiteral("&ส่วนลด"), 5400, 800);
-    stripPercentBox = addBox("stripPercentBox", 6250, 700);
+    stripPercentBox = addBox(new QLineEdit(customerStrip), "stripPercentBox", 6250, 700);
     addLabel(QStringLiteral("%  เป็นเงิน"), 7050, 1300);
-    stripDiscountBox = addBox("stripDiscountBox", 8500, 4860);
+    stripDiscountBox = addBox(new FigureBox(QString(), customerStrip), "stripDiscountBox", 8500, 4860);
     // The "&" marks the access key of the box beside the caption.
     nameLabel->setBuddy(stripNameBox);
     percentLabel->setBuddy(stripPercentBox);

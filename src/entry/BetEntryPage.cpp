@@ -152,8 +152,7 @@ void BetEntryPage::buildTopStrip()
         places_.place(label, left, kCaptionTop, width, kCaptionHeight);
         return label;
     };
-    auto box = [this](const char* name, const QString& text, int maxLength, double left, double width) {
-        auto* edit = new QLineEdit(text, this);
+    auto box = [this](auto* edit, const char* name, int maxLength, double left, double width) {
         edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignCenter);
@@ -165,16 +164,16 @@ void BetEntryPage::buildTopStrip()
     totalPanel = panel("totalPanel", 60, 1330);
     totalCaption = caption("totalCaption", QStringLiteral("&ยอดรวม"), 130, 1200);
     totalCaption->setToolTip(QStringLiteral(" ยอดรวม บน ล่าง "));
-    totalBox = box("totalBox", kZeroTotal, 129, 1390, 3500);
+    totalBox = box(new FigureBox(kZeroTotal, this), "totalBox", 129, 1390, 3500);
     customerPanel = panel("customerPanel", 4870, 1260);
     customerCaption = caption("customerCaption", QStringLiteral("&ชื่อลูกค้า"), 5000, 1100);
-    customerNameBox = box("customerNameBox", kNoCustomerShown, 129, 6130, 3100);
+    customerNameBox = box(new QLineEdit(kNoCustomerShown, this), "customerNameBox", 129, 6130, 3100);
     percentPanel = panel("percentPanel", 9210, 1080);
     percentCaption = caption("percentCaption", QStringLiteral("&ส่วนลด"), 9340, 900);
-    percentBox = box("percentBox", QString(), 2, 10290, 1000);
+    percentBox = box(new QLineEdit(this), "percentBox", 2, 10290, 1000);
     discountPanel = panel("discountPanel", 11270, 1680);
     discountCaption = caption("discountCaption", QStringLiteral("%  เป็นเงิน"), 11380, 1540);
-    discountBox = box("discountBox", QString(), 0, 12950, 2290);
+    discountBox = box(new FigureBox(QString(), this), "discountBox", 0, 12950, 2290);
     totalCaption->setBuddy(totalBox);
     customerCaption->setBuddy(customerNameBox);
     percentCaption->setBuddy(percentBox);
@@ -342,6 +341,7 @@ void BetEntryPage::setupGrids()
         grid->setAlignment(2, SpreadGrid::kAll, HAlign::Right);
         grid->setAlignment(1, SpreadGrid::kAll, HAlign::Center);
         grid->setRowHeight(SpreadGrid::kAll, 18);
+        grid->lendWidth(1, 2);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "entry/BetSheet.h"
 #include "entry/CustomerPicker.h"
+#include "widgets/FigureBox.h"
 #include "widgets/Page.h"
 #include "widgets/TwipsPlaces.h"
 
@@ -38,7 +39,7 @@ public:
     // Top strip: totals, customer and discount.
     QLabel* totalPanel;
     QLabel* totalCaption;
-    QLineEdit* totalBox;
+    FigureBox* totalBox;
     QLabel* customerPanel;
     QLabel* customerCaption;
     QLineEdit* customerNameBox;
@@ -47,7 +48,7 @@ public:
     QLineEdit* percentBox;
     QLabel* discountPanel;
     QLabel* discountCaption;
-    QLineEdit* discountBox;
+    FigureBox* discountBox;
 
     // Tab 0 holds the bottom grids, tab 1 the top grids.
     TabControl* sideTabs;

@@ -39,6 +39,7 @@ void CategoryListGrid::setupList()
     setAlignment(kAmountCol, kAll, HAlign::Right);
     setAlignment(kNumberCol, kAll, HAlign::Center);
     setRowHeight(kAll, 18);
+    lendWidth(kNumberCol, kAmountCol);
 }
 
 void CategoryListGrid::showList(const CategoryExposure& list)

@@ -148,8 +148,7 @@ void ExposurePage::buildLists()
         listGrids[i]->setObjectName(QStringLiteral("listGrid%1").arg(i + 1));
         places_.place(listGrids[i], kListLeft, kListTop, 3000, 8050);
     }
-    auto box = [this](const char* name, const QString& text, double top, double height) {
-        auto* made = new QLineEdit(text, sideTabs);
+    auto box = [this](QLineEdit* made, const char* name, double top, double height) {
         made->setObjectName(QString::fromLatin1(name));
         made->setReadOnly(true);
         made->setFocusPolicy(Qt::NoFocus);
@@ -157,8 +156,10 @@ void ExposurePage::buildLists()
         places_.place(made, 12000, top, 3000, height);
         return made;
     };
-    grandTotalCaption = box("grandTotalCaption", QStringLiteral("ยอดรวม บนและล่าง"), 6800, kLabelHeight);
-    grandTotalBox = box("grandTotalBox", QStringLiteral("0"), 7210, 560);
+    grandTotalCaption = box(new QLineEdit(QStringLiteral("ยอดรวม บนและล่าง"), sideTabs), "grandTotalCaption",
+                            6800, kLabelHeight);
+    grandTotalBox = new FigureBox(QStringLiteral("0"), sideTabs);
+    box(grandTotalBox, "grandTotalBox", 7210, 560);
 }
 
 void ExposurePage::buildActionBar()
@@ -215,14 +216,13 @@ void ExposurePage::buildMaxLossBar()
         const double top = 90 + place.row * 460;
         const QString colour = isTopSide(betCategories()[i].category) ? QStringLiteral("rgb(215, 159, 158)")
                                                                       : QStringLiteral("rgb(239, 200, 200)");
-        auto label = [&](const QString& text, double at, double width) {
-            auto* made = new QLabel(text, maxLossBar);
+        auto label = [&](auto* made, double at, double width) {
             made->setStyleSheet(QStringLiteral("background: %1;").arg(colour));
             places_.place(made, at, top, width, kLabelHeight);
             return made;
         };
-        maxLossCaptions[i] = label(QString::fromUtf8(place.caption), left, 1100);
-        maxLossLabels[i] = label(QStringLiteral("0"), left + 1130, 2050);
+        maxLossCaptions[i] = label(new QLabel(QString::fromUtf8(place.caption), maxLossBar), left, 1100);
+        maxLossLabels[i] = label(new FigureLabel(QStringLiteral("0"), maxLossBar), left + 1130, 2050);
         maxLossLabels[i]->setObjectName(QStringLiteral("maxLossLabel%1").arg(i + 1));
         maxLossLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -579,7 +579,7 @@ void ExposurePage::layoutLists(double W, double listHeight)
     for (size_t i = 0; i < 4; ++i)
         fourWide += places_.width(listGrids[i]);
     const double fifthHeight = places_.rect(listGrids[4]).height();
-    for (QLineEdit* box : {grandTotalCaption, grandTotalBox}) {
+    for (QLineEdit* box : {grandTotalCaption, static_cast<QLineEdit*>(grandTotalBox)}) {
         places_.setLeft(box, fourWide - 220);
         places_.setWidth(box, W / 5 - 90);
     }

@@ -4,6 +4,8 @@
 #include "exposure/ExposureLists.h"
 #include "exposure/LayOff.h"
 #include "reports/ReportSources.h"
+#include "widgets/FigureBox.h"
+#include "widgets/FigureLabel.h"
 #include "widgets/Page.h"
 #include "widgets/TwipsPlaces.h"
 
@@ -49,7 +51,7 @@ public:
     TabControl* sideTabs;
     std::array<CategoryListGrid*, 8> listGrids{};
     QLineEdit* grandTotalCaption;
-    QLineEdit* grandTotalBox;
+    FigureBox* grandTotalBox;
 
     // The action bar, in front of the max-loss bar.
     QFrame* actionBar;
@@ -68,7 +70,7 @@ public:
     // The max-loss bar: a caption and a figure per category, in the categories' order.
     QFrame* maxLossBar;
     std::array<QLabel*, 8> maxLossCaptions{};
-    std::array<QLabel*, 8> maxLossLabels{};
+    std::array<FigureLabel*, 8> maxLossLabels{};
     QGroupBox* hideBarFrame;
     QPushButton* hideBarButton;
 

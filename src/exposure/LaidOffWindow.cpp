@@ -141,6 +141,7 @@ void LaidOffWindow::setupGrid(SpreadGrid& grid, bool top)
     grid.setAlignment(NumberCol, SpreadGrid::kAll, HAlign::Center);
     grid.setAlignment(AmountCol, SpreadGrid::kAll, HAlign::Right);
     grid.setRowHeight(SpreadGrid::kAll, 18);
+    grid.lendWidth(NumberCol, AmountCol);
 }
 
 void LaidOffWindow::loadLists()

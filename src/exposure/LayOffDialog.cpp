@@ -151,6 +151,7 @@ void LayOffDialog::setupGrid()
     grid.setBold(AmountCol, SpreadGrid::kTitleRow, true);
     grid.setAlignment(AmountCol, SpreadGrid::kTitleRow, HAlign::Right);
     grid.setRowHeight(SpreadGrid::kAll, 19);
+    grid.lendWidth(NameCol, AmountCol);
 }
 
 void LayOffDialog::reloadLines()

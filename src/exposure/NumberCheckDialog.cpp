@@ -40,9 +40,9 @@ QLabel { color: rgb(48, 48, 48); }
         .arg(QString::fromLatin1(kThaiFace));
 }
 
-QLabel* makeLabel(const QString& text, const char* name, QWidget* parent)
+template <class Label = QLabel> Label* makeLabel(const QString& text, const char* name, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -75,7 +75,7 @@ void NumberCheckDialog::buildControls()
         const double left = kMargin + slot * (kBoxWidth + kGap);
         QLabel* top = makeLabel(caption, captionName, this);
         placeTwips(top, left, kCaptionTop, kBoxWidth, kValueTop - kCaptionTop);
-        QLabel* value = makeLabel(QString(), valueName, this);
+        auto* value = makeLabel<FigureLabel>(QString(), valueName, this);
         placeTwips(value, left, kValueTop, kBoxWidth, 600);
         return std::pair{top, value};
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exposure/NumberCheck.h"
+#include "widgets/FigureLabel.h"
 
 #include <QDialog>
 
@@ -19,11 +20,11 @@ public:
 
     QLabel* headingLabel;
     QLabel* stakeCaption;
-    QLabel* stakeLabel;
+    FigureLabel* stakeLabel;
     QLabel* lossCaption;
-    QLabel* lossLabel;
+    FigureLabel* lossLabel;
     QLabel* riskCaption;
-    QLabel* riskLabel;
+    FigureLabel* riskLabel;
     QLabel* relatedCaption;
     QPlainTextEdit* relatedBox;
     QLabel* straightLegend;

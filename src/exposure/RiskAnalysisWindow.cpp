@@ -176,6 +176,7 @@ void RiskAnalysisWindow::setupGrid()
         grid.setForeColor(col, SpreadGrid::kAll, Qt::black);
     }
     grid.setRowHeight(SpreadGrid::kAll, 19);
+    grid.lendWidth(NumberCol, StakeCol);
 }
 
 void RiskAnalysisWindow::analyse(RiskSide side)

@@ -60,6 +60,7 @@ void HistoryPage::setupGrid()
     for (int col : {5, 6}) {
         grid.setAlignment(col, SpreadGrid::kTitleRow, HAlign::Right);
         grid.setAlignment(col, SpreadGrid::kAll, HAlign::Right);
+        grid.lendWidth(3, col); // the bottom numbers give the figures what they lack
     }
     grid.setRowHeight(SpreadGrid::kAll, 19);
 }

@@ -146,17 +146,19 @@ void ResultCheckPage::buildOptions()
 void ResultCheckPage::buildAmountStrip()
 {
     amountStrip = placed(places_, new QFrame(this), QStringLiteral("amountStrip"), kRightLeft, 0, 11800, 680);
-    auto label = [this](const char* name, const QString& text, double left, double width,
-                        Qt::Alignment align) {
-        auto* made =
-            placed(places_, new QLabel(text, amountStrip), QLatin1String(name), left, 60, width, 580);
+    auto label = [this](auto* made, const char* name, double left, double width, Qt::Alignment align) {
+        placed(places_, made, QLatin1String(name), left, 60, width, 580);
         made->setAlignment(align | Qt::AlignVCenter);
         return made;
     };
-    profitTitle = label("profitTitle", QStringLiteral(" กำไร"), 0, 1000, Qt::AlignLeft);
-    profitLabel = label("profitLabel", QStringLiteral("0"), 1000, 2300, Qt::AlignRight);
-    payoutTitle = label("payoutTitle", QStringLiteral(" รวมเสีย"), 3400, 1300, Qt::AlignLeft);
-    payoutLabel = label("payoutLabel", QStringLiteral("0"), 4700, 2300, Qt::AlignRight);
+    profitTitle =
+        label(new QLabel(QStringLiteral(" กำไร"), amountStrip), "profitTitle", 0, 1000, Qt::AlignLeft);
+    profitLabel =
+        label(new FigureLabel(QStringLiteral("0"), amountStrip), "profitLabel", 1000, 2300, Qt::AlignRight);
+    payoutTitle =
+        label(new QLabel(QStringLiteral(" รวมเสีย"), amountStrip), "payoutTitle", 3400, 1300, Qt::AlignLeft);
+    payoutLabel =
+        label(new FigureLabel(QStringLiteral("0"), amountStrip), "payoutLabel", 4700, 2300, Qt::AlignRight);
     printButton = placed(places_, new QPushButton(QStringLiteral("&ปริ้นข้อมูล"), amountStrip),
                          QStringLiteral("printButton"), 7440, 60, 4360, 580);
 }
@@ -213,6 +215,7 @@ void ResultCheckPage::setupGrid()
     for (int col : {4, 5}) {
         grid.setAlignment(col, SpreadGrid::kTitleRow, HAlign::Right);
         grid.setAlignment(col, SpreadGrid::kAll, HAlign::Right);
+        grid.lendWidth(6, col); // the names give the figures what they lack
     }
     grid.setRowHeight(SpreadGrid::kAll, 19);
 }

@@ -2,6 +2,7 @@
 
 #include "reports/ReportSources.h"
 #include "results/Winners.h"
+#include "widgets/FigureLabel.h"
 #include "widgets/Page.h"
 #include "widgets/TwipsPlaces.h"
 
@@ -35,9 +36,9 @@ public:
     QPushButton* processButton;
     QFrame* amountStrip;
     QLabel* profitTitle;
-    QLabel* profitLabel;
+    FigureLabel* profitLabel;
     QLabel* payoutTitle;
-    QLabel* payoutLabel;
+    FigureLabel* payoutLabel;
     QPushButton* printButton;
     SpreadGrid* resultGrid;
 

@@ -1,7 +1,9 @@
 #include "widgets/SpreadGrid.h"
 
 #include "platform/Twips.h"
+#include "widgets/WholeText.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -50,6 +52,25 @@ int rowHeightPixels(double points)
     return std::max(1, twipsToPixels(points * 20));
 }
 
+// The width a data cell's text is drawn in: the style's text rectangle less the margin it keeps
+// on either side of the text.
+int cellTextRoom(const QStyleOptionViewItem& option)
+{
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    return text.width() - 2 * margin;
+}
+
+// A cell's text is drawn whole: never elided, and in a smaller font when the cell is too narrow.
+void fitCellText(QStyleOptionViewItem& option)
+{
+    option.textElideMode = Qt::ElideNone;
+    option.font = wholeTextFont(option.font, option.text, cellTextRoom(option));
+    option.fontMetrics = QFontMetrics(option.font);
+}
+
 } // namespace
 
 namespace grid_detail {
@@ -63,6 +84,7 @@ public:
     {
     }
 
+    using QTableWidget::initViewItemOption;
     using QTableWidget::updateGeometries;
 
     bool isPressed(const QModelIndex& index) const { return pressed_.isValid() && pressed_ == index; }
@@ -118,38 +140,55 @@ public:
 
     QSize sizeHint() const override { return {QHeaderView::sizeHint().width(), grid_->headerHeightPixels()}; }
 
+    // A header cell's text: its font, and the rectangle it is drawn in across the cell's span.
+    QFont cellFont(int col, int row) const
+    {
+        QFont font = this->font();
+        font.setBold(grid_->isBold(col, row));
+        return font;
+    }
+
+    QRect textRect(int col, int row) const
+    {
+        const int headerRow = row - SpreadGrid::kTitleRow;
+        int top = 0;
+        for (int h = 0; h < headerRow; ++h)
+            top += rowHeightPixels(grid_->headerHeights_[static_cast<size_t>(h)]);
+        const int span =
+            std::max(1, grid_->header_[static_cast<size_t>(headerRow)][static_cast<size_t>(col)].span);
+        int left = -1;
+        int width = 0;
+        for (int k = col; k < col + span && k < count(); ++k) {
+            if (isSectionHidden(k))
+                continue;
+            if (left < 0)
+                left = sectionViewportPosition(k);
+            width += sectionSize(k);
+        }
+        const int height = rowHeightPixels(grid_->headerHeights_[static_cast<size_t>(headerRow)]);
+        return QRect(left, top, width, height).adjusted(kTextPadding, 0, -kTextPadding, 0);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(viewport());
-        int top = 0;
-        for (int h = 0; h < grid_->colHeaderRows(); ++h) {
-            const int height = rowHeightPixels(grid_->headerHeights_[h]);
-            paintRow(painter, h, top, height);
-            top += height;
-        }
+        for (int h = 0; h < grid_->colHeaderRows(); ++h)
+            paintRow(painter, SpreadGrid::kTitleRow + h);
     }
 
 private:
-    void paintRow(QPainter& painter, int headerRow, int top, int height)
+    void paintRow(QPainter& painter, int row)
     {
-        const auto& cells = grid_->header_[headerRow];
+        const auto& cells = grid_->header_[static_cast<size_t>(row - SpreadGrid::kTitleRow)];
         int coveredUntil = 0;
         for (int c = 0; c < count() && c < static_cast<int>(cells.size()); ++c) {
             if (c < coveredUntil)
                 continue;
             coveredUntil = c + std::max(1, cells[c].span);
-            int left = -1;
-            int width = 0;
-            for (int k = c; k < coveredUntil && k < count(); ++k) {
-                if (isSectionHidden(k))
-                    continue;
-                if (left < 0)
-                    left = sectionViewportPosition(k);
-                width += sectionSize(k);
-            }
-            if (width > 0)
-                paintCell(painter, QRect(left, top, width, height), c, SpreadGrid::kTitleRow + headerRow);
+            const QRect text = textRect(c, row);
+            if (text.width() + 2 * kTextPadding > 0)
+                paintCell(painter, text.adjusted(-kTextPadding, 0, kTextPadding, 0), c, row);
         }
     }
 
@@ -163,13 +202,12 @@ private:
         style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
         if (const QColor back = grid_->backColor(col, row); back.isValid())
             painter.fillRect(rect.adjusted(1, 1, -1, -1), back);
-        QFont font = this->font();
-        font.setBold(grid_->isBold(col, row));
-        painter.setFont(font);
+        const QString text = grid_->text(col, row);
+        const QRect room = rect.adjusted(kTextPadding, 0, -kTextPadding, 0);
+        painter.setFont(wholeTextFont(cellFont(col, row), text, room.width()));
         const QColor fore = grid_->foreColor(col, row);
         painter.setPen(fore.isValid() ? fore : palette().color(QPalette::ButtonText));
-        painter.drawText(rect.adjusted(kTextPadding, 0, -kTextPadding, 0),
-                         qtAlignment(grid_->alignment(col, row)), grid_->text(col, row));
+        painter.drawText(room, qtAlignment(grid_->alignment(col, row)), text);
     }
 
     SpreadGrid* grid_;
@@ -189,7 +227,10 @@ public:
     {
         const QString caption = grid_->buttonCaption(index.column(), index.row() + 1);
         if (caption.isNull()) {
-            QStyledItemDelegate::paint(painter, option, index);
+            const QStyleOptionViewItem cell = shownCell(option, index);
+            const QWidget* widget = option.widget;
+            const QStyle* style = widget ? widget->style() : QApplication::style();
+            style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
             return;
         }
         QStyleOptionButton button;
@@ -206,6 +247,15 @@ public:
         painter->setFont(option.font);
         table_->style()->drawControl(QStyle::CE_PushButton, &button, painter, table_);
         painter->restore();
+    }
+
+    // The cell as it is drawn: the grid's formats, and the text whole.
+    QStyleOptionViewItem shownCell(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        fitCellText(cell);
+        return cell;
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -268,6 +318,8 @@ SpreadGrid::SpreadGrid(QWidget* parent)
     setColHeaderRows(1);
     setMaxCols(0);
     setOperationMode(OperationMode::ReadOnlyRows);
+    table_->installEventFilter(this);
+    headerView_->installEventFilter(this);
 }
 
 SpreadGrid::~SpreadGrid() = default;
@@ -289,7 +341,10 @@ int SpreadGrid::maxRows() const
 
 void SpreadGrid::setMaxRows(int rows)
 {
+    const int before = maxRows();
     table_->setRowCount(std::max(0, rows));
+    if (maxRows() < before)
+        refreshNeeds();
 }
 
 int SpreadGrid::maxCols() const
@@ -309,6 +364,7 @@ void SpreadGrid::setMaxCols(int cols)
     for (int c = before; c < columns; ++c)
         applyColWidth(c);
     headerChanged();
+    refreshNeeds();
 }
 
 void SpreadGrid::setColHeaderRows(int rows)
@@ -317,6 +373,7 @@ void SpreadGrid::setColHeaderRows(int rows)
     header_.resize(count, std::vector<HeaderCell>(static_cast<size_t>(table_->columnCount())));
     headerHeights_.resize(count, rowHeight_);
     headerChanged();
+    refreshNeeds();
 }
 
 void SpreadGrid::setOperationMode(OperationMode mode)
@@ -383,12 +440,16 @@ QString SpreadGrid::text(int col, int row) const
 
 void SpreadGrid::setText(int col, int row, const QString& text)
 {
+    const bool lending = isLendingCol(col);
+    const int before = lending ? cellNeed(col, row, this->text(col, row)) : 0;
     if (HeaderCell* header = headerCell(col, row)) {
         header->text = text;
         headerView_->viewport()->update();
     } else if (QTableWidgetItem* cell = item(col, row)) {
         cell->setText(text);
     }
+    if (lending)
+        noteNeed(col, before, cellNeed(col, row, text));
 }
 
 // A cell's own format, else its column's (data rows), else nothing.
@@ -445,6 +506,8 @@ bool SpreadGrid::isBold(int col, int row) const
 void SpreadGrid::setBold(int col, int row, bool bold)
 {
     setFormat(col, row, kBoldRole, bold);
+    if (col == kAll || isLendingCol(col))
+        refreshNeeds();
 }
 
 QColor SpreadGrid::backColor(int col, int row) const
@@ -494,6 +557,7 @@ void SpreadGrid::addCellSpan(int col, int row, int cols, int rows)
     if (HeaderCell* cell = headerCell(col, row)) {
         cell->span = std::max(1, cols);
         headerView_->viewport()->update();
+        refreshNeeds();
     } else if (isDataRow(row) && col >= 0 && col <= maxCols()) {
         table_->setSpan(row - 1, col, std::max(1, rows), std::max(1, cols));
     }
@@ -507,13 +571,131 @@ double SpreadGrid::widthUnitPixels() const
     return twipsToPixels(kColumnUnitTwips * 100) / 100.0;
 }
 
+// The column's width as set, before it lends or borrows any.
+int SpreadGrid::baseWidthPixels(int col) const
+{
+    return static_cast<int>(std::lround(colWidths_[static_cast<size_t>(col)] * widthUnitPixels()));
+}
+
 void SpreadGrid::applyColWidth(int col)
 {
-    const int pixels =
-        static_cast<int>(std::lround(colWidths_[static_cast<size_t>(col)] * widthUnitPixels()));
+    const int pixels = baseWidthPixels(col);
     table_->setColumnHidden(col, pixels <= 0);
     if (pixels > 0)
-        table_->setColumnWidth(col, pixels);
+        table_->setColumnWidth(col, pixels + lent_.value(col));
+}
+
+void SpreadGrid::lendWidth(int lenderCol, int figureCol)
+{
+    if (lenderCol < 0 || figureCol < 0 || lenderCol > maxCols() || figureCol > maxCols() ||
+        lenderCol == figureCol)
+        return;
+    const bool known = std::any_of(lendings_.begin(), lendings_.end(), [&](const Lending& lending) {
+        return lending.lender == lenderCol && lending.figure == figureCol;
+    });
+    if (known)
+        return;
+    lendings_.push_back({lenderCol, figureCol});
+    refreshNeeds();
+}
+
+bool SpreadGrid::isLendingCol(int col) const
+{
+    return needs_.contains(col);
+}
+
+// The pixels a cell's text needs, its margins included. A header cell that spans columns counts
+// for none of them.
+int SpreadGrid::cellNeed(int col, int row, const QString& text) const
+{
+    if (text.isEmpty())
+        return 0;
+    if (const HeaderCell* header = headerCell(col, row))
+        return header->span > 1 ? 0 : textWidth(headerView_->cellFont(col, row), text) + 2 * kTextPadding;
+    if (!isDataRow(row))
+        return 0;
+    QFont font = table_->font();
+    font.setBold(isBold(col, row));
+    return textWidth(font, text) + dataCellMargins();
+}
+
+// What a data cell's width gives to other than its text: the grid line and the style's margins.
+int SpreadGrid::dataCellMargins() const
+{
+    if (dataCellMargins_ < 0) {
+        constexpr int kSample = 100;
+        QStyleOptionViewItem option;
+        table_->initViewItemOption(&option);
+        option.rect = QRect(0, 0, kSample, table_->verticalHeader()->defaultSectionSize());
+        option.text = QStringLiteral("0");
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        dataCellMargins_ = (table_->showGrid() ? 1 : 0) + kSample - cellTextRoom(option);
+    }
+    return dataCellMargins_;
+}
+
+int SpreadGrid::columnNeed(int col) const
+{
+    int need = 0;
+    for (int row = kTitleRow; row < kTitleRow + colHeaderRows(); ++row)
+        need = std::max(need, cellNeed(col, row, text(col, row)));
+    for (int row = 1; row <= maxRows(); ++row)
+        need = std::max(need, cellNeed(col, row, text(col, row)));
+    return need;
+}
+
+// A cell's text changed from one that needed `before` pixels to one that needs `after`.
+void SpreadGrid::noteNeed(int col, int before, int after)
+{
+    int& need = needs_[col];
+    if (after > need)
+        need = after;
+    else if (before == need && after < before)
+        need = columnNeed(col); // the widest text got narrower
+    else
+        return;
+    settleLending();
+}
+
+void SpreadGrid::refreshNeeds()
+{
+    if (lendings_.empty())
+        return;
+    for (const Lending& lending : lendings_) {
+        for (const int col : {lending.lender, lending.figure})
+            needs_[col] = col <= maxCols() ? columnNeed(col) : 0;
+    }
+    settleLending();
+}
+
+void SpreadGrid::settleLending()
+{
+    QHash<int, int> lent;
+    QHash<int, int> spare;
+    for (const Lending& lending : lendings_) {
+        if (lending.lender > maxCols() || lending.figure > maxCols())
+            continue;
+        const int lenderWidth = baseWidthPixels(lending.lender);
+        if (!spare.contains(lending.lender))
+            spare[lending.lender] =
+                lenderWidth > 0 ? std::max(0, lenderWidth - needs_.value(lending.lender)) : 0;
+        const int figureWidth = baseWidthPixels(lending.figure);
+        const int taken =
+            figureWidth > 0 ? borrowedWidth(needs_.value(lending.figure), figureWidth, spare[lending.lender])
+                            : 0;
+        spare[lending.lender] -= taken;
+        lent[lending.lender] -= taken;
+        lent[lending.figure] += taken;
+    }
+    if (lent == lent_)
+        return;
+    lent_ = lent;
+    for (const Lending& lending : lendings_) {
+        for (const int col : {lending.lender, lending.figure}) {
+            if (col <= maxCols())
+                applyColWidth(col);
+        }
+    }
 }
 
 double SpreadGrid::colWidth(int col) const
@@ -527,6 +709,7 @@ void SpreadGrid::setColWidth(int col, double width)
         colWidths_[static_cast<size_t>(c)] = std::max(0.0, width);
         applyColWidth(c);
     });
+    settleLending();
 }
 
 double SpreadGrid::rowHeight(int row) const
@@ -566,6 +749,40 @@ void SpreadGrid::headerChanged()
     headerView_->updateGeometry();
     table_->updateGeometries();
     headerView_->viewport()->update();
+}
+
+// A data cell as the table draws it.
+QStyleOptionViewItem SpreadGrid::shownCell(int col, int row) const
+{
+    const QModelIndex index = table_->model()->index(row - 1, col);
+    QStyleOptionViewItem option;
+    table_->initViewItemOption(&option);
+    option.rect = table_->visualRect(index);
+    return static_cast<const grid_detail::GridDelegate*>(table_->itemDelegate())->shownCell(option, index);
+}
+
+int SpreadGrid::textRoom(int col, int row) const
+{
+    if (headerCell(col, row))
+        return headerView_->textRect(col, row).width();
+    return isDataRow(row) && col >= 0 && col <= maxCols() ? cellTextRoom(shownCell(col, row)) : 0;
+}
+
+QFont SpreadGrid::shownFont(int col, int row) const
+{
+    if (headerCell(col, row))
+        return wholeTextFont(headerView_->cellFont(col, row), text(col, row), textRoom(col, row));
+    return isDataRow(row) && col >= 0 && col <= maxCols() ? shownCell(col, row).font : table_->font();
+}
+
+// A new font or style of the table or its header gives the texts other widths.
+bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        dataCellMargins_ = -1;
+        refreshNeeds();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int SpreadGrid::activeRow() const
@@ -611,6 +828,7 @@ void SpreadGrid::insertRows(int row, int count)
     QAbstractItemModel* model = table_->model();
     model->insertRows(row - 1, count);
     model->removeRows(rows, count);
+    refreshNeeds();
 }
 
 void SpreadGrid::changeEvent(QEvent* event)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QHeaderView;
+class QStyleOptionViewItem;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -101,8 +102,17 @@ public:
 
     double colWidth(int col) const;
     void setColWidth(int col, double width); // 0 hides the column
+    // Lets a column of figures widen into its lender column: when the widest text of the figure
+    // column needs more than its width, the lender gives up what it lacks, as far as the lender's
+    // own widest text leaves room. colWidth() keeps the widths as set; the pixels move.
+    void lendWidth(int lenderCol, int figureCol);
     double rowHeight(int row) const;
     void setRowHeight(int row, double height); // row -1: every row, header rows included
+
+    // A cell's text is drawn whole, never cut or elided: where the cell is narrower than its
+    // text, in a smaller size of its font. The width the text has there, in pixels, and the font.
+    int textRoom(int col, int row) const;
+    QFont shownFont(int col, int row) const;
 
     // The row the user (or setSelection) last made active; 0 when none.
     int activeRow() const;
@@ -128,6 +138,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class grid_detail::GridTable;
@@ -146,13 +157,22 @@ private:
     HeaderCell* headerCell(int col, int row);
     const HeaderCell* headerCell(int col, int row) const;
     QTableWidgetItem* existingItem(int col, int row) const;
+    QStyleOptionViewItem shownCell(int col, int row) const;
     QTableWidgetItem* item(int col, int row);
     void forEachColumn(int col, const std::function<void(int)>& work) const;
     QVariant format(int col, int row, int role) const;
     void setFormat(int col, int row, int role, const QVariant& value);
     int headerHeightPixels() const;
     double widthUnitPixels() const;
+    int baseWidthPixels(int col) const;
     void applyColWidth(int col);
+    bool isLendingCol(int col) const;
+    int cellNeed(int col, int row, const QString& text) const;
+    int dataCellMargins() const;
+    int columnNeed(int col) const;
+    void noteNeed(int col, int before, int after);
+    void refreshNeeds();
+    void settleLending();
     void headerChanged();
 
     grid_detail::GridTable* table_;
@@ -161,6 +181,14 @@ private:
     std::vector<double> headerHeights_;           // per header row
     std::vector<Formats> columnFormats_;          // row -1 formats per column
     std::vector<double> colWidths_;
+    struct Lending {
+        int lender;
+        int figure;
+    };
+    std::vector<Lending> lendings_;
+    QHash<int, int> needs_; // per lending column: the pixels its widest text needs
+    QHash<int, int> lent_;  // per lending column: the pixels it gained (or gave, below 0)
+    mutable int dataCellMargins_ = -1;
     double rowHeight_;
     OperationMode mode_ = OperationMode::ReadOnlyRows;
     int col_ = 0;

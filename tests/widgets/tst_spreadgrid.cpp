@@ -374,6 +374,69 @@ private slots:
         QVERIFY(grid.table()->isColumnHidden(2));
     }
 
+    // A column of figures widens into its lender as far as its widest figure needs, the lender
+    // keeping its own texts whole; when the figures narrow again, the set widths come back.
+    void figureColumnBorrowsWhatItLacks()
+    {
+        SpreadGrid grid;
+        setUpEntryGrid(grid);
+        grid.setColWidth(1, 10);
+        grid.setColWidth(2, 10);
+        grid.lendWidth(1, 2);
+        QVERIFY(shown(grid, 300, 300));
+        QTableWidget* table = grid.table();
+        const int number = table->columnWidth(1);
+        const int amount = table->columnWidth(2);
+        grid.setMaxRows(2);
+        grid.setText(1, 1, QStringLiteral("123"));
+        grid.setText(2, 1, QStringLiteral("5"));
+        QCOMPARE(table->columnWidth(2), amount);
+
+        const QString figure = QStringLiteral("12,345,678,901");
+        grid.setText(2, 2, figure);
+        QVERIFY(table->columnWidth(2) > amount);
+        QCOMPARE(table->columnWidth(1) + table->columnWidth(2), number + amount);
+        QCOMPARE(grid.shownFont(2, 2), table->font());
+        QVERIFY(QFontMetrics(table->font()).horizontalAdvance(figure) <= grid.textRoom(2, 2));
+        for (const int row : {SpreadGrid::kTotalRow, SpreadGrid::kHeadingRow, 1}) {
+            const QFont font = grid.shownFont(1, row);
+            QCOMPARE(font.pointSizeF(),
+                     row == 1 ? table->font().pointSizeF() : grid.header()->font().pointSizeF());
+            QVERIFY(QFontMetrics(font).horizontalAdvance(grid.text(1, row)) <= grid.textRoom(1, row));
+        }
+
+        // A larger font from a style sheet asks for more.
+        const int borrowed = table->columnWidth(2);
+        grid.setStyleSheet(
+            QStringLiteral("QTableView { font-size: %1pt; }").arg(table->font().pointSizeF() + 1));
+        QVERIFY(table->columnWidth(2) > borrowed);
+        QVERIFY(QFontMetrics(grid.shownFont(2, 2)).horizontalAdvance(figure) <= grid.textRoom(2, 2));
+
+        grid.setText(2, 2, QStringLiteral("7"));
+        QCOMPARE(table->columnWidth(1), number);
+        QCOMPARE(table->columnWidth(2), amount);
+        QCOMPARE(grid.colWidth(2), 10.0);
+    }
+
+    // A text wider than its cell is drawn whole in a smaller font, never elided or cut.
+    void textTooWideStepsDown()
+    {
+        SpreadGrid grid;
+        setUpEntryGrid(grid);
+        grid.setColWidth(1, 10);
+        grid.setColWidth(2, 10);
+        QVERIFY(shown(grid, 300, 300));
+        grid.setMaxRows(1);
+        const QString figure = QStringLiteral("-999,999,999,999,999");
+        for (const int row : {SpreadGrid::kTotalRow, 1}) {
+            grid.setText(2, row, figure);
+            const QFont font = grid.shownFont(2, row);
+            const QWidget* place = row == 1 ? static_cast<QWidget*>(grid.table()) : grid.header();
+            QVERIFY(font.pointSizeF() < place->font().pointSizeF());
+            QVERIFY(QFontMetrics(font).horizontalAdvance(figure) <= grid.textRoom(2, row));
+        }
+    }
+
     void rowHeightsForEveryRow()
     {
         SpreadGrid grid;

@@ -1,0 +1,57 @@
+#include "widgets/WholeText.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tally {
+
+namespace {
+
+// Fonts are sized in points, or in pixels where a size in pixels was set.
+double sizeOf(const QFont& font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+}
+
+QFont resized(const QFont& font, double size)
+{
+    QFont smaller = font;
+    if (font.pointSizeF() > 0)
+        smaller.setPointSizeF(size);
+    else
+        smaller.setPixelSize(static_cast<int>(size));
+    return smaller;
+}
+
+} // namespace
+
+int textWidth(const QFont& font, const QString& text)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+QFont wholeTextFont(const QFont& font, const QString& text, int room)
+{
+    const int width = textWidth(font, text);
+    if (width <= room)
+        return font;
+    const double step = font.pointSizeF() > 0 ? 0.25 : 1;
+    // The width shrinks about in step with the size: start there and step down to what fits.
+    double size = std::floor(sizeOf(font) * std::max(room, 0) / width / step) * step;
+    size = std::max(size, step);
+    QFont fitted = resized(font, size);
+    while (size > step && textWidth(fitted, text) > room) {
+        size -= step;
+        fitted = resized(fitted, size);
+    }
+    return fitted;
+}
+
+int borrowedWidth(int need, int width, int spare)
+{
+    return std::clamp(need - width, 0, std::max(spare, 0));
+}
+
+} // namespace tally

@@ -1,0 +1,322 @@
+#include "app/MainWindow.h"
+#include "data/Money.h"
+#include "data/ProgramState.h"
+#include "entry/BetEntryPage.h"
+#include "entry/BetSheet.h"
+#include "exposure/ExposurePage.h"
+#include "exposure/LaidOffWindow.h"
+#include "exposure/LayOffDialog.h"
+#include "exposure/NumberCheckDialog.h"
+#include "exposure/RiskAnalysisWindow.h"
+#include "master/PayRates.h"
+#include "platform/Twips.h"
+#include "reports/ReportLayouts.h"
+#include "reports/ReportPainter.h"
+#include "results/HistoryPage.h"
+#include "results/ResultCheckPage.h"
+#include "support/RecordingClipPlayer.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TestBook.h"
+#include "support/TestPageHost.h"
+#include "widgets/FigureBox.h"
+#include "widgets/FigureLabel.h"
+#include "widgets/SpreadGrid.h"
+#include "widgets/TabControl.h"
+#include "widgets/WholeText.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTabBar>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using namespace tally;
+using namespace tally::test;
+
+namespace {
+
+// A figure as one place shows it: its text, the font it is drawn in and the width it has there.
+struct Shown {
+    QString place;
+    QString text;
+    QFont font;
+    int room = 0;
+};
+
+Shown inCell(const QString& place, const SpreadGrid& grid, int col, int row)
+{
+    return {place, grid.text(col, row), grid.shownFont(col, row), grid.textRoom(col, row)};
+}
+
+// A data cell of row 1 holding the figure.
+Shown inDataCell(const QString& place, SpreadGrid& grid, int col, const QString& figure)
+{
+    grid.setMaxRows(std::max(grid.maxRows(), 1));
+    grid.setText(col, 1, figure);
+    return inCell(place, grid, col, 1);
+}
+
+Shown inHeaderCell(const QString& place, SpreadGrid& grid, int col, int row, const QString& text)
+{
+    grid.setText(col, row, text);
+    return inCell(place, grid, col, row);
+}
+
+template <class Place> Shown inPlace(const QString& place, Place* shown, const QString& figure)
+{
+    shown->setText(figure);
+    return {place, shown->text(), shown->shownFont(), shown->textRoom()};
+}
+
+template <class Child> Child* child(const QObject& window, const QString& name)
+{
+    auto* found = window.findChild<Child*>(name);
+    if (!found)
+        qFatal("no %s", qPrintable(name));
+    return found;
+}
+
+// The amount cell and the total row of the eight category grids, named `gridName` 1 to 8.
+void inCategoryGrids(std::vector<Shown>& places, const QWidget& page, const QString& gridName,
+                     const QString& figure)
+{
+    for (int list = 1; list <= 8; ++list) {
+        auto* grid = child<SpreadGrid>(page, gridName.arg(list));
+        places.push_back(inDataCell(gridName.arg(list) + QStringLiteral(" amount"), *grid, 2, figure));
+        places.push_back(inHeaderCell(gridName.arg(list) + QStringLiteral(" total"), *grid, 2,
+                                      SpreadGrid::kTotalRow, figure));
+    }
+}
+
+// The side tabs with the figure in both captions: the tabs are whole when the strip has the width
+// their captions ask for.
+void verifyWholeTabs(TabControl& tabs, const QString& figure)
+{
+    tabs.setTabCaption(0, bottomTabCaption(parseMoney(figure)));
+    tabs.setTabCaption(1, topTabCaption(parseMoney(figure)));
+    const QTabBar* bar = tabs.tabBar();
+    QVERIFY2(bar->sizeHint().width() <= bar->width(), qPrintable(bar->tabText(1)));
+}
+
+// A text is whole when its width in the font it is drawn in fits the width it has.
+void verifyWhole(const std::vector<Shown>& places)
+{
+    for (const Shown& shown : places) {
+        const int width = QFontMetrics(shown.font).horizontalAdvance(shown.text);
+        QVERIFY2(shown.room > 0 && width <= shown.room,
+                 qPrintable(QStringLiteral("%1: \"%2\" is %3 px wide in %4 px")
+                                .arg(shown.place, shown.text)
+                                .arg(width)
+                                .arg(shown.room)));
+    }
+}
+
+// Shows the window at the size the program gives it, laid out.
+template <class Window> Window& shown(Window& window)
+{
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return window;
+}
+
+template <class PageClass> PageClass& openPage(std::unique_ptr<PageClass>& page)
+{
+    page = std::make_unique<PageClass>();
+    // The pages' design size, that of the main window on the smallest screen the program is for.
+    page->resize(twipsToPixels(15360), twipsToPixels(9800));
+    shown(*page);
+    page->layoutPage();
+    return *page;
+}
+
+} // namespace
+
+class TestFigurePlaces : public QObject {
+    Q_OBJECT
+
+    TestBook book;
+    TestPageHost host;
+    ScriptedMessageBoxes boxes;
+    RecordingClipPlayer player;
+
+    static void amounts()
+    {
+        QTest::addColumn<qint64>("amount");
+        QTest::newRow("9 digits") << qint64(123456789);
+        QTest::newRow("10 digits past 32 bits") << qint64(2147483648);
+        QTest::newRow("12 digits") << qint64(987654321098);
+        QTest::newRow("15 digits") << qint64(999999999999999);
+        QTest::newRow("negative 14 digits") << qint64(-69804613643379);
+        QTest::newRow("negative 15 digits") << qint64(-999999999999999);
+    }
+
+    // The money text of the row's amount.
+    static QString fetchedFigure()
+    {
+        QFETCH(qint64, amount);
+        return formatMoney(amount);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Database& db = book.connect();
+        loadPayRates(db, programState().payRates);
+        setClipPlayer(&player);
+    }
+
+    void cleanupTestCase() { setClipPlayer(nullptr); }
+
+    // The font steps down only as far as the text needs.
+    void fontStepsDownToTheLargestSizeThatFits()
+    {
+        QFont font(QString::fromLatin1(kThaiFace));
+        font.setPointSizeF(12);
+        const QString figure = formatMoney(-999999999999999);
+        const int room = textWidth(font, figure) * 2 / 3;
+        const QFont fitted = wholeTextFont(font, figure, room);
+        QVERIFY(textWidth(fitted, figure) <= room);
+        QFont larger = fitted;
+        larger.setPointSizeF(fitted.pointSizeF() + 0.25);
+        QVERIFY(textWidth(larger, figure) > room);
+        QCOMPARE(fitted.family(), font.family());
+        QCOMPARE(wholeTextFont(font, figure, textWidth(font, figure)), font);
+    }
+
+    void exposureReview_data() { amounts(); }
+    void exposureReview()
+    {
+        const QString figure = fetchedFigure();
+        std::unique_ptr<ExposurePage> page;
+        openPage(page);
+        std::vector<Shown> places;
+        inCategoryGrids(places, *page, QStringLiteral("listGrid%1"), figure);
+        verifyWholeTabs(*page->sideTabs, figure);
+        for (int list = 1; list <= 8; ++list) {
+            const QString name = QStringLiteral("maxLossLabel%1").arg(list);
+            places.push_back(inPlace(name, child<FigureLabel>(*page, name), figure));
+        }
+        places.push_back(
+            inPlace(QStringLiteral("grand total"), child<FigureBox>(*page, "grandTotalBox"), figure));
+        verifyWhole(places);
+    }
+
+    void reviewDialogs_data() { amounts(); }
+    void reviewDialogs()
+    {
+        const QString figure = fetchedFigure();
+        std::vector<Shown> places;
+
+        LayOffDialog layOff(ReviewedNumber::of(BetCategory::Up3, QStringLiteral("123")));
+        auto* lines = child<SpreadGrid>(shown(layOff), "linesGrid");
+        places.push_back(inDataCell(QStringLiteral("lay-off line"), *lines, 5, figure + QStringLiteral(" ")));
+        places.push_back(inHeaderCell(QStringLiteral("lay-off total"), *lines, 5, SpreadGrid::kTitleRow,
+                                      figure + QStringLiteral(" บาท")));
+
+        LaidOffWindow laidOff;
+        for (const char* name : {"topGrid", "bottomGrid"}) {
+            auto* grid = child<SpreadGrid>(shown(laidOff), QString::fromLatin1(name));
+            places.push_back(inDataCell(QStringLiteral("laid-off amount"), *grid, 3, figure));
+            places.push_back(
+                inHeaderCell(QStringLiteral("laid-off total"), *grid, 2, SpreadGrid::kTotalRow, figure));
+        }
+
+        RiskAnalysisWindow risk(std::nullopt);
+        places.push_back(
+            inDataCell(QStringLiteral("risk stake"), *child<SpreadGrid>(shown(risk), "riskGrid"), 3, figure));
+
+        NumberCheckDialog check(NumberCheck{});
+        places.push_back(inPlace(QStringLiteral("check stake"), shown(check).stakeLabel, figure));
+        places.push_back(inPlace(QStringLiteral("check loss"), check.lossLabel, figure));
+        verifyWhole(places);
+    }
+
+    void results_data() { amounts(); }
+    void results()
+    {
+        const QString figure = fetchedFigure();
+        std::vector<Shown> places;
+
+        std::unique_ptr<ResultCheckPage> check;
+        openPage(check);
+        places.push_back(inPlace(QStringLiteral("profit"), check->profitLabel, figure));
+        places.push_back(inPlace(QStringLiteral("total payout"), check->payoutLabel, figure));
+        auto* winners = child<SpreadGrid>(*check, "resultGrid");
+        places.push_back(inDataCell(QStringLiteral("winner stake"), *winners, 4, figure));
+        places.push_back(inDataCell(QStringLiteral("winner payout"), *winners, 5, figure));
+
+        std::unique_ptr<HistoryPage> history;
+        openPage(history);
+        auto* draws = child<SpreadGrid>(*history, "historyGrid");
+        places.push_back(inDataCell(QStringLiteral("draw payout"), *draws, 5, figure));
+        places.push_back(inDataCell(QStringLiteral("draw profit"), *draws, 6, figure));
+        verifyWhole(places);
+    }
+
+    void betEntry_data() { amounts(); }
+    void betEntry()
+    {
+        const QString figure = fetchedFigure();
+        std::unique_ptr<BetEntryPage> page;
+        openPage(page);
+        std::vector<Shown> places{inPlace(QStringLiteral("sheet total"), page->totalBox, figure),
+                                  inPlace(QStringLiteral("discount"), page->discountBox, figure)};
+        inCategoryGrids(places, *page, QStringLiteral("grid%1"), figure);
+        verifyWholeTabs(*page->sideTabs, figure);
+        verifyWhole(places);
+    }
+
+    void customerStrip_data() { amounts(); }
+    void customerStrip()
+    {
+        MainWindow main;
+        shown(main);
+        auto* discount = qobject_cast<FigureBox*>(main.stripDiscountBox);
+        QVERIFY(discount);
+        verifyWhole({inPlace(QStringLiteral("customer discount"), discount, fetchedFigure())});
+    }
+
+    // The reports set a text too wide for its box smaller: every text holding the figure fits.
+    void reports_data() { amounts(); }
+    void reports()
+    {
+        const QString figure = fetchedFigure();
+        WinnersReportSource winners;
+        winners.totalPayout = figure;
+        winners.rows.push_back({QStringLiteral("3 ตัวบน"), QStringLiteral("123"), figure, figure,
+                                QStringLiteral("Anan"), QStringLiteral("0812345678")});
+        ExposureReportSource exposure;
+        for (ExposureListTexts& list : exposure.lists)
+            list = {figure, {{QStringLiteral("123"), figure}}};
+        exposure.topCaption = QStringLiteral("   บน ( ยอดรวม ") + figure + QStringLiteral(" )");
+        exposure.bottomCaption = QStringLiteral("   ล่าง ( ยอดรวม ") + figure + QStringLiteral(" )");
+        exposure.customer = ExposureReportSource::CustomerLine{QStringLiteral("Anan"), figure};
+        LaidOffReportSource laidOff;
+        laidOff.top = laidOff.bottom = {figure, {{QStringLiteral("3 ตัวบน"), QStringLiteral("123"), figure}}};
+
+        int fields = 0;
+        for (const Report& report :
+             {winnersReport(winners), exposureReport(exposure), laidOffReport(laidOff)}) {
+            for (const LaidOutPage& page : prepareReport(report).pages) {
+                for (const TextBox* text : page.texts()) {
+                    if (!text->text.contains(figure))
+                        continue;
+                    ++fields;
+                    const double width = QFontMetricsF(painterFont(text->font)).horizontalAdvance(text->text);
+                    QVERIFY2(width <= text->box.width(),
+                             qPrintable(QStringLiteral("%1: \"%2\" is %3 wide in %4")
+                                            .arg(text->name, text->text)
+                                            .arg(width)
+                                            .arg(text->box.width())));
+                }
+            }
+        }
+        QVERIFY(fields >= 8);
+    }
+};
+
+QTEST_MAIN(TestFigurePlaces)
+#include "tst_figureplaces.moc"
