@@ -23,9 +23,12 @@ CREATE TABLE tblNumber (
     numBuy   INTEGER NOT NULL,
     nuser    TEXT
 );
--- numBuy too, so that the exposure sums read the index alone.
-CREATE INDEX ixNumberCategory ON tblNumber (updown, numType, num23, numValue, numBuy);
-CREATE INDEX ixNumberCustomer ON tblNumber (nameFK);
+-- numBuy and nameFK too, so that the exposure sums, the winning lines and the tod filing read the
+-- index alone.
+CREATE INDEX ixNumberCategory ON tblNumber (updown, numType, num23, numValue, numBuy, nameFK);
+-- The category fields and numBuy too, so that one customer's sums read that customer's part of
+-- the index alone.
+CREATE INDEX ixNumberCustomer ON tblNumber (nameFK, updown, numType, num23, numValue, numBuy);
 
 CREATE TABLE tblNumberCut (
     NPK      INTEGER PRIMARY KEY,
