@@ -14,7 +14,7 @@ using namespace tally::bench;
 
 namespace {
 
-constexpr int kRounds = 50;
+constexpr int kRounds = 200;
 
 void bareQueries(const Database& db, qint64 customer)
 {

@@ -1,5 +1,5 @@
 // Times laying out the exposure report of the book's eight lists and writing its PDF, against
-// painting the same texts at the same places with bare QPainter calls into a PDF.
+// painting the same texts, rules and bands at the same places with bare QPainter calls into a PDF.
 
 #include "BenchBook.h"
 #include "data/Money.h"
@@ -13,13 +13,14 @@
 #include <QPdfWriter>
 
 #include <cstdio>
+#include <variant>
 
 using namespace tally;
 using namespace tally::bench;
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 10;
 
 // The review's lists of all customers as it shows them.
 ExposureReportSource sourceOf(const BookExposure& book)
@@ -45,7 +46,35 @@ void writeReport(const ExposureReportSource& source, int& pages)
     pages = static_cast<int>(prepared.pages.size());
 }
 
-// The same texts, fonts and places, drawn one by one without the engine.
+QColor colourOf(const Rgb& rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// One item of the page with plain QPainter calls.
+void paintItem(QPainter& painter, const ReportItem& item)
+{
+    constexpr Qt::PenStyle penStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    constexpr Qt::AlignmentFlag aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    if (const auto* box = std::get_if<FilledBox>(&item)) {
+        painter.fillRect(box->box, colourOf(box->fill));
+    } else if (const auto* rule = std::get_if<RuleLine>(&item)) {
+        painter.setPen(
+            QPen(colourOf(rule->colour), 15, penStyles[static_cast<int>(rule->style)], Qt::FlatCap));
+        painter.drawLine(rule->line);
+    } else if (const auto* text = std::get_if<TextBox>(&item)) {
+        if (text->background)
+            painter.fillRect(text->box, colourOf(*text->background));
+        painter.setFont(painterFont(text->font, Shaping::Searchable));
+        painter.setPen(colourOf(text->colour));
+        painter.drawText(text->box,
+                         aligns[static_cast<int>(text->align)] | Qt::AlignVCenter | Qt::TextSingleLine |
+                             Qt::TextDontClip,
+                         text->text);
+    }
+}
+
+// The same texts, rules and bands at the same places, drawn one by one without the engine.
 void paintBare(const PreparedReport& prepared)
 {
     QBuffer pdf;
@@ -57,12 +86,8 @@ void paintBare(const PreparedReport& prepared)
     for (size_t page = 0; page < prepared.pages.size(); ++page) {
         if (page > 0)
             writer.newPage();
-        for (const TextBox* text : prepared.pages[page].texts()) {
-            painter.setFont(painterFont(text->font, Shaping::Searchable));
-            painter.drawText(text->box,
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                             text->text);
-        }
+        for (const ReportItem& item : prepared.pages[page].items)
+            paintItem(painter, item);
     }
     painter.end();
 }
