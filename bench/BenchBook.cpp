@@ -1,8 +1,116 @@
 #include "BenchBook.h"
 
-#include "data/BetCategory.h"
+#include "data/Book.h"
+#include "data/Money.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace tally::bench {
+
+namespace {
+
+// The share of the lines each category takes, per thousand, in category order: the two-digit
+// bottom and the three-digit top lead, the running digits are rare.
+constexpr std::array<int, 8> kSharePerThousand{220, 180, 180, 40, 30, 80, 240, 30};
+// Of the two- and three-digit lines; the running digits are never popular, so about 17% of all.
+constexpr int kPopularPercent = 18;
+constexpr quint32 kSeed = 20240601;
+// The generator's own connection holds the whole book while it fills it.
+constexpr int kFillCacheKib = 512 * 1024;
+
+BetCategory randomCategory(QRandomGenerator& random)
+{
+    int pick = random.bounded(1000);
+    for (size_t i = 0; i < kSharePerThousand.size(); ++i) {
+        pick -= kSharePerThousand[i];
+        if (pick < 0)
+            return betCategories()[i].category;
+    }
+    return BetCategory::Down2;
+}
+
+// Half the popular numbers of three digits, half of two, none twice.
+QStringList randomPopular(QRandomGenerator& random)
+{
+    QStringList popular;
+    while (popular.size() < kPopular) {
+        const QString number = randomNumber(random, popular.size() < kPopular / 2 ? 3 : 2);
+        if (!popular.contains(number))
+            popular << number;
+    }
+    return popular;
+}
+
+class BookFiller {
+public:
+    BookFiller(Database& db, QRandomGenerator& random, const QStringList& popular)
+        : db_(db)
+        , random_(random)
+        , popular_(popular)
+        , line_(db.prepare(QStringLiteral(
+              "INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")))
+        , discount_(db.prepare(QStringLiteral("INSERT INTO tblRMoney (rMoney) VALUES (?)")))
+    {
+    }
+
+    void putCustomers()
+    {
+        Statement member = db_.prepare(
+            QStringLiteral("INSERT INTO tblMember (MPK, Mname, Mber, Mpercen) VALUES (?, ?, ?, ?)"));
+        for (int key = 1; key <= kCustomers; ++key)
+            member.execute({key, QStringLiteral("customer %1").arg(key), 812000000 + key, key % 20});
+        Statement fix = db_.prepare(QStringLiteral("INSERT INTO tblNumberFix (PK, Fnumber) VALUES (?, ?)"));
+        for (int i = 0; i < popular_.size(); ++i)
+            fix.execute({i + 1, popular_[i]});
+    }
+
+    // One sheet of a customer (0 is the walk-in customer), with its discount row.
+    void putSheet(int lines)
+    {
+        const int customer = random_.bounded(kCustomers + 1);
+        qint64 total = 0;
+        for (int i = 0; i < lines; ++i)
+            total += putLine(customer);
+        if (customer % 20 != 0)
+            discount_.execute({percentOf(total, customer % 20)});
+    }
+
+private:
+    qint64 putLine(int customer)
+    {
+        const CategoryInfo& info = categoryInfo(randomCategory(random_));
+        QString number = numberFor(info.num23);
+        if (info.numType == Tod)
+            std::sort(number.begin(), number.end());
+        const qint64 amount = 5 * (1 + random_.bounded(100));
+        line_.execute({++key_, customer, info.updown ? 1 : 0, info.numType, info.num23, number, amount,
+                       QStringLiteral("sv")});
+        return amount;
+    }
+
+    QString numberFor(int digits)
+    {
+        if (digits > 1 && random_.bounded(100) < kPopularPercent) {
+            const int half = kPopular / 2;
+            return popular_[(digits == 3 ? 0 : half) + random_.bounded(half)];
+        }
+        return randomNumber(random_, digits);
+    }
+
+    Database& db_;
+    QRandomGenerator& random_;
+    const QStringList& popular_;
+    Statement line_;
+    Statement discount_;
+    qint64 key_ = 0;
+};
+
+} // namespace
 
 QString randomNumber(QRandomGenerator& random, int digits)
 {
@@ -12,33 +120,73 @@ QString randomNumber(QRandomGenerator& random, int digits)
     return number;
 }
 
-void fillBook(Database& db, QRandomGenerator& random, int customers, int lines)
+QStringList makeBenchBook(const QString& path, int lines, quint32 seed)
 {
-    db.transaction([&] {
-        Statement member =
-            db.prepare(QStringLiteral("INSERT INTO tblMember (MPK, Mname, Mpercen) VALUES (?, ?, ?)"));
-        for (int key = 1; key <= customers; ++key)
-            member.execute({key, QStringLiteral("customer %1").arg(key), key % 20});
-        Statement line = db.prepare(QStringLiteral(
-            "INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        const auto& categories = betCategories();
-        for (int key = 1; key <= lines; ++key) {
-            const CategoryInfo& info = categories[static_cast<size_t>(random.bounded(8))];
-            line.execute({key, random.bounded(customers + 1), info.updown ? 1 : 0, info.numType, info.num23,
-                          randomNumber(random, info.num23), 1 + random.bounded(500), QStringLiteral("sv")});
+    QRandomGenerator random(seed);
+    const QStringList popular = randomPopular(random);
+    auto db = createBook(path, kPassword);
+    db->executeScript(QStringLiteral("PRAGMA cache_size = -%1").arg(kFillCacheKib));
+    db->transaction([&] {
+        BookFiller filler(*db, random, popular);
+        filler.putCustomers();
+        for (int left = lines; left > 0;) {
+            const int sheet = std::min(left, 5 + random.bounded(116));
+            filler.putSheet(sheet);
+            left -= sheet;
         }
     });
+    return popular;
 }
 
-void putPopularNumbers(Database& db, QRandomGenerator& random, int count)
+qint64 busiestCustomer(const Database& db)
 {
-    db.transaction([&] {
-        Statement popular =
-            db.prepare(QStringLiteral("INSERT INTO tblNumberFix (PK, Fnumber) VALUES (?, ?)"));
-        for (int key = 1; key <= count; ++key)
-            popular.execute({key, randomNumber(random, 2 + random.bounded(2))});
-    });
+    return db
+        .scalar(QStringLiteral(
+            "SELECT nameFK FROM tblNumber GROUP BY nameFK ORDER BY count(*) DESC, nameFK LIMIT 1"))
+        .toLongLong();
+}
+
+namespace {
+
+double elapsedMs(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+Timing bestOfTurns(int rounds, const std::function<void()>& ours, const std::function<void()>& bare)
+{
+    ours();
+    bare();
+    Timing best{1e300, 1e300};
+    for (int round = 0; round < rounds; ++round) {
+        best.ours = std::min(best.ours, elapsedMs(ours));
+        best.bare = std::min(best.bare, elapsedMs(bare));
+    }
+    return best;
+}
+
+int runAtEverySize(const char* job, const std::function<Timing(const SizedBook& book)>& measure)
+{
+    std::printf("%s: times in ms, per book line in microseconds\n", job);
+    std::printf("%10s %10s %8s %10s %8s %7s\n", "lines", "ours", "/line", "bare", "/line", "ratio");
+    double ratio = 0;
+    for (int lines : kBookSizes) {
+        QTemporaryDir dir;
+        SizedBook book{dir.filePath(QStringLiteral("book.VDB")), lines, {}};
+        book.popular = makeBenchBook(book.path, lines, kSeed);
+        const Timing time = measure(book);
+        ratio = time.ours / time.bare;
+        std::printf("%10d %10.2f %8.3f %10.2f %8.3f %7.2f\n", lines, time.ours, 1000 * time.ours / lines,
+                    time.bare, 1000 * time.bare / lines, ratio);
+        std::fflush(stdout);
+    }
+    std::printf("ratio: %.2f\n", ratio);
+    return 0;
 }
 
 } // namespace tally::bench

@@ -5,25 +5,52 @@
 
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
 
 namespace tally::bench {
 
-// The book every benchmark measures on: 100,000 random lines of 500 customers, 20 popular
-// numbers, at the rates of a new book.
+// The books every benchmark measures on: 300 customers (and the walk-in customer) handing in
+// sheets of 5 to 120 lines, 15-20% of the bets on the 20 popular numbers, tod numbers filed in
+// one digit order, at the rates of a new book.
 inline const QString kPassword = QStringLiteral("bench");
-inline constexpr int kCustomers = 500;
-inline constexpr int kBookLines = 100000;
+inline constexpr int kCustomers = 300;
 inline constexpr int kPopular = 20;
+inline constexpr std::array<int, 3> kBookSizes{10000, 100000, 1000000};
 inline constexpr CategoryRates kRates{500, 100, 70, 12, 3, 100, 70, 4};
 
 // A random number of the given count of digits, leading zeros included.
 QString randomNumber(QRandomGenerator& random, int digits);
 
-// Customers 1 to customers and lines random bet lines over the eight categories, spread over
-// them and the walk-in customer, in one transaction.
-void fillBook(Database& db, QRandomGenerator& random, int customers, int lines);
+// A book file at path with lines bet lines, the same for the same seed; closed when it returns.
+// Returns its popular numbers.
+QStringList makeBenchBook(const QString& path, int lines, quint32 seed);
 
-// Popular numbers 1 to count, of two or three random digits.
-void putPopularNumbers(Database& db, QRandomGenerator& random, int count);
+// The key of the customer with the most lines in the book.
+qint64 busiestCustomer(const Database& db);
+
+// One size's times in milliseconds: the job as the program does it, and the least SQL (or
+// drawing) the job needs, on the same book in the same run.
+struct Timing {
+    double ours = 0;
+    double bare = 0;
+};
+
+// The book of one size, made afresh for the measure.
+struct SizedBook {
+    QString path;
+    int lines = 0;
+    QStringList popular;
+};
+
+// Runs measure on a book of each size, prints a row per size (both times, per book line, and
+// their ratio), then "ratio: N.NN" of the largest size last.
+int runAtEverySize(const char* job, const std::function<Timing(const SizedBook& book)>& measure);
+
+// The best times of the job and of its bare side, run in turns, so that the load of a shared
+// machine falls on both alike. Each runs once before, to fill the page cache for both.
+Timing bestOfTurns(int rounds, const std::function<void()>& ours, const std::function<void()>& bare);
 
 } // namespace tally::bench

@@ -1,67 +1,82 @@
-// Times laying out an exposure report of 1,000 rows and writing its PDF, per page, against painting
-// the same texts at the same places with bare QPainter calls into a PDF.
+// Times laying out the exposure report of the book's eight lists and writing its PDF, against
+// painting the same texts, rules and bands at the same places with bare QPainter calls into a PDF.
 
+#include "BenchBook.h"
+#include "data/Money.h"
+#include "exposure/ExposureLists.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportPainter.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRandomGenerator>
 
-#include <algorithm>
 #include <cstdio>
+#include <variant>
 
 using namespace tally;
+using namespace tally::bench;
 
 namespace {
 
-constexpr int kRows = 1000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 10;
 
-// Eight lists as a busy draw fills them: the longest holds 1,000 numbers.
-ExposureReportSource makeSource(QRandomGenerator& random)
+// The review's lists of all customers as it shows them.
+ExposureReportSource sourceOf(const BookExposure& book)
 {
-    const int lengths[] = {kRows, 600, 100, 100, 10, 400, 100, 10};
-    const int digits[] = {3, 3, 2, 2, 1, 3, 2, 1};
     ExposureReportSource source;
-    for (size_t list = 0; list < 8; ++list) {
-        for (int row = 0; row < lengths[list]; ++row)
-            source.lists[list].rows.push_back(
-                {QStringLiteral("%1").arg(row, digits[list], 10, QLatin1Char('0')),
-                 QLocale(QLocale::English).toString(1 + random.bounded(200000))});
-        source.lists[list].total = QStringLiteral("1,234,567");
+    for (size_t i = 0; i < book.lists.size(); ++i) {
+        for (const ExposureRow& row : book.lists[i].rows)
+            source.lists[i].rows.push_back({row.number, formatMoney(row.shownAmount)});
+        source.lists[i].total = listTotalText(book.lists[i]);
     }
-    source.topCaption = QStringLiteral("   บน ( ยอดรวม 6,172,835 )");
-    source.bottomCaption = QStringLiteral("   ล่าง ( ยอดรวม 3,703,701 )");
+    source.topCaption = topCaption(book);
+    source.bottomCaption = bottomCaption(book);
     return source;
 }
 
-double elapsedMs(const QElapsedTimer& timer)
+void writeReport(const ExposureReportSource& source, int& pages)
 {
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double timeReport(const ExposureReportSource& source, int& pages)
-{
-    QElapsedTimer timer;
-    timer.start();
     const PreparedReport prepared = prepareReport(exposureReport(source));
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     if (!writePdf(pdf, prepared))
         std::fprintf(stderr, "the PDF was not written\n");
     pages = static_cast<int>(prepared.pages.size());
-    return elapsedMs(timer);
 }
 
-// The same texts, fonts and places, drawn one by one without the engine.
-double timeBarePainting(const PreparedReport& prepared)
+QColor colourOf(const Rgb& rgb)
 {
-    QElapsedTimer timer;
-    timer.start();
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// One item of the page with plain QPainter calls.
+void paintItem(QPainter& painter, const ReportItem& item)
+{
+    constexpr Qt::PenStyle penStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    constexpr Qt::AlignmentFlag aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    if (const auto* box = std::get_if<FilledBox>(&item)) {
+        painter.fillRect(box->box, colourOf(box->fill));
+    } else if (const auto* rule = std::get_if<RuleLine>(&item)) {
+        painter.setPen(
+            QPen(colourOf(rule->colour), 15, penStyles[static_cast<int>(rule->style)], Qt::FlatCap));
+        painter.drawLine(rule->line);
+    } else if (const auto* text = std::get_if<TextBox>(&item)) {
+        if (text->background)
+            painter.fillRect(text->box, colourOf(*text->background));
+        painter.setFont(painterFont(text->font, Shaping::Searchable));
+        painter.setPen(colourOf(text->colour));
+        painter.drawText(text->box,
+                         aligns[static_cast<int>(text->align)] | Qt::AlignVCenter | Qt::TextSingleLine |
+                             Qt::TextDontClip,
+                         text->text);
+    }
+}
+
+// The same texts, rules and bands at the same places, drawn one by one without the engine.
+void paintBare(const PreparedReport& prepared)
+{
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
@@ -71,15 +86,22 @@ double timeBarePainting(const PreparedReport& prepared)
     for (size_t page = 0; page < prepared.pages.size(); ++page) {
         if (page > 0)
             writer.newPage();
-        for (const TextBox* text : prepared.pages[page].texts()) {
-            painter.setFont(painterFont(text->font, Shaping::Searchable));
-            painter.drawText(text->box,
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                             text->text);
-        }
+        for (const ReportItem& item : prepared.pages[page].items)
+            paintItem(painter, item);
     }
     painter.end();
-    return elapsedMs(timer);
+}
+
+Timing measure(const SizedBook& book)
+{
+    const ExposureReportSource source =
+        sourceOf(loadBookExposure(*Database::open(book.path, kPassword), kRates));
+    const PreparedReport prepared = prepareReport(exposureReport(source));
+    int pages = 0;
+    const Timing time = bestOfTurns(
+        kRounds, [&] { writeReport(source, pages); }, [&] { paintBare(prepared); });
+    std::fprintf(stderr, "%d lines: %d landscape pages\n", book.lines, pages);
+    return time;
 }
 
 } // namespace
@@ -89,20 +111,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QRandomGenerator random(20240601);
-    const ExposureReportSource source = makeSource(random);
-    const PreparedReport prepared = prepareReport(exposureReport(source));
-
-    int pages = 0;
-    double report = 1e300;
-    double bare = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        report = std::min(report, timeReport(source, pages));
-        bare = std::min(bare, timeBarePainting(prepared));
-    }
-    std::printf("exposure report of %d rows, %d landscape pages (best of %d)\n", kRows, pages, kRounds);
-    std::printf("lay out + PDF:      %8.2f ms  (%.2f ms per page)\n", report, report / pages);
-    std::printf("bare QPainter PDF:  %8.2f ms  (%.2f ms per page)\n", bare, bare / pages);
-    std::printf("ratio:              %8.2f\n", report / bare);
-    return 0;
+    return runAtEverySize("exposure report of all customers (lay out and PDF)", measure);
 }

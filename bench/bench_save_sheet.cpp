@@ -1,8 +1,7 @@
-// Times saving a 1,000-line sheet into a book of 100,000 bet lines against the bare cost of
-// inserting the same rows in one transaction with one prepared statement.
+// Times saving a 1,000-line sheet into the book against the bare cost of inserting the same rows
+// in one transaction with one prepared statement, each on a fresh copy of the book.
 
 #include "BenchBook.h"
-#include "data/Book.h"
 #include "data/Database.h"
 #include "entry/BetSheet.h"
 #include "entry/SheetSave.h"
@@ -11,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -49,7 +47,7 @@ double timeSave(Database& db, const BetSheet& sheet)
     return ms;
 }
 
-double timeBareInserts(Database& db, const BetSheet& sheet)
+double timeBareInserts(Database& db, const BetSheet& sheet, qint64 lastKey)
 {
     QElapsedTimer timer;
     timer.start();
@@ -57,7 +55,7 @@ double timeBareInserts(Database& db, const BetSheet& sheet)
         Statement insert = db.prepare(QStringLiteral(
             "INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        qint64 key = kBookLines;
+        qint64 key = lastKey;
         for (BetCategory category : saveOrder()) {
             const CategoryInfo& info = categoryInfo(category);
             for (const SheetRow& row : sheet.rows(category))
@@ -77,30 +75,26 @@ std::unique_ptr<Database> copyOf(const QString& source, const QString& target)
     return Database::open(target, kPassword);
 }
 
+Timing measure(const SizedBook& book, const BetSheet& sheet)
+{
+    const QString savePath = book.path + QStringLiteral(".save");
+    const QString barePath = book.path + QStringLiteral(".bare");
+    double save = 1e300;
+    double bare = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        save = std::min(save, timeSave(*copyOf(book.path, savePath), sheet));
+        bare = std::min(bare, timeBareInserts(*copyOf(book.path, barePath), sheet, book.lines));
+    }
+    return {save, bare};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString book = dir.filePath(QStringLiteral("book.VDB"));
     QRandomGenerator random(20240601);
-    {
-        auto db = createBook(book, kPassword);
-        fillBook(*db, random, kCustomers, kBookLines);
-    }
     const BetSheet sheet = makeSheet(random);
-
-    double save = 1e300;
-    double bare = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        save = std::min(save, timeSave(*copyOf(book, dir.filePath(QStringLiteral("save.VDB"))), sheet));
-        bare =
-            std::min(bare, timeBareInserts(*copyOf(book, dir.filePath(QStringLiteral("bare.VDB"))), sheet));
-    }
-    std::printf("book of %d lines, sheet of 1000 lines (best of %d)\n", kBookLines, kRounds);
-    std::printf("saveSheet:    %8.2f ms\n", save);
-    std::printf("bare inserts: %8.2f ms\n", bare);
-    std::printf("ratio:        %8.2f\n", save / bare);
-    return 0;
+    return runAtEverySize("saving a sheet of 1,000 lines",
+                          [&](const SizedBook& book) { return measure(book, sheet); });
 }

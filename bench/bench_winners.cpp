@@ -1,17 +1,14 @@
-// Times the result check over a book of 100,000 bet lines with 20 popular numbers against the
-// bare cost of one pass over tblNumber reading every line.
+// Times the result check over the book against the least SQL it needs: the lines of the winning
+// numbers through the category index, the stake and discount totals and the popular numbers, run
+// through the same statement code.
 
 #include "BenchBook.h"
-#include "data/Book.h"
 #include "data/Database.h"
 #include "results/Winners.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace tally;
@@ -19,35 +16,48 @@ using namespace tally::bench;
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 10;
 
-DigitBoxes randomBoxes(QRandomGenerator& random)
+DrawNumbers randomDraw()
 {
+    QRandomGenerator random(20240616);
     DigitBoxes boxes;
     for (QString& box : boxes)
         box = randomNumber(random, 1);
-    return boxes;
+    return drawNumbersOf(boxes);
 }
 
-double timeCheck(const Database& db, const DrawNumbers& draw, size_t& winners)
+void bareQueries(const Database& db, const std::array<QStringList, 8>& wins)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const WinnerCheck check = checkWinners(db, draw, LineSource::Book, kRates, [](int, int) {});
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    winners = check.rows.size();
-    return ms;
+    for (const CategoryInfo& info : betCategories()) {
+        const QStringList& numbers = wins[static_cast<size_t>(categoryIndex(info.category))];
+        QVariantList values{info.updown ? 1 : 0, info.numType, info.num23};
+        QStringList marks;
+        for (const QString& number : numbers) {
+            values << number;
+            marks << QStringLiteral("?");
+        }
+        db.select(QStringLiteral("SELECT nameFK, numValue, numBuy FROM tblNumber "
+                                 "WHERE updown = ? AND numType = ? AND num23 = ? AND numValue IN (%1)")
+                      .arg(marks.join(QLatin1Char(','))),
+                  values);
+    }
+    db.select(
+        QStringLiteral("SELECT (SELECT sum(numBuy) FROM tblNumber), (SELECT sum(rMoney) FROM tblRMoney)"));
+    db.select(QStringLiteral("SELECT Fnumber FROM tblNumberFix"));
 }
 
-double timeBarePass(const Database& db)
+Timing measure(const SizedBook& book)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const RowSet lines = db.select(QStringLiteral("SELECT * FROM tblNumber"));
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    if (lines.count() != kBookLines)
-        std::fprintf(stderr, "read %d lines\n", lines.count());
-    return ms;
+    const auto db = Database::open(book.path, kPassword);
+    const DrawNumbers draw = randomDraw();
+    const std::array<QStringList, 8> wins = winningNumbers(draw);
+    size_t winners = 0;
+    const auto check = [&] { winners = checkWinners(*db, draw, LineSource::Book, kRates).rows.size(); };
+    const auto bare = [&] { bareQueries(*db, wins); };
+    const Timing time = bestOfTurns(kRounds, check, bare);
+    std::fprintf(stderr, "%d lines: %zu winner rows\n", book.lines, winners);
+    return time;
 }
 
 } // namespace
@@ -55,24 +65,5 @@ double timeBarePass(const Database& db)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QRandomGenerator random(20240616);
-    auto db = createBook(dir.filePath(QStringLiteral("book.VDB")), kPassword);
-    fillBook(*db, random, kCustomers, kBookLines);
-    putPopularNumbers(*db, random, kPopular);
-    const DrawNumbers draw = drawNumbersOf(randomBoxes(random));
-
-    double check = 1e300;
-    double bare = 1e300;
-    size_t winners = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        check = std::min(check, timeCheck(*db, draw, winners));
-        bare = std::min(bare, timeBarePass(*db));
-    }
-    std::printf("book of %d lines, %d popular numbers, %zu winner rows (best of %d)\n", kBookLines, kPopular,
-                winners, kRounds);
-    std::printf("checkWinners: %8.2f ms\n", check);
-    std::printf("bare pass:    %8.2f ms\n", bare);
-    std::printf("ratio:        %8.2f\n", check / bare);
-    return 0;
+    return runAtEverySize("result check", measure);
 }

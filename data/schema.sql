@@ -1,4 +1,7 @@
 -- The book: every table of one draw, the customers, the rates and the history.
+-- A book carries the version of this file (the last line). An index added or changed here needs
+-- the version raised: at start a book of an older version gets every index it lacks or holds in
+-- another form, and nothing else.
 -- Numbers of digits are TEXT so that "007" stays "007"; sides are stored as 1 (top) and 0 (bottom);
 -- amounts are whole baht in 64-bit integers.
 
@@ -20,9 +23,12 @@ CREATE TABLE tblNumber (
     numBuy   INTEGER NOT NULL,
     nuser    TEXT
 );
--- numBuy too, so that the exposure sums read the index alone.
-CREATE INDEX ixNumberCategory ON tblNumber (updown, numType, num23, numValue, numBuy);
-CREATE INDEX ixNumberCustomer ON tblNumber (nameFK);
+-- numBuy and nameFK too, so that the exposure sums, the winning lines and the tod filing read the
+-- index alone.
+CREATE INDEX ixNumberCategory ON tblNumber (updown, numType, num23, numValue, numBuy, nameFK);
+-- The category fields and numBuy too, so that one customer's sums read that customer's part of
+-- the index alone.
+CREATE INDEX ixNumberCustomer ON tblNumber (nameFK, updown, numType, num23, numValue, numBuy);
 
 CREATE TABLE tblNumberCut (
     NPK      INTEGER PRIMARY KEY,
@@ -94,3 +100,5 @@ INSERT INTO tblTrue (PK, num3up, num3down1, num3down2, num3down3, num3down4, num
     VALUES (1, '', '', '', '', '', '', '', '0', '0');
 -- The walk-in customer "-": lines saved for it carry key 0 and show in every list.
 INSERT INTO tblMember (MPK, Mname, Mber, Mpercen) VALUES (0, '-', 0, 0);
+
+PRAGMA user_version = 1;

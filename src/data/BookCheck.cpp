@@ -1,6 +1,7 @@
 #include "data/BookCheck.h"
 
 #include "data/Book.h"
+#include "data/DbFailureText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,39 @@ QStringList fieldsOf(const Database& db, const QString& table)
     for (const Row& row : db.select(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table))))
         fields << row.text(u"name");
     return fields;
+}
+
+// The book as data/schema.sql makes it: what every opened book is checked against.
+const Database& schemaBook()
+{
+    static const std::unique_ptr<Database> db = [] {
+        auto made = Database::inMemory();
+        made->executeScript(bookSchema());
+        return made;
+    }();
+    return *db;
+}
+
+// An index's table and key fields with their collation and order, as the engine reads them;
+// empty when the book has no index of that name.
+QString indexForm(const Database& db, const QString& index)
+{
+    QStringList parts{
+        db.scalar(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = ? AND name = ?"),
+                  {QStringLiteral("index"), index})
+            .toString()};
+    for (const Row& key : db.select(QStringLiteral("PRAGMA index_xinfo(%1)").arg(quotedName(index)))) {
+        if (key.integer(u"key") == 1)
+            parts << key.text(u"name") + QLatin1Char(' ') + key.text(u"coll") + QLatin1Char(' ') +
+                         key.text(u"desc");
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+void checkVersion(const Database& db)
+{
+    if (versionOf(db) > bookVersion())
+        throw DbError(newerBookText(versionOf(db), bookVersion()));
 }
 
 void checkTables(const Database& db)
@@ -102,28 +136,82 @@ QString folderReadOnlyText(const QString& folder)
     return withPath(QStringLiteral("โฟลเดอร์ข้อมูลเป็นแบบอ่านอย่างเดียว"), folder);
 }
 
+QString newerBookText(int bookVersion, int programVersion)
+{
+    return QStringLiteral("ไฟล์ฐานข้อมูลมาจากโปรแกรมรุ่นที่ใหม่กว่า ( ฐานข้อมูลรุ่น %1 โปรแกรมนี้ใช้ได้ถึงรุ่น %2 )")
+        .arg(bookVersion)
+        .arg(programVersion);
+}
+
+QString upgradeFailedText(const QString& cause)
+{
+    return QStringLiteral("ปรับปรุงไฟล์ฐานข้อมูลให้เป็นรุ่นปัจจุบันไม่ได้ ( ") + cause + QStringLiteral(" )");
+}
+
 const std::vector<BookTable>& bookTables()
 {
     // Taken from the schema that makes a new book, so the two never part.
     static const std::vector<BookTable> tables = [] {
-        auto db = Database::inMemory();
-        db->executeScript(bookSchema());
+        const Database& db = schemaBook();
         std::vector<BookTable> all;
-        const RowSet names = db->select(
+        const RowSet names = db.select(
             QStringLiteral(
                 "SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE ? ORDER BY rootpage"),
             {QStringLiteral("table"), QStringLiteral("sqlite_%")});
         for (const Row& row : names)
-            all.push_back({row.text(u"name"), fieldsOf(*db, row.text(u"name"))});
+            all.push_back({row.text(u"name"), fieldsOf(db, row.text(u"name"))});
         return all;
     }();
     return tables;
 }
 
+int bookVersion()
+{
+    static const int version = versionOf(schemaBook());
+    return version;
+}
+
+int versionOf(const Database& db)
+{
+    return db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+QStringList upgradeSteps(const Database& db)
+{
+    QStringList steps;
+    const RowSet indexes = schemaBook().select(
+        QStringLiteral(
+            "SELECT name, sql FROM sqlite_master WHERE type = ? AND sql IS NOT NULL ORDER BY name"),
+        {QStringLiteral("index")});
+    for (const Row& index : indexes) {
+        const QString name = index.text(u"name");
+        if (indexForm(db, name) == indexForm(schemaBook(), name))
+            continue;
+        steps << QStringLiteral("DROP INDEX IF EXISTS ") + quotedName(name) << index.text(u"sql");
+    }
+    return steps;
+}
+
+void upgradeBook(Database& db, const QStringList& steps)
+{
+    try {
+        db.transaction([&] {
+            for (const QString& step : steps)
+                db.executeScript(step);
+            db.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(bookVersion()));
+        });
+    } catch (const DbError& error) {
+        throw DbError(upgradeFailedText(dbFailureText(error)));
+    }
+}
+
 void checkBookFits(Database& db, const QString& bookPath)
 {
+    checkVersion(db);
     checkTables(db);
     checkWritable(db, bookPath);
+    if (versionOf(db) < bookVersion())
+        upgradeBook(db, upgradeSteps(db));
 }
 
 } // namespace tally

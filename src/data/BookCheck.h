@@ -20,6 +20,8 @@ QString tableMissingText(const QString& table);
 QString fieldMissingText(const QString& table, const QString& field);
 QString bookReadOnlyText(const QString& bookPath);
 QString folderReadOnlyText(const QString& folder);
+QString newerBookText(int bookVersion, int programVersion);
+QString upgradeFailedText(const QString& cause);
 
 // A table of a new book with its fields, in the order the schema makes them.
 struct BookTable {
@@ -29,9 +31,21 @@ struct BookTable {
 // Every table a new book holds: the tables the program reads and writes.
 const std::vector<BookTable>& bookTables();
 
-// Checks an opened book before the program works on it: it holds every table of a new book
-// with every field, and it can be written (a write is made and rolled back, so nothing changes).
-// Throws DbError with the reason the user reads; an engine failure keeps its own cause.
+// The schema version of a new book (PRAGMA user_version), and of an opened book.
+int bookVersion();
+int versionOf(const Database& db);
+
+// What brings a book of an older version up to date: every index of a new book that the book
+// lacks, or holds on other fields, dropped and made as a new book makes it. Nothing else.
+QStringList upgradeSteps(const Database& db);
+// Runs the steps and sets the book to bookVersion(), in one transaction: on any failure nothing
+// is written. Throws DbError with upgradeFailedText.
+void upgradeBook(Database& db, const QStringList& steps);
+
+// Checks an opened book before the program works on it: not of a newer version than the
+// program knows, holding every table of a new book with every field, and writable (a write is
+// made and rolled back, so nothing changes); then brings a book of an older version up to
+// date. Throws DbError with the reason the user reads; an engine failure keeps its own cause.
 void checkBookFits(Database& db, const QString& bookPath);
 
 } // namespace tally

@@ -74,6 +74,8 @@ qint64 Row::integer(QStringView field) const
     const QVariant v = value(field);
     if (v.isNull())
         return 0;
+    if (v.typeId() == QMetaType::LongLong)
+        return v.toLongLong();
     bool ok = false;
     const qint64 n = v.toString().trimmed().toLongLong(&ok);
     return ok ? n : 0;
@@ -87,6 +89,14 @@ bool Row::isNull(QStringView field) const
 // ---- binding and reading ---------------------------------------------------------------------
 
 namespace {
+
+// The page cache of the connection, in KiB. The review reads the category index whole and the
+// result check's stake total the customer index: about 49 MB together at a million lines. A
+// cache that cannot hold both decrypts them again on every reload: reloading the review, checking
+// the result and opening a customer took 0.48 s with SQLite's default 2 MB and 0.51 s with 32 MB,
+// 0.17 s with 64 MB and with 128 MB. 128 MB holds the whole book of a million lines (73 MB) with
+// room to grow; the cache fills only as pages are read, so a smaller book takes less.
+constexpr int kPageCacheKib = 128 * 1024;
 
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
 {
@@ -245,6 +255,7 @@ std::unique_ptr<Database> Database::openWith(const QString& path, const QString&
         result->fail();
     // Another program reading the book for a moment (a backup, a scanner) is waited for.
     result->setBusyTimeout(kBusyTimeoutMs);
+    result->executeScript(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKib));
     // The key is checked only when the file is first read.
     result->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     return result;

@@ -2,6 +2,8 @@
 
 #include "data/BetCategory.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace tally {
@@ -22,14 +24,23 @@ QStringList arrangeDigits(const QString& number, std::initializer_list<const cha
     return result;
 }
 
+namespace {
+
+// Sorted on the stack: the lists match every row against every popular number.
+using SortedDigits = QVarLengthArray<QChar, 8>;
+
+SortedDigits sortedDigits(const QString& number)
+{
+    SortedDigits digits(number.begin(), number.end());
+    std::sort(digits.begin(), digits.end());
+    return digits;
+}
+
+} // namespace
+
 bool isDigitOrderOf(const QString& number, const QString& other)
 {
-    if (number.size() != other.size())
-        return false;
-    QString a = number, b = other;
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return a == b;
+    return number.size() == other.size() && sortedDigits(number) == sortedDigits(other);
 }
 
 bool matchesPopular(int numType, const QString& numValue, const QString& popular)

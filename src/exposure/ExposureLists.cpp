@@ -10,15 +10,15 @@ namespace tally {
 
 namespace {
 
-// No join to tblMember: a line whose customer was deleted still counts for all customers.
-const QString kCategorySums =
-    QStringLiteral("SELECT numValue, Sum(numBuy) AS nMoney FROM tblNumber "
-                   "WHERE numType = ? AND updown = ? AND num23 = ?%1 "
-                   "GROUP BY num23, updown, numType, numValue ORDER BY Sum(numBuy) DESC, numValue");
+// No join to tblMember: a line whose customer was deleted still counts for all customers. The
+// category is fixed, so the lines group by number alone.
+const QString kCategorySums = QStringLiteral("SELECT numValue, Sum(numBuy) AS nMoney FROM tblNumber "
+                                             "WHERE updown = ? AND numType = ? AND num23 = ?%1 "
+                                             "GROUP BY numValue ORDER BY Sum(numBuy) DESC, numValue");
 
 RowSet categorySums(const Database& db, const CategoryInfo& info, std::optional<qint64> customerKey)
 {
-    QVariantList values{info.numType, info.updown ? 1 : 0, info.num23};
+    QVariantList values{info.updown ? 1 : 0, info.numType, info.num23};
     if (!customerKey)
         return db.select(kCategorySums.arg(QString()), values);
     values << *customerKey;
@@ -159,9 +159,11 @@ QString bottomCaption(const BookExposure& book)
 QStringList customersWithBets(const Database& db)
 {
     QStringList names;
-    for (const Row& row : db.select(QStringLiteral("SELECT tblMember.Mname FROM tblNumber "
-                                                   "INNER JOIN tblMember ON tblNumber.nameFK = tblMember.MPK "
-                                                   "GROUP BY tblMember.Mname ORDER BY tblMember.Mname")))
+    // One look into the customer index per customer, not a pass over every line of the book.
+    for (const Row& row :
+         db.select(QStringLiteral("SELECT m.Mname FROM tblMember AS m "
+                                  "WHERE EXISTS (SELECT 1 FROM tblNumber WHERE nameFK = m.MPK) "
+                                  "GROUP BY m.Mname ORDER BY m.Mname")))
         names << row.text(u"Mname");
     return names;
 }

@@ -4,6 +4,11 @@
 #include "data/Money.h"
 #include "master/PopularNumbers.h"
 
+#include <QHash>
+
+#include <map>
+#include <tuple>
+
 namespace tally {
 
 namespace {
@@ -23,53 +28,99 @@ QString placeholders(qsizetype count)
     return marks.join(QStringLiteral(", "));
 }
 
-// One term per category: its codes and its winning numbers. The terms are alternatives, so a
-// line is read once however many of the draw's digits hold it.
-QString winnerCondition(const std::array<QStringList, 8>& wins, QVariantList& values)
-{
-    QStringList terms;
-    for (const CategoryInfo& info : betCategories()) {
-        const QStringList& numbers = wins[static_cast<size_t>(categoryIndex(info.category))];
-        terms << QStringLiteral("(l.updown = ? AND l.numType = ? AND l.num23 = ? AND l.numValue IN (%1))")
-                     .arg(placeholders(numbers.size()));
-        values << (info.updown ? 1 : 0) << info.numType << info.num23;
-        for (const QString& number : numbers)
-            values << number;
-    }
-    return terms.join(QStringLiteral(" OR "));
-}
-
-// A customer's winning lines of one number, side, kind and digit count, summed; a deleted
-// customer's lines are kept with an empty name.
-RowSet selectWinningLines(const Database& db, const DrawNumbers& draw, LineSource source)
+// The lines of one category's winning numbers, read through the category index alone. A
+// category's winning numbers are distinct, so a line is read once however many of the draw's
+// digits hold it.
+RowSet selectWinningLines(const Database& db, LineSource source, const CategoryInfo& info,
+                          const QStringList& numbers)
 {
     const QString table =
         source == LineSource::Book ? QStringLiteral("tblNumber") : QStringLiteral("tblNumberCut");
-    QVariantList values;
-    const QString condition = winnerCondition(winningNumbers(draw), values);
-    return db.select(
-        QStringLiteral("SELECT m.MPK, m.Mpercen, m.Mber, m.Mname, l.nameFK, l.num23, l.updown, l.numType, "
-                       "l.numValue, sum(l.numBuy) AS nMoney "
-                       "FROM %1 AS l LEFT JOIN tblMember AS m ON m.MPK = l.nameFK WHERE %2 "
-                       "GROUP BY l.nameFK, l.num23, l.updown, l.numType, l.numValue "
-                       "ORDER BY m.Mname, l.nameFK, l.updown DESC, l.numType, l.num23, l.numValue")
-            .arg(table, condition),
-        values);
+    QVariantList values{info.updown ? 1 : 0, info.numType, info.num23};
+    for (const QString& number : numbers)
+        values << number;
+    return db.select(QStringLiteral("SELECT nameFK, updown, numType, num23, numValue, numBuy FROM %1 "
+                                    "WHERE updown = ? AND numType = ? AND num23 = ? AND numValue IN (%2)")
+                         .arg(table, placeholders(numbers.size())),
+                     values);
 }
 
-WinnerRow winnerRowOf(const Row& line, const CategoryRates& rates)
+// The customers in name order as the book sorts names, and the place of each key in it.
+struct CustomersByName {
+    RowSet rows;
+    QHash<qint64, int> placeOf;
+};
+
+CustomersByName customersByName(const Database& db)
+{
+    CustomersByName customers{
+        db.select(QStringLiteral("SELECT MPK, Mname, Mber, Mpercen FROM tblMember ORDER BY Mname, MPK")), {}};
+    for (int place = 0; place < customers.rows.count(); ++place)
+        customers.placeOf.insert(customers.rows[place].integer(u"MPK"), place);
+    return customers;
+}
+
+// What the lines of one row share. Rows go by customer name (a deleted customer, without a name,
+// first), then key, top side first, kind, digit count and number.
+struct WinnerKey {
+    int customerPlace; // -1 for a deleted customer
+    qint64 customerKey;
+    int updown;
+    int numType;
+    int num23;
+    QString number;
+
+    bool operator<(const WinnerKey& other) const
+    {
+        return std::tie(customerPlace, customerKey, other.updown, numType, num23, number) <
+               std::tie(other.customerPlace, other.customerKey, updown, other.numType, other.num23,
+                        other.number);
+    }
+};
+
+void addLines(std::map<WinnerKey, qint64>& sums, const RowSet& lines, const CustomersByName& customers)
+{
+    for (const Row& line : lines) {
+        const qint64 customer = line.integer(u"nameFK");
+        const WinnerKey key{
+            customers.placeOf.value(customer, -1),     customer,
+            static_cast<int>(line.integer(u"updown")), static_cast<int>(line.integer(u"numType")),
+            static_cast<int>(line.integer(u"num23")),  line.text(u"numValue")};
+        sums[key] += line.integer(u"numBuy");
+    }
+}
+
+// The winning lines summed by row, in the rows' order. Summed and ordered here rather than by the
+// engine, whose temporary sorts of every line cost more than reading the lines.
+std::map<WinnerKey, qint64> sumWinningLines(const Database& db, const DrawNumbers& draw, LineSource source,
+                                            const CustomersByName& customers)
+{
+    const std::array<QStringList, 8> wins = winningNumbers(draw);
+    std::map<WinnerKey, qint64> sums;
+    for (const CategoryInfo& info : betCategories())
+        addLines(
+            sums,
+            selectWinningLines(db, source, info, wins[static_cast<size_t>(categoryIndex(info.category))]),
+            customers);
+    return sums;
+}
+
+WinnerRow winnerRowOf(const WinnerKey& key, qint64 stake, const CustomersByName& customers,
+                      const CategoryRates& rates)
 {
     WinnerRow row;
-    row.customerKey = line.integer(u"nameFK");
-    row.customerKnown = !line.isNull(u"MPK");
-    row.name = line.text(u"Mname");
-    row.contact = line.text(u"Mber");
-    row.percent = line.text(u"Mpercen");
+    row.customerKey = key.customerKey;
+    row.customerKnown = key.customerPlace >= 0;
+    if (row.customerKnown) {
+        const Row& customer = customers.rows[key.customerPlace];
+        row.name = customer.text(u"Mname");
+        row.contact = customer.text(u"Mber");
+        row.percent = customer.text(u"Mpercen");
+    }
     // The query reads only the eight categories' codes.
-    row.category = *categoryOf(line.integer(u"updown") != 0, static_cast<int>(line.integer(u"numType")),
-                               static_cast<int>(line.integer(u"num23")));
-    row.number = line.text(u"numValue");
-    row.stake = line.integer(u"nMoney");
+    row.category = *categoryOf(key.updown != 0, key.numType, key.num23);
+    row.number = key.number;
+    row.stake = stake;
     row.payout = row.stake * rateOf(rates, row.category);
     return row;
 }
@@ -190,17 +241,20 @@ WinnerCheck checkWinners(const Database& db, const DrawNumbers& draw, LineSource
     if (book)
         readBookTotals(db, check);
     const QStringList popular = book ? popularNumbers(db) : QStringList();
-    const RowSet lines = selectWinningLines(db, draw, source);
-    if (progress && !lines.isEmpty())
-        progress(0, lines.count());
-    for (const Row& line : lines) {
-        WinnerRow row = winnerRowOf(line, rates);
+    const CustomersByName customers = customersByName(db);
+    const std::map<WinnerKey, qint64> sums = sumWinningLines(db, draw, source, customers);
+    const int rowCount = static_cast<int>(sums.size());
+    if (progress && rowCount > 0)
+        progress(0, rowCount);
+    check.rows.reserve(sums.size());
+    for (const auto& [key, stake] : sums) {
+        WinnerRow row = winnerRowOf(key, stake, customers, rates);
         if (book)
             halvePopular(row, popular);
         check.totalPayout += row.payout;
         check.rows.push_back(std::move(row));
         if (progress)
-            progress(static_cast<int>(check.rows.size()), lines.count());
+            progress(static_cast<int>(check.rows.size()), rowCount);
     }
     return check;
 }

@@ -4,9 +4,25 @@
 
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace tally {
 
+namespace {
+
+constexpr int kStepsPerBar = 50;
+
+void showRowsDone(QProgressBar& bar, int done, int rowCount)
+{
+    const int step = std::max(1, rowCount / kStepsPerBar);
+    if (done == rowCount || done - bar.value() >= step)
+        bar.setValue(done);
+}
+
+} // namespace
+
 ListProgress::ListProgress(int rowCount)
+    : rowCount_(rowCount)
 {
     if (QProgressBar* bar = pageHost().sharedProgressBar()) {
         bar->setVisible(true);
@@ -23,9 +39,9 @@ ListProgress::~ListProgress()
 
 void ListProgress::step()
 {
-    QProgressBar* bar = pageHost().sharedProgressBar();
-    if (bar && bar->value() < bar->maximum())
-        bar->setValue(bar->value() + 1);
+    done_ = std::min(done_ + 1, rowCount_);
+    if (QProgressBar* bar = pageHost().sharedProgressBar())
+        showRowsDone(*bar, done_, rowCount_);
 }
 
 void ListProgress::finish()
@@ -44,8 +60,8 @@ void stepWindowProgress(QProgressBar& bar, int done, int rowCount)
     if (done == 0) {
         bar.setRange(0, rowCount);
         bar.setValue(0);
-    } else if (bar.value() < bar.maximum()) {
-        bar.setValue(bar.value() + 1);
+    } else {
+        showRowsDone(bar, std::min(done, rowCount), rowCount);
     }
 }
 

@@ -5,8 +5,8 @@ class QProgressBar;
 namespace tally {
 
 // The main window's shared progress bar while a list loads: shown from 0 to the row count,
-// stepped once per row while below its maximum, hidden and reset at the end (or when this
-// object goes away early). Does nothing without a main window.
+// counted once per row up to its maximum, hidden and reset at the end (or when this object goes
+// away early). Does nothing without a main window.
 class ListProgress {
 public:
     explicit ListProgress(int rowCount);
@@ -18,11 +18,16 @@ public:
     void finish();
 
 private:
+    int rowCount_;
+    int done_ = 0;
     bool finished_ = false;
 };
 
 // A window's own progress bar over a list: set from 0 to the row count when the list starts
-// (done 0), then stepped once per row while below its maximum. It keeps its last value.
+// (done 0), then counted with each row up to its maximum. It keeps its last value.
 void stepWindowProgress(QProgressBar& bar, int done, int rowCount);
+
+// Both bars move every two percent of the rows and at the last row, not with each row: a bar
+// repaints at once whenever its value changes.
 
 } // namespace tally

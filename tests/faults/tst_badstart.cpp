@@ -79,6 +79,27 @@ QString damage(const TestBook& book, const QString& fault)
         return folderReadOnlyText(QFileInfo(path).absolutePath());
     if (fault == QLatin1String("locked by a writer"))
         return dbFailureText(DbError(QString(), SQLITE_BUSY));
+    if (fault == QLatin1String("newer book")) {
+        Database::open(path, kTestPassword)->executeScript(QStringLiteral("PRAGMA user_version = 99"));
+        return QStringLiteral("ไฟล์ฐานข้อมูลมาจากโปรแกรมรุ่นที่ใหม่กว่า ( ฐานข้อมูลรุ่น 99 โปรแกรมนี้ใช้ได้ถึงรุ่น %1 )")
+            .arg(bookVersion());
+    }
+    if (fault == QLatin1String("old book read by another program")) {
+        QFile::remove(path);
+        createFirstSchemaBook(path);
+        return QStringLiteral("ปรับปรุงไฟล์ฐานข้อมูลให้เป็นรุ่นปัจจุบันไม่ได้ ( ฐานข้อมูลกำลังถูกใช้งานโดยโปรแกรมอื่น )");
+    }
+    return {};
+}
+
+// Another program holding the book while the program starts, for the faults that need one. An
+// old book's upgrade waits for the reader to let go, then gives up.
+QString holdingMode(const QString& fault)
+{
+    if (fault == QLatin1String("locked by a writer"))
+        return QStringLiteral("write");
+    if (fault == QLatin1String("old book read by another program"))
+        return QStringLiteral("read");
     return {};
 }
 
@@ -144,7 +165,7 @@ private slots:
         for (const char* fault :
              {"zero-byte book", "text file", "another key", "no settings file", "no book file", "no tables",
               "field missing", "read-only book", "read-only folder", "locked by a writer", "negative rate",
-              "rate not a number", "unreadable settings file"})
+              "rate not a number", "unreadable settings file", "newer book", "old book read by another program"})
             QTest::newRow(fault) << QString::fromLatin1(fault);
     }
     void badStartEndsAndChangesNothing()
@@ -156,14 +177,14 @@ private slots:
         setPermissions(book, fault, false);
         const QStringList before = folderState(book.folder());
 
-        std::optional<BookHolder> writer;
-        if (fault == QLatin1String("locked by a writer")) {
-            writer.emplace(QStringLiteral("write"), book.bookPath(), kTestPassword);
-            QVERIFY(writer->holding());
+        std::optional<BookHolder> holder;
+        if (const QString mode = holdingMode(fault); !mode.isEmpty()) {
+            holder.emplace(mode, book.bookPath(), kTestPassword);
+            QVERIFY(holder->holding());
         }
         const QStringList said = startProgram(book.folder());
-        if (writer)
-            writer->release();
+        if (holder)
+            holder->release();
 
         QCOMPARE(said,
                  (QStringList{QStringLiteral("box: ") + kStartFailed + reason, QStringLiteral("ended: 1")}));

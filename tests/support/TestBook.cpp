@@ -3,6 +3,7 @@
 #include "data/Book.h"
 #include "data/ProgramState.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QtTest>
 
@@ -34,6 +35,21 @@ Database& TestBook::connect()
     if (const auto error = connectBook(folder()))
         qFatal("cannot open the test book: %s", qPrintable(*error));
     return conn();
+}
+
+void createFirstSchemaBook(const QString& path)
+{
+    QFile file(QStringLiteral(FIRST_SCHEMA_SQL));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", FIRST_SCHEMA_SQL);
+    auto db = Database::create(path, kTestPassword);
+    db->executeScript(QString::fromUtf8(file.readAll()));
+    putCustomer(*db, 1, QStringLiteral("Anan"));
+    putBet(*db, QStringLiteral("tblNumber"), 1, BetCategory::Up3, QStringLiteral("123"), 50);
+    putBet(*db, QStringLiteral("tblNumber"), 1, BetCategory::Tod2, QStringLiteral("45"), 20);
+    putBet(*db, QStringLiteral("tblNumberCut"), 1, BetCategory::Down2, QStringLiteral("07"), 30);
+    putPopular(*db, 1, QStringLiteral("123"));
+    putDiscount(*db, 7);
 }
 
 void putCustomer(Database& db, qint64 key, const QString& name, const QVariant& contact, int percent)

@@ -28,6 +28,11 @@ private:
     QTemporaryDir dir_;
 };
 
+// A book made by the first schema this program shipped (version 0, its own indexes), keyed with
+// the test password, holding a customer with lines, a laid-off line, a popular number and a
+// discount.
+void createFirstSchemaBook(const QString& path);
+
 // Rows written straight into a book.
 void putCustomer(Database& db, qint64 key, const QString& name, const QVariant& contact = 812345678,
                  int percent = 0);
