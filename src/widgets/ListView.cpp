@@ -182,14 +182,25 @@ int ListView::columnNeed(int column) const
         if (header_->shownSpan(row, column) == 1 && !text.isEmpty())
             need = std::max(need, textWidth(header_->cellFont(row, column), text) + 2 * kHeaderTextPadding);
     }
-    const QFont cellFont = font();
-    const int margins = dataCellMargins();
+    const int widest = widestCell(column);
+    return widest > 0 ? std::max(need, widest + dataCellMargins()) : need;
+}
+
+// The width of the widest text of the column's rows; 0 when all are empty. Lists repeat their
+// texts (names, amounts): each distinct text is measured once.
+int ListView::widestCell(int column) const
+{
+    const QFontMetricsF metrics(font());
+    QHash<QString, int> measured;
+    int widest = 0;
     for (int row = 0; row < model()->rowCount(); ++row) {
         const QString text = model()->index(row, column).data().toString();
-        if (!text.isEmpty())
-            need = std::max(need, textWidth(cellFont, text) + margins);
+        auto width = measured.constFind(text);
+        if (width == measured.constEnd())
+            width = measured.insert(text, textWidth(metrics, text));
+        widest = std::max(widest, *width);
     }
-    return need;
+    return widest;
 }
 
 void ListView::refreshNeeds()

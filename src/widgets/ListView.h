@@ -97,6 +97,7 @@ private:
     void applyColumnWidth(int column);
     int dataCellMargins() const;
     int columnNeed(int column) const;
+    int widestCell(int column) const;
     void refreshNeeds();
     void settleLending();
 
