@@ -375,8 +375,8 @@ private slots:
     void numberSearch_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>(
-            "selected"); // "category:row" of every list with a selection, row 1 the first
+        // "category:row" of every list with a selection, row 1 the first.
+        QTest::addColumn<QString>("selected");
         QTest::newRow("three digits") << "123"
                                       << "0:2 5:1";
         QTest::newRow("two digits") << "12"
