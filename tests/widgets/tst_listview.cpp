@@ -19,15 +19,17 @@ namespace {
 
 // A list as the program's are: a number and an amount under a title, a total and the headings,
 // a popular flag per row and, when asked, a third column of buttons.
-class SampleModel final : public ListModel {
+struct SampleRow {
+    QString number;
+    QString amount;
+    bool popular = false;
+};
+
+class SampleModel final : public RowListModel<SampleRow> {
 public:
     enum Column { Number, Amount, Check };
     enum HeaderRow { TitleRow, TotalRow, HeadingRow };
-    struct Row {
-        QString number;
-        QString amount;
-        bool popular = false;
-    };
+    using Row = SampleRow;
 
     explicit SampleModel(int headerRows = 3, bool buttons = false)
         : headerRows_(headerRows)
@@ -35,39 +37,31 @@ public:
     {
     }
 
-    void setRows(const QList<Row>& rows)
-    {
-        beginResetModel();
-        rows_ = rows;
-        endResetModel();
-    }
     void setTotal(const QString& total)
     {
         total_ = total;
         emit headerDataChanged(Qt::Horizontal, Amount, Amount);
     }
 
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-    }
     int columnCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : buttons_ ? 3 : 2;
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        const Row* row = rowAt(index);
+        if (!row)
             return {};
-        const Row& row = rows_[index.row()];
         switch (role) {
         case Qt::DisplayRole:
-            return index.column() == Number ? row.number : index.column() == Amount ? row.amount : QVariant();
+            return index.column() == Number   ? row->number
+                   : index.column() == Amount ? row->amount
+                                              : QVariant();
         case Qt::TextAlignmentRole:
             return static_cast<int>(index.column() == Amount ? Qt::AlignRight | Qt::AlignVCenter
                                                              : Qt::AlignCenter);
         case PopularRole:
-            return index.column() == Number && row.popular;
+            return index.column() == Number && row->popular;
         case ButtonCaptionRole:
             return index.column() == Check ? QVariant(QStringLiteral("ตรวจสอบเลข")) : QVariant();
         default:
@@ -87,7 +81,6 @@ public:
     }
 
 private:
-    QList<Row> rows_;
     QString total_ = QStringLiteral("0");
     int headerRows_;
     bool buttons_;
