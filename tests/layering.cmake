@@ -11,7 +11,8 @@ endforeach()
 
 set(faults "")
 foreach(file ${core_files})
-  if(NOT EXISTS ${file})
+  # What moc writes for the core's models includes its own output, not the program's headers.
+  if(NOT EXISTS ${file} OR file MATCHES "_autogen/")
     continue()
   endif()
   file(STRINGS ${file} includes REGEX "^#include ")

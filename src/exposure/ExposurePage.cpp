@@ -144,9 +144,13 @@ void ExposurePage::buildLists()
     sideTabs->setTabCaption(1, topCaption(none));
     for (const CategoryInfo& info : betCategories()) {
         const auto i = static_cast<size_t>(categoryIndex(info.category));
-        listGrids[i] = new CategoryListGrid(info.category, sideTabs);
-        listGrids[i]->setObjectName(QStringLiteral("listGrid%1").arg(i + 1));
-        places_.place(listGrids[i], kListLeft, kListTop, 3000, 8050);
+        listModels[i] = new CategoryListModel(info.category, this);
+        listViews[i] = new ListView(sideTabs);
+        listViews[i]->setObjectName(QStringLiteral("listView%1").arg(i + 1));
+        listViews[i]->setModel(listModels[i]);
+        listViews[i]->setRowHeightPoints(18);
+        listViews[i]->lendWidth(CategoryListModel::Number, CategoryListModel::Amount);
+        places_.place(listViews[i], kListLeft, kListTop, 3000, 8050);
     }
     auto box = [this](QLineEdit* made, const char* name, double top, double height) {
         made->setObjectName(QString::fromLatin1(name));
@@ -245,9 +249,10 @@ void ExposurePage::applyLook()
 void ExposurePage::connectHandlers()
 {
     connect(sideTabs, &TabControl::tabChanged, this, &ExposurePage::onTabChanged);
-    for (CategoryListGrid* list : listGrids) {
-        const BetCategory category = list->category();
-        connect(list, &SpreadGrid::doubleClicked, this, [this, category] { onListDoubleClicked(category); });
+    for (size_t i = 0; i < listViews.size(); ++i) {
+        const BetCategory category = listModels[i]->category();
+        connect(listViews[i], &ListView::rowDoubleClicked, this,
+                [this, category](int row) { onListDoubleClicked(category, row); });
     }
     connect(riskButton, &QPushButton::clicked, this, &ExposurePage::onRiskAnalysisClicked);
     connect(printButton, &QPushButton::clicked, this, &ExposurePage::onPrintClicked);
@@ -262,25 +267,30 @@ void ExposurePage::connectHandlers()
     onKeyDown(this, [this](int& keyCode, Qt::KeyboardModifiers) { onPageKey(keyCode); });
 }
 
-CategoryListGrid* ExposurePage::grid(BetCategory category) const
+CategoryListModel* ExposurePage::model(BetCategory category) const
 {
-    return listGrids[static_cast<size_t>(categoryIndex(category))];
+    return listModels[static_cast<size_t>(categoryIndex(category))];
 }
 
-const CategoryListGrid& ExposurePage::listGrid(BetCategory category) const
+const CategoryListModel& ExposurePage::listModel(BetCategory category) const
 {
-    return *grid(category);
+    return *model(category);
+}
+
+ListView* ExposurePage::listView(BetCategory category) const
+{
+    return listViews[static_cast<size_t>(categoryIndex(category))];
 }
 
 int ExposurePage::listRowCount(BetCategory category) const
 {
-    return grid(category)->rowCount();
+    return model(category)->rowCount();
 }
 
 BookExposure ExposurePage::shownBook() const
 {
     BookExposure book;
-    for (const CategoryListGrid* list : listGrids)
+    for (const CategoryListModel* list : listModels)
         book.list(list->category()) = list->list();
     return book;
 }
@@ -346,7 +356,7 @@ void ExposurePage::showLoaded(const Loaded& loaded)
 
 void ExposurePage::showList(const CategoryExposure& list)
 {
-    grid(list.category)->showList(list);
+    model(list.category)->setList(list);
     maxLossLabels[static_cast<size_t>(categoryIndex(list.category))]->setText(maxLossText(list));
 }
 
@@ -380,8 +390,8 @@ void ExposurePage::frontSide(bool lastListTop)
 void ExposurePage::onTabChanged()
 {
     const bool top = sideTabs->currentTab() == 1;
-    for (CategoryListGrid* list : listGrids)
-        list->setVisible(isTopSide(list->category()) == top);
+    for (size_t i = 0; i < listViews.size(); ++i)
+        listViews[i]->setVisible(isTopSide(listModels[i]->category()) == top);
 }
 
 // ---- The customer view
@@ -469,10 +479,9 @@ void ExposurePage::closeEvent(QCloseEvent* event)
 
 // ---- Hand-over, search and the buttons
 
-void ExposurePage::onListDoubleClicked(BetCategory category)
+void ExposurePage::onListDoubleClicked(BetCategory category, int row)
 {
-    const CategoryListGrid* list = grid(category);
-    const std::optional<ReviewedNumber> number = list->numberAt(list->activeRow());
+    const std::optional<ReviewedNumber> number = model(category)->numberAt(row);
     if (!number)
         return;
     LayOffDialog dialog(*number, this);
@@ -488,10 +497,9 @@ void ExposurePage::onSearchClicked()
         return;
     }
     for (const BetCategory category : searchCategories(text)) {
-        CategoryListGrid* list = grid(category);
-        const int row = list->searchCol(1, 0, -1, text);
-        if (row > 0)
-            list->setSelection(1, row, list->maxCols(), row);
+        const int row = rowOfNumber(model(category)->rows(), text);
+        if (row >= 0)
+            listView(category)->selectAndShowRow(row);
     }
 }
 
@@ -513,8 +521,8 @@ void ExposurePage::onPrintClicked()
 ExposureReportSource ExposurePage::reportSource() const
 {
     ExposureReportSource source;
-    for (size_t i = 0; i < listGrids.size(); ++i)
-        source.lists[i] = listGrids[i]->reportTexts();
+    for (size_t i = 0; i < listModels.size(); ++i)
+        source.lists[i] = listModels[i]->reportTexts();
     source.topCaption = sideTabs->tabCaption(1);
     source.bottomCaption = sideTabs->tabCaption(0);
     if (pageHost().customerStripShown()) {
@@ -574,11 +582,11 @@ void ExposurePage::layoutPage()
 
 void ExposurePage::layoutLists(double W, double listHeight)
 {
-    layoutCategoryGrids(places_, listGrids, W, listHeight);
+    layoutCategoryGrids(places_, listViews, W, listHeight);
     double fourWide = 0;
     for (size_t i = 0; i < 4; ++i)
-        fourWide += places_.width(listGrids[i]);
-    const double fifthHeight = places_.rect(listGrids[4]).height();
+        fourWide += places_.width(listViews[i]);
+    const double fifthHeight = places_.rect(listViews[4]).height();
     for (QLineEdit* box : {grandTotalCaption, static_cast<QLineEdit*>(grandTotalBox)}) {
         places_.setLeft(box, fourWide - 220);
         places_.setWidth(box, W / 5 - 90);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "exposure/CategoryListGrid.h"
+#include "exposure/CategoryListModel.h"
 #include "exposure/ExposureLists.h"
 #include "exposure/LayOff.h"
 #include "reports/ReportSources.h"
 #include "widgets/FigureBox.h"
 #include "widgets/FigureLabel.h"
+#include "widgets/ListView.h"
 #include "widgets/Page.h"
 #include "widgets/TwipsPlaces.h"
 
@@ -40,7 +41,8 @@ public:
     void refreshAfterLayOff(const ReviewedNumber& number);
 
     // The lists as the page shows them, for the windows that read the review.
-    const CategoryListGrid& listGrid(BetCategory category) const;
+    const CategoryListModel& listModel(BetCategory category) const;
+    ListView* listView(BetCategory category) const;
     int listRowCount(BetCategory category) const;
     // True while the lists hold one customer's lines.
     bool inCustomerView() const { return viewedCustomer_.has_value(); }
@@ -49,7 +51,8 @@ public:
 
     // Tab 0 holds the bottom lists, tab 1 the top lists.
     TabControl* sideTabs;
-    std::array<CategoryListGrid*, 8> listGrids{};
+    std::array<CategoryListModel*, 8> listModels{};
+    std::array<ListView*, 8> listViews{};
     QLineEdit* grandTotalCaption;
     FigureBox* grandTotalBox;
 
@@ -79,7 +82,7 @@ public:
     void onCustomerEntered();
     void onCustomerKey(int& keyAscii);
     void onReloadClicked();
-    void onListDoubleClicked(BetCategory category);
+    void onListDoubleClicked(BetCategory category, int row);
     void onSearchClicked();
     void onLaidOffClicked();
     void onPrintClicked();
@@ -105,7 +108,7 @@ private:
     void connectHandlers();
     void applyLook();
 
-    CategoryListGrid* grid(BetCategory category) const;
+    CategoryListModel* model(BetCategory category) const;
     BookExposure shownBook() const;
     std::optional<Loaded> loadAllCustomers();
     void showLoaded(const Loaded& loaded);

@@ -44,8 +44,16 @@ void layoutCategoryGrids(TwipsPlaces& places, const std::array<Grid*, 8>& grids,
     layoutSide(kTopGridShares.size(), kBottomGridShares);
     for (std::size_t i = 0; i < grids.size(); ++i) {
         const double width = places.width(grids[i]);
-        grids[i]->setColWidth(1, width / kCategoryColumnDivisors[i][0]);
-        grids[i]->setColWidth(2, width / kCategoryColumnDivisors[i][1]);
+        const double numberUnits = width / kCategoryColumnDivisors[i][0];
+        const double amountUnits = width / kCategoryColumnDivisors[i][1];
+        if constexpr (requires { grids[i]->setColumnUnits(0, 0.0); }) {
+            // A list view over a model: the number and the amount are the model's columns 0 and 1.
+            grids[i]->setColumnUnits(0, numberUnits);
+            grids[i]->setColumnUnits(1, amountUnits);
+        } else {
+            grids[i]->setColWidth(1, numberUnits);
+            grids[i]->setColWidth(2, amountUnits);
+        }
     }
 }
 

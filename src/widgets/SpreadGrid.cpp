@@ -1,6 +1,7 @@
 #include "widgets/SpreadGrid.h"
 
 #include "platform/Twips.h"
+#include "widgets/ListCells.h"
 #include "widgets/WholeText.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ enum FormatRole {
 
 constexpr double kDefaultColWidth = 8;
 constexpr double kDefaultRowHeight = 15;
-constexpr int kTextPadding = 3;
+constexpr int kTextPadding = kHeaderTextPadding;
 
 Qt::Alignment qtAlignment(HAlign align)
 {
@@ -45,30 +46,6 @@ Qt::Alignment qtAlignment(HAlign align)
         break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-int rowHeightPixels(double points)
-{
-    return std::max(1, twipsToPixels(points * 20));
-}
-
-// The width a data cell's text is drawn in: the style's text rectangle less the margin it keeps
-// on either side of the text.
-int cellTextRoom(const QStyleOptionViewItem& option)
-{
-    const QWidget* widget = option.widget;
-    const QStyle* style = widget ? widget->style() : QApplication::style();
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget);
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    return text.width() - 2 * margin;
-}
-
-// A cell's text is drawn whole: never elided, and in a smaller font when the cell is too narrow.
-void fitCellText(QStyleOptionViewItem& option)
-{
-    option.textElideMode = Qt::ElideNone;
-    option.font = wholeTextFont(option.font, option.text, cellTextRoom(option));
-    option.fontMetrics = QFontMetrics(option.font);
 }
 
 } // namespace
@@ -156,17 +133,9 @@ public:
             top += rowHeightPixels(grid_->headerHeights_[static_cast<size_t>(h)]);
         const int span =
             std::max(1, grid_->header_[static_cast<size_t>(headerRow)][static_cast<size_t>(col)].span);
-        int left = -1;
-        int width = 0;
-        for (int k = col; k < col + span && k < count(); ++k) {
-            if (isSectionHidden(k))
-                continue;
-            if (left < 0)
-                left = sectionViewportPosition(k);
-            width += sectionSize(k);
-        }
+        const SpannedSections sections = spannedSections(*this, col, span);
         const int height = rowHeightPixels(grid_->headerHeights_[static_cast<size_t>(headerRow)]);
-        return QRect(left, top, width, height).adjusted(kTextPadding, 0, -kTextPadding, 0);
+        return QRect(sections.left, top, sections.width, height).adjusted(kTextPadding, 0, -kTextPadding, 0);
     }
 
 protected:
@@ -565,10 +534,7 @@ void SpreadGrid::addCellSpan(int col, int row, int cols, int rows)
 
 double SpreadGrid::widthUnitPixels() const
 {
-    // One unit is about one character of the lists' font; a fixed size keeps the columns that
-    // pages size from their grid's width filling that width whatever face stands in.
-    constexpr double kColumnUnitTwips = 120;
-    return twipsToPixels(kColumnUnitTwips * 100) / 100.0;
+    return columnUnitPixels();
 }
 
 // The column's width as set, before it lends or borrows any.
@@ -590,13 +556,8 @@ void SpreadGrid::lendWidth(int lenderCol, int figureCol)
     if (lenderCol < 0 || figureCol < 0 || lenderCol > maxCols() || figureCol > maxCols() ||
         lenderCol == figureCol)
         return;
-    const bool known = std::any_of(lendings_.begin(), lendings_.end(), [&](const Lending& lending) {
-        return lending.lender == lenderCol && lending.figure == figureCol;
-    });
-    if (known)
-        return;
-    lendings_.push_back({lenderCol, figureCol});
-    refreshNeeds();
+    if (addLending(lendings_, lenderCol, figureCol))
+        refreshNeeds();
 }
 
 bool SpreadGrid::isLendingCol(int col) const
@@ -619,17 +580,13 @@ int SpreadGrid::cellNeed(int col, int row, const QString& text) const
     return textWidth(font, text) + dataCellMargins();
 }
 
-// What a data cell's width gives to other than its text: the grid line and the style's margins.
 int SpreadGrid::dataCellMargins() const
 {
     if (dataCellMargins_ < 0) {
-        constexpr int kSample = 100;
         QStyleOptionViewItem option;
         table_->initViewItemOption(&option);
-        option.rect = QRect(0, 0, kSample, table_->verticalHeader()->defaultSectionSize());
-        option.text = QStringLiteral("0");
-        option.features |= QStyleOptionViewItem::HasDisplay;
-        dataCellMargins_ = (table_->showGrid() ? 1 : 0) + kSample - cellTextRoom(option);
+        dataCellMargins_ = tally::dataCellMargins(option, table_->verticalHeader()->defaultSectionSize(),
+                                                  table_->showGrid());
     }
     return dataCellMargins_;
 }
@@ -670,32 +627,13 @@ void SpreadGrid::refreshNeeds()
 
 void SpreadGrid::settleLending()
 {
-    QHash<int, int> lent;
-    QHash<int, int> spare;
-    for (const Lending& lending : lendings_) {
-        if (lending.lender > maxCols() || lending.figure > maxCols())
-            continue;
-        const int lenderWidth = baseWidthPixels(lending.lender);
-        if (!spare.contains(lending.lender))
-            spare[lending.lender] =
-                lenderWidth > 0 ? std::max(0, lenderWidth - needs_.value(lending.lender)) : 0;
-        const int figureWidth = baseWidthPixels(lending.figure);
-        const int taken =
-            figureWidth > 0 ? borrowedWidth(needs_.value(lending.figure), figureWidth, spare[lending.lender])
-                            : 0;
-        spare[lending.lender] -= taken;
-        lent[lending.lender] -= taken;
-        lent[lending.figure] += taken;
-    }
+    const QHash<int, int> lent =
+        lentWidths(lendings_, maxCols() + 1, needs_, [this](int col) { return baseWidthPixels(col); });
     if (lent == lent_)
         return;
     lent_ = lent;
-    for (const Lending& lending : lendings_) {
-        for (const int col : {lending.lender, lending.figure}) {
-            if (col <= maxCols())
-                applyColWidth(col);
-        }
-    }
+    for (auto col = lent.keyBegin(); col != lent.keyEnd(); ++col)
+        applyColWidth(*col);
 }
 
 double SpreadGrid::colWidth(int col) const

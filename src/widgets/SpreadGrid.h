@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ListCells.h"
+
 #include <QColor>
 #include <QHash>
 #include <QString>
@@ -181,10 +183,6 @@ private:
     std::vector<double> headerHeights_;           // per header row
     std::vector<Formats> columnFormats_;          // row -1 formats per column
     std::vector<double> colWidths_;
-    struct Lending {
-        int lender;
-        int figure;
-    };
     std::vector<Lending> lendings_;
     QHash<int, int> needs_; // per lending column: the pixels its widest text needs
     QHash<int, int> lent_;  // per lending column: the pixels it gained (or gave, below 0)

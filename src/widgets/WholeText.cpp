@@ -29,7 +29,12 @@ QFont resized(const QFont& font, double size)
 
 int textWidth(const QFont& font, const QString& text)
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+    return textWidth(QFontMetricsF(font), text);
+}
+
+int textWidth(const QFontMetricsF& metrics, const QString& text)
+{
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
 }
 
 QFont wholeTextFont(const QFont& font, const QString& text, int room)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 
 namespace tally {
@@ -10,6 +11,7 @@ namespace tally {
 
 // The width in pixels the text takes in the font, rounded up.
 int textWidth(const QFont& font, const QString& text);
+int textWidth(const QFontMetricsF& metrics, const QString& text);
 
 // The font that shows the text whole within `room` pixels: the font itself when the text fits,
 // else the same face in the largest size, a quarter point (or a pixel) at a time, that fits.

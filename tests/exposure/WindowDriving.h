@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ListDriving.h"
 #include "widgets/SpreadGrid.h"
 
 #include <QApplication>

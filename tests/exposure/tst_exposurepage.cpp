@@ -10,6 +10,7 @@
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
+#include "widgets/ListHeader.h"
 #include "widgets/TabControl.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@
 using namespace tally;
 using namespace tally::test;
 using C = BetCategory;
+using L = CategoryListModel;
 
 Q_DECLARE_METATYPE(tally::BetCategory)
 
@@ -82,17 +84,19 @@ public:
     QStringList rows(BetCategory category) const
     {
         QStringList shown;
-        const CategoryListGrid& grid = page->listGrid(category);
-        for (int r = 1; r <= grid.maxRows(); ++r) {
-            const bool tinted = grid.backColor(1, r) == kHalfRateTint;
-            shown << grid.text(1, r) + (tinted ? QStringLiteral("* ") : QStringLiteral(" ")) +
-                         grid.text(2, r);
+        const CategoryListModel& model = page->listModel(category);
+        const ListView& view = *page->listView(category);
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const bool tinted =
+                view.shownCell(model.index(r, L::Number)).backgroundBrush.color() == kPopularTint;
+            shown << shownText(model, r, L::Number) + (tinted ? QStringLiteral("* ") : QStringLiteral(" ")) +
+                         shownText(model, r, L::Amount);
         }
         return shown;
     }
     QString total(BetCategory category) const
     {
-        return page->listGrid(category).text(2, SpreadGrid::kTotalRow);
+        return page->listView(category)->listHeader()->cellText(L::TotalRow, L::Amount);
     }
     QString maxLoss(BetCategory category) const
     {
@@ -150,15 +154,15 @@ private slots:
             QCOMPARE(page.listRowCount(info.category), t.rows(info.category).size());
         }
         // The full amounts stay in the typed list behind the halved texts.
-        QCOMPARE(page.listGrid(C::Up3).list().rows[1], (ExposureRow{QStringLiteral("123"), 75, 38, true}));
+        QCOMPARE(page.listModel(C::Up3).row(1), (ExposureRow{QStringLiteral("123"), 75, 38, true}));
         QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 295 )"));
         QCOMPARE(page.sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม 65 )"));
         QCOMPARE(page.grandTotalBox->text(), QStringLiteral("360"));
         QCOMPARE(page.grandTotalCaption->text(), QStringLiteral("ยอดรวม บนและล่าง"));
         // The top tab is in front with its five lists.
         QCOMPARE(page.sideTabs->currentTab(), 1);
-        for (const CategoryListGrid* list : page.listGrids)
-            QCOMPARE(list->isVisibleTo(&page), isTopSide(list->category()));
+        for (size_t i = 0; i < page.listViews.size(); ++i)
+            QCOMPARE(page.listViews[i]->isVisibleTo(&page), isTopSide(page.listModels[i]->category()));
         // The shared bar went along each list with rows and was put away.
         QVERIFY(steps.contains(QVariantList{2}));
         QVERIFY(t.host.progressBar.isHidden());
@@ -172,7 +176,7 @@ private slots:
         QVERIFY(!t.host.stripShown);
     }
 
-    void gridContract_data()
+    void listContract_data()
     {
         QTest::addColumn<BetCategory>("category");
         QTest::addColumn<QString>("title");
@@ -190,29 +194,34 @@ private slots:
         QTest::newRow("2down") << C::Down2 << "2 ตัวล่าง"
                                << "1 2 False";
     }
-    void gridContract()
+    void listContract()
     {
         QFETCH(BetCategory, category);
         QFETCH(QString, title);
         QFETCH(QString, codes);
         ReviewTest t;
         ExposurePage& page = t.open();
-        const CategoryListGrid& grid = page.listGrid(category);
-        QCOMPARE(grid.colHeaderRows(), 3);
-        QCOMPARE(grid.maxCols(), 4);
-        QCOMPARE(grid.text(1, SpreadGrid::kTitleRow), title);
-        QVERIFY(grid.isBold(1, SpreadGrid::kTitleRow));
-        QCOMPARE(grid.text(1, SpreadGrid::kTotalRow), QStringLiteral("รวมเงิน"));
-        QCOMPARE(grid.text(1, SpreadGrid::kHeadingRow), QStringLiteral("เลข"));
-        QCOMPARE(grid.text(2, SpreadGrid::kHeadingRow), QStringLiteral("บาท"));
-        for (const int hidden : {0, 3, 4})
-            QCOMPARE(grid.colWidth(hidden), 0.0);
-        QCOMPARE(QStringList({grid.text(0, 1), grid.text(3, 1), grid.text(4, 1)}).join(QLatin1Char(' ')),
+        const CategoryListModel& model = page.listModel(category);
+        const ListHeader& header = *page.listView(category)->listHeader();
+        QCOMPARE(header.headerRowCount(), 3);
+        QCOMPARE(header.cellText(L::TitleRow, L::Number), title);
+        QVERIFY(header.cellFont(L::TitleRow, L::Number).bold());
+        QCOMPARE(header.shownSpan(L::TitleRow, L::Number), 2);
+        QCOMPARE(header.cellText(L::TotalRow, L::Number), QStringLiteral("รวมเงิน"));
+        QCOMPARE(header.cellText(L::HeadingRow, L::Number), QStringLiteral("เลข"));
+        QCOMPARE(header.cellText(L::HeadingRow, L::Amount), QStringLiteral("บาท"));
+        // The number and the amount are the shown columns; the codes go with the row as a typed
+        // value, not in hidden columns.
+        QCOMPARE(model.columnCount(), 2);
+        const std::optional<ReviewedNumber> first = model.numberAt(0);
+        QVERIFY(first);
+        QCOMPARE(QStringList({QString::number(first->numType), QString::number(first->num23),
+                              first->updown ? QStringLiteral("True") : QStringLiteral("False")})
+                     .join(QLatin1Char(' ')),
                  codes);
-        // The same codes as a typed value.
-        QCOMPARE(grid.numberAt(1), std::optional(ReviewedNumber::of(category, grid.text(1, 1))));
-        QCOMPARE(grid.numberAt(0), std::optional<ReviewedNumber>());
-        QCOMPARE(grid.numberAt(grid.rowCount() + 1), std::optional<ReviewedNumber>());
+        QCOMPARE(first, std::optional(ReviewedNumber::of(category, shownText(model, 0, L::Number))));
+        QCOMPARE(model.numberAt(-1), std::optional<ReviewedNumber>());
+        QCOMPARE(model.numberAt(model.rowCount()), std::optional<ReviewedNumber>());
     }
 
     void customerView_data()
@@ -366,7 +375,8 @@ private slots:
     void numberSearch_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("selected"); // "category:row" of every list with a selection
+        // "category:row" of every list with a selection, row 1 the first.
+        QTest::addColumn<QString>("selected");
         QTest::newRow("three digits") << "123"
                                       << "0:2 5:1";
         QTest::newRow("two digits") << "12"
@@ -388,9 +398,9 @@ private slots:
         QTest::keyClicks(page.searchBox, typed);
         QTest::keyClick(page.searchBox, Qt::Key_Return);
         QStringList found;
-        for (size_t i = 0; i < page.listGrids.size(); ++i) {
-            for (const int row : selectedRows(*page.listGrids[i]))
-                found << QStringLiteral("%1:%2").arg(i).arg(row);
+        for (size_t i = 0; i < page.listViews.size(); ++i) {
+            for (const int row : selectedRows(*page.listViews[i]))
+                found << QStringLiteral("%1:%2").arg(i).arg(row + 1);
         }
         QCOMPARE(found.join(' '), selected);
         QCOMPARE(page.sideTabs->currentTab(), 1); // the tab stays
@@ -413,7 +423,7 @@ private slots:
     void doubleClickHandsTheNumberOver_data()
     {
         QTest::addColumn<BetCategory>("category");
-        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("row"); // 1 the first
         QTest::addColumn<int>("tab");
         QTest::newRow("2up 45") << C::Up2 << 2 << 1;
         QTest::newRow("3down 789") << C::Down3 << 2 << 0;
@@ -427,7 +437,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         ExposurePage& page = t.open();
         page.sideTabs->setCurrentTab(isTopSide(category) ? 1 : 0);
-        const QString number = page.listGrid(category).text(1, row);
+        const QString number = page.listModel(category).row(row - 1).number;
         const QString added(categoryInfo(category).num23, QLatin1Char('9'));
         std::optional<ReviewedNumber> handed;
         WhenModal<LayOffDialog> dialog([&](LayOffDialog& shown) {
@@ -436,7 +446,7 @@ private slots:
             putBet(t.db, kTable, 2, category, added, 500);
             putBet(t.db, kTable, 2, C::Up3, QStringLiteral("999"), 500);
         });
-        doubleClickRow(page.listGrid(category), row);
+        doubleClickRow(*page.listView(category), row - 1);
         QVERIFY(dialog.opened);
         QCOMPARE(handed, std::optional(ReviewedNumber::of(category, number)));
         QCOMPARE(t.rows(category).first(), added + QStringLiteral(" 500"));
@@ -451,12 +461,13 @@ private slots:
         ReviewTest t;
         ExposurePage& page = t.open();
         WhenModal<LayOffDialog> dialog;
-        QTest::mouseDClick(page.listGrid(C::Tod2).table()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseDClick(page.listView(C::Tod2)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QCoreApplication::processEvents();
         QVERIFY(!dialog.opened);
     }
 
-    // Lays off the amount of the line of that row through the dialog, then closes it.
+    // Lays off the amount of the line of that row through the dialog, then closes it. Rows count
+    // from 1.
     static void layOffThroughDialog(ExposurePage& page, BetCategory category, int listRow, int lineRow,
                                     const QString& amount)
     {
@@ -465,7 +476,7 @@ private slots:
             QTest::keyClicks(shown.amountBox, amount);
             QTest::keyClick(shown.amountBox, Qt::Key_Return);
         });
-        doubleClickRow(page.listGrid(category), listRow);
+        doubleClickRow(*page.listView(category), listRow - 1);
         QVERIFY(dialog.opened);
     }
 
@@ -593,10 +604,10 @@ private slots:
         ExposurePage& page = t.open();
         // Top lists take a fifth of the width each, bottom lists a third, the grand total stands
         // over the fifth list.
-        const CategoryListGrid& first = page.listGrid(C::Up3);
-        const CategoryListGrid& fifth = page.listGrid(C::RunUp);
+        const ListView& first = *page.listView(C::Up3);
+        const ListView& fifth = *page.listView(C::RunUp);
         QCOMPARE(first.width(), twipsToPixels(15360 / 5 + 120));
-        QCOMPARE(page.listGrid(C::Down3).width(), twipsToPixels(15360 / 3 + 370));
+        QCOMPARE(page.listView(C::Down3)->width(), twipsToPixels(15360 / 3 + 370));
         QVERIFY(page.grandTotalBox->geometry().left() >= fifth.geometry().left() - 5);
         QVERIFY(page.grandTotalBox->geometry().bottom() <= fifth.geometry().bottom());
         QVERIFY(page.actionBar->geometry().bottom() <= page.height());

@@ -152,9 +152,10 @@ LayOffSeen layOffThroughTheWindows(ExposurePage& page, RiskSide side, int row, c
 QStringList reviewRows(const ExposurePage& page, BetCategory category)
 {
     QStringList rows;
-    const CategoryListGrid& grid = page.listGrid(category);
-    for (int r = 1; r <= grid.maxRows(); ++r)
-        rows << grid.text(1, r) + ' ' + grid.text(2, r);
+    const CategoryListModel& model = page.listModel(category);
+    for (int r = 0; r < model.rowCount(); ++r)
+        rows << shownText(model, r, CategoryListModel::Number) + ' ' +
+                    shownText(model, r, CategoryListModel::Amount);
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "data/ProgramState.h"
 #include "entry/BetEntryPage.h"
 #include "entry/BetSheet.h"
+#include "exposure/CategoryListModel.h"
 #include "exposure/ExposurePage.h"
 #include "exposure/LaidOffWindow.h"
 #include "exposure/LayOffDialog.h"
@@ -14,12 +15,15 @@
 #include "reports/ReportPainter.h"
 #include "results/HistoryPage.h"
 #include "results/ResultCheckPage.h"
+#include "support/ListDriving.h"
 #include "support/RecordingClipPlayer.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
 #include "widgets/FigureBox.h"
 #include "widgets/FigureLabel.h"
+#include "widgets/ListHeader.h"
+#include "widgets/ListView.h"
 #include "widgets/SpreadGrid.h"
 #include "widgets/TabControl.h"
 #include "widgets/WholeText.h"
@@ -87,6 +91,27 @@ void inCategoryGrids(std::vector<Shown>& places, const QWidget& page, const QStr
         places.push_back(inDataCell(gridName.arg(list) + QStringLiteral(" amount"), *grid, 2, figure));
         places.push_back(inHeaderCell(gridName.arg(list) + QStringLiteral(" total"), *grid, 2,
                                       SpreadGrid::kTotalRow, figure));
+    }
+}
+
+// The amount cell and the total row of the review's eight lists, named `listView1` to 8, each
+// showing one number staked with the figure.
+void inReviewLists(std::vector<Shown>& places, const QWidget& page, const QString& figure)
+{
+    using L = CategoryListModel;
+    const qint64 amount = parseMoney(figure);
+    for (int list = 1; list <= 8; ++list) {
+        const QString name = QStringLiteral("listView%1").arg(list);
+        auto* view = child<ListView>(page, name);
+        auto* model = qobject_cast<CategoryListModel*>(view->model());
+        QVERIFY(model);
+        model->setList({model->category(), {{QStringLiteral("123"), amount, amount, false}}, amount, 0});
+        const QModelIndex cell = model->index(0, L::Amount);
+        places.push_back({name + QStringLiteral(" amount"), shownText(*model, 0, L::Amount),
+                          view->shownFont(cell), view->textRoom(cell)});
+        places.push_back(
+            {name + QStringLiteral(" total"), view->listHeader()->cellText(L::TotalRow, L::Amount),
+             view->headerShownFont(L::TotalRow, L::Amount), view->headerTextRoom(L::TotalRow, L::Amount)});
     }
 }
 
@@ -193,7 +218,7 @@ private slots:
         std::unique_ptr<ExposurePage> page;
         openPage(page);
         std::vector<Shown> places;
-        inCategoryGrids(places, *page, QStringLiteral("listGrid%1"), figure);
+        inReviewLists(places, *page, figure);
         verifyWholeTabs(*page->sideTabs, figure);
         for (int list = 1; list <= 8; ++list) {
             const QString name = QStringLiteral("maxLossLabel%1").arg(list);

@@ -1,0 +1,93 @@
+#include "exposure/CategoryListModel.h"
+
+#include "data/Money.h"
+
+namespace tally {
+
+namespace {
+
+constexpr Qt::Alignment kRightAligned = Qt::AlignRight | Qt::AlignVCenter;
+
+} // namespace
+
+CategoryListModel::CategoryListModel(BetCategory category, QObject* parent)
+    : ListModel(parent)
+    , list_{category, {}, 0, 0}
+{
+}
+
+void CategoryListModel::setList(const CategoryExposure& list)
+{
+    beginResetModel();
+    list_ = list;
+    endResetModel();
+}
+
+std::optional<ReviewedNumber> CategoryListModel::numberAt(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return std::nullopt;
+    return ReviewedNumber::of(category(), list_.rows[row].number);
+}
+
+ExposureListTexts CategoryListModel::reportTexts() const
+{
+    ExposureListTexts texts;
+    texts.total = headerCell(TotalRow, Amount).text;
+    texts.rows.reserve(static_cast<size_t>(list_.rows.size()));
+    for (const ExposureRow& shown : list_.rows)
+        texts.rows.push_back({text(shown, Number), text(shown, Amount)});
+    return texts;
+}
+
+int CategoryListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(list_.rows.size());
+}
+
+int CategoryListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString CategoryListModel::text(const ExposureRow& row, int column)
+{
+    return column == Number ? row.number : formatMoney(row.shownAmount);
+}
+
+QVariant CategoryListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const ExposureRow& shown = list_.rows[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(shown, index.column());
+    case Qt::TextAlignmentRole:
+        return static_cast<int>(index.column() == Number ? Qt::AlignCenter : kRightAligned);
+    case PopularRole:
+        return index.column() == Number && shown.popular;
+    default:
+        return {};
+    }
+}
+
+HeaderCell CategoryListModel::headerCell(int headerRow, int column) const
+{
+    const bool number = column == Number;
+    switch (headerRow) {
+    case TitleRow:
+        return number ? HeaderCell{categoryInfo(category()).label, ColumnCount, Qt::AlignCenter, true}
+                      : HeaderCell{};
+    case TotalRow:
+        return number ? HeaderCell{QStringLiteral("รวมเงิน")}
+                      : HeaderCell{listTotalText(list_), 1, kRightAligned};
+    case HeadingRow:
+        return number ? HeaderCell{QStringLiteral("เลข")}
+                      : HeaderCell{QStringLiteral("บาท"), 1, kRightAligned};
+    default:
+        return {};
+    }
+}
+
+} // namespace tally

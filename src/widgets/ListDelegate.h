@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace tally {
+
+class ListView;
+
+// Draws a list's cells: the model's text whole (never elided; a smaller size of the font where
+// the cell is too narrow), the popular tint, and button cells as push buttons. Never edits.
+class ListDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit ListDelegate(ListView* view);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return nullptr;
+    }
+
+    // The cell as it is drawn: its text, alignment, tint and the font that shows the text whole.
+    QStyleOptionViewItem shownCell(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    void paintButton(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                     const QString& caption) const;
+
+    ListView* view_;
+};
+
+} // namespace tally

@@ -1,0 +1,319 @@
+#include "widgets/ListView.h"
+
+#include "data/ListRoles.h"
+#include "widgets/ListDelegate.h"
+#include "widgets/ListHeader.h"
+#include "widgets/WholeText.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tally {
+
+namespace {
+
+constexpr double kDefaultColumnUnits = 8;
+constexpr double kDefaultRowHeight = 15;
+
+bool isButton(const QModelIndex& index)
+{
+    return index.isValid() && index.data(ButtonCaptionRole).isValid();
+}
+
+} // namespace
+
+ListView::ListView(QWidget* parent)
+    : QTableView(parent)
+    , header_(new ListHeader(this))
+    , delegate_(new ListDelegate(this))
+    , rowHeight_(kDefaultRowHeight)
+{
+    setHorizontalHeader(header_);
+    setItemDelegate(delegate_);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setWordWrap(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setRowHeightPoints(kDefaultRowHeight);
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { emit rowClicked(index.row()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });
+    header_->installEventFilter(this);
+}
+
+ListView::~ListView() = default;
+
+void ListView::setModel(QAbstractItemModel* model)
+{
+    for (const QMetaObject::Connection& connection : std::as_const(modelConnections_))
+        disconnect(connection);
+    modelConnections_.clear();
+    QTableView::setModel(model);
+    connectModel(model);
+    rowsChanged();
+}
+
+// A new set of rows may bring new widest texts, and with a reset new header texts.
+void ListView::connectModel(QAbstractItemModel* model)
+{
+    if (!model)
+        return;
+    modelConnections_ << connect(model, &QAbstractItemModel::modelReset, this, &ListView::rowsChanged);
+    modelConnections_ << connect(model, &QAbstractItemModel::layoutChanged, this, &ListView::rowsChanged);
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                              &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        modelConnections_ << connect(model, signal, this, &ListView::rowsChanged);
+    modelConnections_ << connect(model, &QAbstractItemModel::headerDataChanged, this,
+                                 &ListView::headerChanged);
+    modelConnections_ << connect(model, &QAbstractItemModel::dataChanged, this, &ListView::cellsChanged);
+}
+
+void ListView::cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    const auto within = [&](int column) {
+        return column >= topLeft.column() && column <= bottomRight.column();
+    };
+    const bool touched = std::any_of(lendings_.begin(), lendings_.end(), [&](const Lending& lending) {
+        return within(lending.lender) || within(lending.figure);
+    });
+    if (touched)
+        refreshNeeds();
+}
+
+void ListView::rowsChanged()
+{
+    syncColumns();
+    headerChanged();
+}
+
+void ListView::headerChanged()
+{
+    header_->updateGeometry();
+    updateGeometries();
+    header_->viewport()->update();
+    refreshNeeds();
+}
+
+// Every column of the model has its width in units; new columns start at the default.
+void ListView::syncColumns()
+{
+    const int columns = model() ? model()->columnCount() : 0;
+    if (static_cast<int>(units_.size()) < columns)
+        units_.resize(static_cast<size_t>(columns), kDefaultColumnUnits);
+    for (int column = 0; column < columns; ++column)
+        applyColumnWidth(column);
+}
+
+void ListView::setColumnUnits(int column, double units)
+{
+    if (column < 0)
+        return;
+    if (column >= static_cast<int>(units_.size()))
+        units_.resize(static_cast<size_t>(column) + 1, kDefaultColumnUnits);
+    units_[static_cast<size_t>(column)] = std::max(0.0, units);
+    applyColumnWidth(column);
+    settleLending();
+}
+
+double ListView::columnUnits(int column) const
+{
+    return column >= 0 && column < static_cast<int>(units_.size()) ? units_[static_cast<size_t>(column)]
+                                                                   : kDefaultColumnUnits;
+}
+
+void ListView::setRowHeightPoints(double points)
+{
+    rowHeight_ = points;
+    const int pixels = rowHeightPixels(points);
+    verticalHeader()->setDefaultSectionSize(pixels);
+    header_->setRowHeightPixels(pixels);
+    updateGeometries();
+}
+
+// The column's width as set, before it lends or borrows any.
+int ListView::baseWidthPixels(int column) const
+{
+    return static_cast<int>(std::lround(columnUnits(column) * columnUnitPixels()));
+}
+
+void ListView::applyColumnWidth(int column)
+{
+    if (column >= header_->count())
+        return;
+    const int pixels = baseWidthPixels(column);
+    setColumnHidden(column, pixels <= 0);
+    if (pixels > 0)
+        setColumnWidth(column, pixels + lent_.value(column));
+}
+
+void ListView::lendWidth(int lenderColumn, int figureColumn)
+{
+    if (lenderColumn < 0 || figureColumn < 0 || lenderColumn == figureColumn)
+        return;
+    if (addLending(lendings_, lenderColumn, figureColumn))
+        refreshNeeds();
+}
+
+int ListView::dataCellMargins() const
+{
+    if (dataCellMargins_ < 0) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        dataCellMargins_ = tally::dataCellMargins(option, verticalHeader()->defaultSectionSize(), showGrid());
+    }
+    return dataCellMargins_;
+}
+
+// The pixels the column's widest text needs, its margins included. A header cell that spans
+// columns counts for none of them.
+int ListView::columnNeed(int column) const
+{
+    int need = 0;
+    for (int row = 0; row < header_->headerRowCount(); ++row) {
+        const QString text = header_->cellText(row, column);
+        if (header_->shownSpan(row, column) == 1 && !text.isEmpty())
+            need = std::max(need, textWidth(header_->cellFont(row, column), text) + 2 * kHeaderTextPadding);
+    }
+    const int widest = widestCell(column);
+    return widest > 0 ? std::max(need, widest + dataCellMargins()) : need;
+}
+
+// The width of the widest text of the column's rows; 0 when all are empty. Lists repeat their
+// texts (names, amounts): each distinct text is measured once.
+int ListView::widestCell(int column) const
+{
+    const QFontMetricsF metrics(font());
+    QHash<QString, int> measured;
+    int widest = 0;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QString text = model()->index(row, column).data().toString();
+        auto width = measured.constFind(text);
+        if (width == measured.constEnd())
+            width = measured.insert(text, textWidth(metrics, text));
+        widest = std::max(widest, *width);
+    }
+    return widest;
+}
+
+void ListView::refreshNeeds()
+{
+    if (lendings_.empty() || !model())
+        return;
+    needs_.clear();
+    const int columns = model()->columnCount();
+    for (const Lending& lending : lendings_) {
+        for (const int column : {lending.lender, lending.figure}) {
+            if (!needs_.contains(column))
+                needs_[column] = column < columns ? columnNeed(column) : 0;
+        }
+    }
+    settleLending();
+}
+
+void ListView::settleLending()
+{
+    const QHash<int, int> lent = lentWidths(lendings_, header_->count(), needs_,
+                                            [this](int column) { return baseWidthPixels(column); });
+    if (lent == lent_)
+        return;
+    lent_ = lent;
+    for (auto column = lent.keyBegin(); column != lent.keyEnd(); ++column)
+        applyColumnWidth(*column);
+}
+
+int ListView::activeRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void ListView::selectAndShowRow(int row)
+{
+    if (!model() || row < 0 || row >= model()->rowCount())
+        return;
+    int column = 0;
+    while (column + 1 < header_->count() && isColumnHidden(column))
+        ++column;
+    const QModelIndex first = model()->index(row, column);
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(first);
+}
+
+QStyleOptionViewItem ListView::shownCell(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return delegate_->shownCell(option, index);
+}
+
+int ListView::textRoom(const QModelIndex& index) const
+{
+    return index.isValid() ? cellTextRoom(shownCell(index)) : 0;
+}
+
+QFont ListView::shownFont(const QModelIndex& index) const
+{
+    return index.isValid() ? shownCell(index).font : font();
+}
+
+int ListView::headerTextRoom(int headerRow, int column) const
+{
+    return header_->textRect(headerRow, column).width();
+}
+
+QFont ListView::headerShownFont(int headerRow, int column) const
+{
+    return wholeTextFont(header_->cellFont(headerRow, column), header_->cellText(headerRow, column),
+                         headerTextRoom(headerRow, column));
+}
+
+void ListView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && isButton(index)) {
+        pressed_ = index;
+        viewport()->update(visualRect(index));
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPersistentModelIndex pressed = pressed_;
+    pressed_ = QPersistentModelIndex();
+    QTableView::mouseReleaseEvent(event);
+    if (!pressed.isValid())
+        return;
+    viewport()->update(visualRect(pressed));
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()) == pressed)
+        emit buttonClicked(pressed.row(), pressed.column());
+}
+
+// A new font or style gives the texts other widths.
+void ListView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        dataCellMargins_ = -1;
+        refreshNeeds();
+    }
+}
+
+bool ListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == header_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        refreshNeeds();
+    return QTableView::eventFilter(watched, event);
+}
+
+} // namespace tally

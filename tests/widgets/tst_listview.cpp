@@ -1,0 +1,366 @@
+#include "data/ListModel.h"
+#include "platform/Twips.h"
+#include "support/ListDriving.h"
+#include "widgets/ListHeader.h"
+#include "widgets/ListView.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tally;
+using namespace tally::test;
+
+namespace {
+
+// A list as the program's are: a number and an amount under a title, a total and the headings,
+// a popular flag per row and, when asked, a third column of buttons.
+struct SampleRow {
+    QString number;
+    QString amount;
+    bool popular = false;
+};
+
+class SampleModel final : public RowListModel<SampleRow> {
+public:
+    enum Column { Number, Amount, Check };
+    enum HeaderRow { TitleRow, TotalRow, HeadingRow };
+    using Row = SampleRow;
+
+    explicit SampleModel(int headerRows = 3, bool buttons = false)
+        : headerRows_(headerRows)
+        , buttons_(buttons)
+    {
+    }
+
+    void setTotal(const QString& total)
+    {
+        total_ = total;
+        emit headerDataChanged(Qt::Horizontal, Amount, Amount);
+    }
+
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : buttons_ ? 3 : 2;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const Row* row = rowAt(index);
+        if (!row)
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return index.column() == Number   ? row->number
+                   : index.column() == Amount ? row->amount
+                                              : QVariant();
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(index.column() == Amount ? Qt::AlignRight | Qt::AlignVCenter
+                                                             : Qt::AlignCenter);
+        case PopularRole:
+            return index.column() == Number && row->popular;
+        case ButtonCaptionRole:
+            return index.column() == Check ? QVariant(QStringLiteral("ตรวจสอบเลข")) : QVariant();
+        default:
+            return {};
+        }
+    }
+    int headerRowCount() const override { return headerRows_; }
+    HeaderCell headerCell(int headerRow, int column) const override
+    {
+        if (headerRows_ == 1 || headerRow == HeadingRow)
+            return {column == Number ? QStringLiteral("เลข") : QStringLiteral("บาท")};
+        if (headerRow == TitleRow)
+            return column == Number ? HeaderCell{QStringLiteral("3 ตัวตรง"), 2, Qt::AlignCenter, true}
+                                    : HeaderCell{};
+        return column == Number ? HeaderCell{QStringLiteral("รวมเงิน")}
+                                : HeaderCell{total_, 1, Qt::AlignRight | Qt::AlignVCenter};
+    }
+
+private:
+    QString total_ = QStringLiteral("0");
+    int headerRows_;
+    bool buttons_;
+};
+
+QList<SampleModel::Row> numbered(int count)
+{
+    QList<SampleModel::Row> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({QString::number(i), QString::number(i * 10)});
+    return rows;
+}
+
+// A view over the model as a window sets one up: columns of 10 units, rows 18 points high.
+struct Shown {
+    explicit Shown(SampleModel& model, const QList<SampleModel::Row>& rows = {}, QSize size = {300, 300})
+    {
+        if (!rows.isEmpty())
+            model.setRows(rows);
+        view.setModel(&model);
+        view.setRowHeightPoints(18);
+        for (int column = 0; column < model.columnCount(); ++column)
+            view.setColumnUnits(column, 10);
+        view.resize(size);
+        view.show();
+        exposed = QTest::qWaitForWindowExposed(&view);
+    }
+    ListView view;
+    bool exposed = false;
+};
+
+// The columns where the band of the image holds dark ink (text, not the light section lines).
+QList<int> inkColumns(const QImage& image, const QRect& band)
+{
+    QList<int> columns;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 80) {
+                columns << x;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+QImage headerImage(ListView& view)
+{
+    return view.listHeader()->grab().toImage();
+}
+
+} // namespace
+
+class TestListView : public QObject {
+    Q_OBJECT
+private slots:
+    // The header rows are the model's: their texts, the title joined across both columns, one
+    // row height each; they stay in place while the rows scroll.
+    void headerRowsAndSpansFromTheModel()
+    {
+        SampleModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Shown shown(model, numbered(200));
+        QVERIFY(shown.exposed);
+        ListView& view = shown.view;
+        ListHeader* header = view.listHeader();
+        const int rowPixels = view.rowHeight(0);
+        QCOMPARE(rowPixels, twipsToPixels(18 * 20));
+        QCOMPARE(header->height(), 3 * rowPixels);
+        QCOMPARE(header->cellText(SampleModel::TitleRow, SampleModel::Number), QStringLiteral("3 ตัวตรง"));
+        QCOMPARE(header->cellText(SampleModel::HeadingRow, SampleModel::Amount), QStringLiteral("บาท"));
+
+        // The title is drawn once, centred across both columns: its ink straddles their border.
+        const int border = view.columnWidth(0);
+        const QRect title = header->textRect(SampleModel::TitleRow, SampleModel::Number);
+        QCOMPARE(title.width() + 2 * kHeaderTextPadding, view.columnWidth(0) + view.columnWidth(1));
+        QVERIFY(header->textRect(SampleModel::TitleRow, SampleModel::Amount).isNull());
+        const QList<int> ink = inkColumns(headerImage(view), QRect(0, 2, title.right(), rowPixels - 4));
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.first() < border && ink.last() > border,
+                 qPrintable(QStringLiteral("%1..%2 about %3").arg(ink.first()).arg(ink.last()).arg(border)));
+        QVERIFY(qAbs((ink.first() + ink.last()) / 2 - title.center().x()) <= 3);
+
+        // A new total of the model is drawn.
+        const QRect totalBand(border + 2, rowPixels + 2, view.columnWidth(1) - 4, rowPixels - 4);
+        const qsizetype before = inkColumns(headerImage(view), totalBand).size();
+        model.setTotal(QStringLiteral("1,234,567"));
+        QCOMPARE(header->cellText(SampleModel::TotalRow, SampleModel::Amount), QStringLiteral("1,234,567"));
+        QVERIFY(inkColumns(headerImage(view), totalBand).size() > before + 10);
+
+        // Scrolling moves the rows under the header, not the header.
+        const QRect placed = header->geometry();
+        view.scrollToBottom();
+        QApplication::processEvents();
+        QVERIFY(view.visualRect(model.index(0, 0)).bottom() < 0);
+        QCOMPARE(header->geometry(), placed);
+        QCOMPARE(view.viewport()->geometry().top(), placed.bottom() + 1);
+    }
+
+    void oneHeaderRow()
+    {
+        SampleModel model(1);
+        Shown shown(model);
+        QVERIFY(shown.exposed);
+        QCOMPARE(shown.view.listHeader()->headerRowCount(), 1);
+        QCOMPARE(shown.view.listHeader()->height(), shown.view.verticalHeader()->defaultSectionSize());
+    }
+
+    // A popular number's cell is drawn in the tint; the other cells keep the view's colours.
+    void popularCellIsTinted()
+    {
+        SampleModel model;
+        Shown shown(model, {{QStringLiteral("456"), QStringLiteral("100")},
+                            {QStringLiteral("123"), QStringLiteral("38"), true},
+                            {QStringLiteral("789"), QStringLiteral("15")}});
+        QVERIFY(shown.exposed);
+        ListView& view = shown.view;
+        view.clearSelection();
+        view.selectionModel()->clearCurrentIndex();
+        const QImage image = view.viewport()->grab().toImage();
+        const auto colourAt = [&](int row, int column) {
+            const QRect cell = view.visualRect(model.index(row, column));
+            return QColor(image.pixel(cell.left() + 3, cell.center().y()));
+        };
+        QCOMPARE(colourAt(1, SampleModel::Number), kPopularTint);
+        QVERIFY(colourAt(1, SampleModel::Amount) != kPopularTint);
+        QVERIFY(colourAt(2, SampleModel::Number) != kPopularTint);
+        QCOMPARE(view.shownCell(model.index(1, SampleModel::Number)).backgroundBrush.color(), kPopularTint);
+    }
+
+    // A press and release on a button cell clicks its button; nothing else does.
+    void buttonCellClicks()
+    {
+        SampleModel model(1, true);
+        Shown shown(model, numbered(3), {500, 200});
+        QVERIFY(shown.exposed);
+        ListView& view = shown.view;
+        QSignalSpy buttons(&view, &ListView::buttonClicked);
+        QSignalSpy rows(&view, &ListView::rowClicked);
+        clickRow(view, 1, SampleModel::Check);
+        QCOMPARE(buttons.count(), 1);
+        QCOMPARE(buttons.first(), QVariantList({1, int(SampleModel::Check)}));
+        QCOMPARE(rows.count(), 1);
+        clickRow(view, 2, SampleModel::Amount);
+        QCOMPARE(buttons.count(), 1);
+        // Pressed on one button and let go over another: no click.
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, cellPoint(view, 0, SampleModel::Check));
+        QVERIFY(view.isPressed(model.index(0, SampleModel::Check)));
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, cellPoint(view, 2, SampleModel::Check));
+        QCOMPARE(buttons.count(), 1);
+        QVERIFY(!view.isPressed(model.index(0, SampleModel::Check)));
+        QVERIFY(!view.grab().isNull()); // draws the buttons
+    }
+
+    // Clicks select one whole row and name it; typing changes nothing.
+    void rowsAreSelectedWholeAndNeverEdited()
+    {
+        SampleModel model;
+        Shown shown(model, numbered(3));
+        QVERIFY(shown.exposed);
+        ListView& view = shown.view;
+        QSignalSpy clicks(&view, &ListView::rowClicked);
+        QSignalSpy doubles(&view, &ListView::rowDoubleClicked);
+        clickRow(view, 2, SampleModel::Amount);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first(), QVariantList{2});
+        QCOMPARE(view.activeRow(), 2);
+        QVERIFY(view.selectionModel()->isRowSelected(2, {}));
+        doubleClickRow(view, 1);
+        QCOMPARE(doubles.count(), 1);
+        QCOMPARE(doubles.first(), QVariantList{1});
+        QCOMPARE(selectedRows(view), QList<int>{1});
+        QTest::keyClicks(&view, "9");
+        QTest::keyClick(&view, Qt::Key_F2);
+        QVERIFY(!view.findChild<QLineEdit*>());
+        QCOMPARE(shownText(model, 1, SampleModel::Number), QStringLiteral("1"));
+        // A double click below the rows names none.
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(5, view.viewport()->height() - 3));
+        QCOMPARE(doubles.count(), 1);
+        model.setRows(numbered(2));
+        QCOMPARE(view.activeRow(), -1); // a new fill leaves no row active
+    }
+
+    // The search's way to a row: selected whole, active, and brought into view.
+    void selectAndShowRow()
+    {
+        SampleModel model;
+        Shown shown(model, numbered(200));
+        QVERIFY(shown.exposed);
+        ListView& view = shown.view;
+        view.selectAndShowRow(150);
+        QCOMPARE(view.activeRow(), 150);
+        QCOMPARE(selectedRows(view), QList<int>{150});
+        QVERIFY(view.viewport()->rect().contains(view.visualRect(model.index(150, SampleModel::Amount))));
+        for (const int missing : {-1, 200}) {
+            view.selectAndShowRow(missing);
+            QCOMPARE(view.activeRow(), 150);
+            QCOMPARE(selectedRows(view), QList<int>{150});
+        }
+    }
+
+    void sizesInListUnits()
+    {
+        SampleModel model;
+        Shown shown(model);
+        ListView& view = shown.view;
+        QCOMPARE(view.columnWidth(0), twipsToPixels(1200));
+        view.setColumnUnits(1, 20);
+        QVERIFY(qAbs(view.columnWidth(1) - twipsToPixels(2400)) <= 1);
+        QCOMPARE(view.columnUnits(1), 20.0);
+        view.setColumnUnits(1, 0);
+        QVERIFY(view.isColumnHidden(1));
+        // 18 and 21 points keep their proportion, the header rows with the rows.
+        view.setRowHeightPoints(21);
+        model.setRows(numbered(2));
+        QVERIFY(qAbs(view.rowHeight(1) * 18.0 / 21 - twipsToPixels(18 * 20)) <= 1.5);
+        QCOMPARE(view.listHeader()->sizeHint().height(), 3 * view.rowHeight(1));
+    }
+
+    // A column of figures widens into its lender as far as its widest figure needs, the lender
+    // keeping its own texts whole; when the figures narrow again, the set widths come back.
+    void figureColumnBorrowsWhatItLacks()
+    {
+        SampleModel model;
+        Shown shown(model);
+        QVERIFY(shown.exposed);
+        ListView& view = shown.view;
+        view.lendWidth(SampleModel::Number, SampleModel::Amount);
+        const int number = view.columnWidth(0);
+        const int amount = view.columnWidth(1);
+        model.setRows({{QStringLiteral("123"), QStringLiteral("5")}});
+        QCOMPARE(view.columnWidth(1), amount);
+
+        const QString figure = QStringLiteral("12,345,678,901");
+        model.setRows({{QStringLiteral("123"), QStringLiteral("5")}, {QStringLiteral("7"), figure}});
+        const QModelIndex cell = model.index(1, SampleModel::Amount);
+        QVERIFY(view.columnWidth(1) > amount);
+        QCOMPARE(view.columnWidth(0) + view.columnWidth(1), number + amount);
+        QCOMPARE(view.shownFont(cell), view.font());
+        QVERIFY(QFontMetrics(view.font()).horizontalAdvance(figure) <= view.textRoom(cell));
+        for (const int row : {int(SampleModel::TotalRow), int(SampleModel::HeadingRow)}) {
+            const QFont font = view.headerShownFont(row, SampleModel::Number);
+            QCOMPARE(font.pointSizeF(), view.listHeader()->font().pointSizeF());
+            QVERIFY(QFontMetrics(font).horizontalAdvance(view.listHeader()->cellText(row, 0)) <=
+                    view.headerTextRoom(row, 0));
+        }
+        QCOMPARE(view.shownFont(model.index(0, 0)), view.font());
+
+        // A larger font from a style sheet asks for more.
+        const int borrowed = view.columnWidth(1);
+        view.setStyleSheet(
+            QStringLiteral("QTableView { font-size: %1pt; }").arg(view.font().pointSizeF() + 1));
+        QVERIFY(view.columnWidth(1) > borrowed);
+        QVERIFY(QFontMetrics(view.shownFont(cell)).horizontalAdvance(figure) <= view.textRoom(cell));
+
+        model.setRows({{QStringLiteral("123"), QStringLiteral("7")}});
+        QCOMPARE(view.columnWidth(0), number);
+        QCOMPARE(view.columnWidth(1), amount);
+        QCOMPARE(view.columnUnits(1), 10.0);
+    }
+
+    // A text wider than its cell is drawn whole in a smaller font, never elided or cut.
+    void textTooWideStepsDown()
+    {
+        SampleModel model;
+        const QString figure = QStringLiteral("-999,999,999,999,999");
+        model.setTotal(figure);
+        Shown shown(model, {{QStringLiteral("1"), figure}});
+        QVERIFY(shown.exposed);
+        ListView& view = shown.view;
+        const QModelIndex cell = model.index(0, SampleModel::Amount);
+        QVERIFY(view.shownFont(cell).pointSizeF() < view.font().pointSizeF());
+        QVERIFY(QFontMetrics(view.shownFont(cell)).horizontalAdvance(figure) <= view.textRoom(cell));
+        QCOMPARE(view.shownCell(cell).textElideMode, Qt::ElideNone);
+        const QFont total = view.headerShownFont(SampleModel::TotalRow, SampleModel::Amount);
+        QVERIFY(total.pointSizeF() < view.listHeader()->font().pointSizeF());
+        QVERIFY(QFontMetrics(total).horizontalAdvance(figure) <=
+                view.headerTextRoom(SampleModel::TotalRow, SampleModel::Amount));
+    }
+};
+
+QTEST_MAIN(TestListView)
+#include "tst_listview.moc"
