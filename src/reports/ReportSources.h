@@ -11,7 +11,7 @@ namespace tally {
 // What each report prints, as the window that opens it shows it at that moment. The reports read
 // nothing from the book: the opener fills these from what it has on screen.
 
-// The result check's winners: one row per line of its result grid.
+// The result check's winners: one row per row of its winners list.
 struct WinnersReportSource {
     struct Row {
         QString kind;

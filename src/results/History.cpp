@@ -23,13 +23,20 @@ QString shownAmount(const QString& stored)
 
 } // namespace
 
-std::vector<HistoryRow> loadHistory(const Database& db)
+std::vector<HistoryRow> loadHistory(const Database& db, const HistoryProgress& progress)
 {
+    const RowSet rows = db.select(
+        QStringLiteral("SELECT PK, %1 FROM tblNumLog ORDER BY numdate DESC, PK DESC").arg(kDrawResultFields));
+    const int rowCount = rows.count();
+    if (progress && rowCount > 0)
+        progress(0, rowCount);
     std::vector<HistoryRow> history;
-    for (const Row& row :
-         db.select(QStringLiteral("SELECT PK, %1 FROM tblNumLog ORDER BY numdate DESC, PK DESC")
-                       .arg(kDrawResultFields)))
+    history.reserve(static_cast<size_t>(rowCount));
+    for (const Row& row : rows) {
         history.push_back(HistoryRow{row.integer(u"PK"), readDrawResult(row)});
+        if (progress)
+            progress(static_cast<int>(history.size()), rowCount);
+    }
     return history;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,12 +27,16 @@ inline const std::array<QString, 6> kHistoryHeadings{QStringLiteral("งวด�
 inline const QString kChooseHistoryRowToDelete =
     QStringLiteral("กรุณาเลือกรายการ ( งวด ) ที่ต้องการลบก่อนดำเนินการ");
 
-// Every closed draw, the latest day first, then the latest added first. Throws DbError.
-std::vector<HistoryRow> loadHistory(const Database& db);
+// Called with done 0 before the first row and after each row, for the progress bar; not called
+// when there is no closed draw.
+using HistoryProgress = std::function<void(int done, int rowCount)>;
 
-// The texts of the grid's six columns under kHistoryHeadings: the short date, the top number, the
-// four bottom numbers joined by "  ,  ", the two-digit bottom number, the total payout and the
-// profit in the money format (0 empty, a loss with its minus sign).
+// Every closed draw, the latest day first, then the latest added first. Throws DbError.
+std::vector<HistoryRow> loadHistory(const Database& db, const HistoryProgress& progress = {});
+
+// The texts of the list's first six columns under kHistoryHeadings: the short date, the top
+// number, the four bottom numbers joined by "  ,  ", the two-digit bottom number, the total payout
+// and the profit in the money format (0 empty, a loss with its minus sign).
 std::array<QString, 6> historyCells(const HistoryRow& row, const QLocale& locale = QLocale::system());
 
 // The question asked before a delete; it names the draw's day and numbers.

@@ -5,14 +5,14 @@
 #include "widgets/TwipsPlaces.h"
 
 #include <optional>
-#include <vector>
 
 class QPushButton;
 class QResizeEvent;
 
 namespace tally {
 
-class SpreadGrid;
+class HistoryListModel;
+class ListView;
 
 // The history: the results of the closed draws, the latest first, and the delete of one of them.
 class HistoryPage : public Page {
@@ -20,10 +20,10 @@ class HistoryPage : public Page {
 public:
     explicit HistoryPage(QWidget* parent = nullptr);
 
-    SpreadGrid* historyGrid;
+    HistoryListModel* historyModel;
+    ListView* historyView;
     QPushButton* deleteButton;
 
-    void setupGrid();
     void reloadList();
     void layoutPage() override;
 
@@ -33,11 +33,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fillGrid();
     // The closed draw of the row the user selected; nothing when no row is selected.
     std::optional<HistoryRow> chosenRow() const;
 
-    std::vector<HistoryRow> history_; // the rows of the grid, in order
     TwipsPlaces places_;
 };
 

@@ -9,8 +9,9 @@
 #include "reports/ReportViewer.h"
 #include "results/DigitBoxFocus.h"
 #include "results/DrawResult.h"
+#include "results/WinnerListModel.h"
 #include "widgets/ListProgress.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListView.h"
 
 #include <QDate>
 #include <QFrame>
@@ -18,16 +19,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 
 #include <optional>
 
 namespace tally {
 
 namespace {
-
-// A payout halved for a popular number.
-const QColor kHalvedTint(215, 159, 158);
 
 const QString kNothingToPrint = QStringLiteral("ไม่สามารถส่งออกได้ ( ไม่มีข้อมูลในตาราง ) โปรดลองใหม่อีกครั้ง . .  .");
 
@@ -37,10 +34,10 @@ constexpr double kBoxHeight = 975;
 constexpr double kBoxLefts[3] = {120, 1185, 2250};
 constexpr double kNumberTops[6] = {500, 2160, 3240, 4320, 5400, 6480};
 constexpr double kRightLeft = 3300;
-constexpr double kGridTop = 720;
+constexpr double kListTop = 720;
 
-// The grid's column widths are its width in twips divided by these.
-constexpr qint64 kColumnDivisors[7] = {1200, 1200, 1500, 1000, 800, 366, 895};
+// The list's column widths are its width in twips divided by these.
+constexpr qint64 kColumnDivisors[WinnerListModel::ColumnCount] = {1200, 1200, 1500, 1000, 800, 366, 895};
 
 // The boxes of one number share the colours of their row, light and dark rows taking turns.
 bool isLightRow(int number)
@@ -79,7 +76,7 @@ QLineEdit[lightRow="false"] { background: rgb(224, 224, 224); color: rgb(0, 60, 
 #profitTitle, #profitLabel { background: rgb(165, 205, 155); }
 #payoutTitle, #payoutLabel { background: rgb(215, 159, 158); }
 #profitLabel, #payoutLabel { padding-right: 8px; }
-#resultGrid QTableView, #resultGrid QHeaderView { font: 12pt "%1"; }
+QTableView#winnersView, #winnersView QHeaderView { font: 12pt "%1"; }
 #processButton, #printButton, #clearButton { font: bold 12pt "%1"; min-height: 0; padding: 0 2px; }
 #clearButton { font: bold 10pt "%1"; }
 )")
@@ -95,12 +92,10 @@ ResultCheckPage::ResultCheckPage(QWidget* parent)
     buildDigitBoxes();
     buildOptions();
     buildAmountStrip();
-    resultGrid = placed(places_, new SpreadGrid(this), QStringLiteral("resultGrid"), kRightLeft, kGridTop,
-                        11700, 8400);
+    buildWinnersView();
     applyLook();
     connectHandlers();
     chainFocus();
-    setupGrid();
     // The result is typed from the first digit of the top number on.
     digitBoxes[0]->setFocus();
 }
@@ -163,6 +158,19 @@ void ResultCheckPage::buildAmountStrip()
                          QStringLiteral("printButton"), 7440, 60, 4360, 580);
 }
 
+void ResultCheckPage::buildWinnersView()
+{
+    using W = WinnerListModel;
+    winnersModel = new W(this);
+    winnersView =
+        placed(places_, new ListView(this), QStringLiteral("winnersView"), kRightLeft, kListTop, 11700, 8400);
+    winnersView->setModel(winnersModel);
+    winnersView->setRowHeightPoints(19);
+    // The names give the figures what they lack.
+    winnersView->lendWidth(W::Name, W::Stake);
+    winnersView->lendWidth(W::Name, W::Payout);
+}
+
 void ResultCheckPage::applyLook()
 {
     setStyleSheet(pageStyle());
@@ -193,31 +201,9 @@ void ResultCheckPage::chainFocus()
     };
     for (int box = 1; box < kDigitBoxCount; ++box)
         follow(digitBoxes[static_cast<size_t>(box)]);
-    for (QWidget* next : std::initializer_list<QWidget*>{resultGrid->table(), laidOffOption, bookOption,
+    for (QWidget* next : std::initializer_list<QWidget*>{winnersView, laidOffOption, bookOption,
                                                          processButton, printButton, clearButton})
         follow(next);
-}
-
-void ResultCheckPage::setupGrid()
-{
-    SpreadGrid& grid = *resultGrid;
-    grid.setMaxRows(0);
-    grid.setMaxCols(7);
-    grid.setOperationMode(OperationMode::ReadOnlyRows);
-    grid.setColWidth(0, 0);
-    for (int col = 1; col <= 7; ++col)
-        grid.setText(col, SpreadGrid::kTitleRow, kWinnerHeadings[static_cast<size_t>(col - 1)]);
-    for (int col : {2, 3, 6, 7}) {
-        grid.setAlignment(col, SpreadGrid::kTitleRow, HAlign::Center);
-        grid.setAlignment(col, SpreadGrid::kAll, HAlign::Center);
-    }
-    grid.setAlignment(1, SpreadGrid::kAll, HAlign::Center);
-    for (int col : {4, 5}) {
-        grid.setAlignment(col, SpreadGrid::kTitleRow, HAlign::Right);
-        grid.setAlignment(col, SpreadGrid::kAll, HAlign::Right);
-        grid.lendWidth(6, col); // the names give the figures what they lack
-    }
-    grid.setRowHeight(SpreadGrid::kAll, 19);
 }
 
 DigitBoxes ResultCheckPage::digits() const
@@ -257,15 +243,9 @@ void ResultCheckPage::onProcessClicked()
     }
     WinnerCheck check;
     std::optional<ListProgress> progress;
-    const auto stepProgress = [&progress](int, int rowCount) {
-        if (progress)
-            progress->step();
-        else
-            progress.emplace(rowCount);
-    };
     const bool read = readBook([&] {
-        check =
-            checkWinners(conn(), drawNumbersOf(typed), chosenSource(), programState().payRates, stepProgress);
+        check = checkWinners(conn(), drawNumbersOf(typed), chosenSource(), programState().payRates,
+                             sharedBarSteps(progress));
     });
     progress.reset();
     if (!read)
@@ -276,18 +256,7 @@ void ResultCheckPage::onProcessClicked()
 
 void ResultCheckPage::showCheck(const WinnerCheck& check)
 {
-    setupGrid();
-    SpreadGrid& grid = *resultGrid;
-    grid.setMaxRows(static_cast<int>(check.rows.size()));
-    int row = 1;
-    for (const WinnerRow& winner : check.rows) {
-        const auto cells = winnerCells(winner);
-        for (int col = 1; col <= 7; ++col)
-            grid.setText(col, row, cells[static_cast<size_t>(col - 1)]);
-        if (winner.halved)
-            grid.setBackColor(5, row, kHalvedTint);
-        ++row;
-    }
+    winnersModel->setCheck(check);
     payoutLabel->setText(check.payoutText());
     profitLabel->setText(check.profitText());
 }
@@ -306,7 +275,7 @@ void ResultCheckPage::onSourceChosen(bool checked)
 {
     if (!checked)
         return;
-    setupGrid();
+    winnersModel->setCheck({});
     payoutLabel->setText(QStringLiteral("0"));
     profitLabel->setText(QStringLiteral("0"));
 }
@@ -320,19 +289,12 @@ void ResultCheckPage::onClearClicked()
 
 WinnersReportSource ResultCheckPage::winnersReportSource() const
 {
-    WinnersReportSource source;
-    source.laidOffLines = laidOffOption->isChecked();
-    source.totalPayout = payoutLabel->text();
-    const SpreadGrid& grid = *resultGrid;
-    for (int row = 1; row <= grid.maxRows(); ++row)
-        source.rows.push_back({grid.text(1, row), grid.text(2, row), grid.text(4, row), grid.text(5, row),
-                               grid.text(6, row), grid.text(7, row)});
-    return source;
+    return winnersModel->reportSource();
 }
 
 void ResultCheckPage::onPrintClicked()
 {
-    if (resultGrid->maxRows() == 0) {
+    if (winnersModel->rowCount() == 0) {
         reportStatus(kNothingToPrint);
         return;
     }
@@ -350,15 +312,16 @@ void ResultCheckPage::layoutPage()
     const double w = pageHost().widthTwips();
     const double h = layoutHeightTwips(kDesignBarsTwips);
     places_.setTop(optionFrame, h - 3000);
-    places_.setWidth(resultGrid, w - 3430);
-    places_.setHeight(resultGrid, h - 2260);
+    places_.setWidth(winnersView, w - 3430);
+    places_.setHeight(winnersView, h - 2260);
     places_.setWidth(amountStrip, w - 985);
     places_.setWidth(printButton, w - 11000);
-    const qint64 g = qRound64(places_.width(resultGrid));
-    for (int col = 1; col <= 7; ++col)
-        resultGrid->setColWidth(col, static_cast<double>(g / kColumnDivisors[col - 1]));
+    const qint64 g = qRound64(places_.width(winnersView));
+    for (int column = 0; column < WinnerListModel::ColumnCount; ++column)
+        winnersView->setColumnUnits(column, static_cast<double>(g / kColumnDivisors[column]));
     // The customer's name gets a little more than its share.
-    resultGrid->setColWidth(6, static_cast<double>(g / kColumnDivisors[5]) + 0.3);
+    winnersView->setColumnUnits(WinnerListModel::Name,
+                                static_cast<double>(g / kColumnDivisors[WinnerListModel::Name]) + 0.3);
 }
 
 } // namespace tally

@@ -17,7 +17,8 @@ class QRadioButton;
 
 namespace tally {
 
-class SpreadGrid;
+class ListView;
+class WinnerListModel;
 
 // The result check: the winning numbers typed digit by digit, the winners of the book or of the
 // laid-off lines with their payouts, the book's profit, and the winners report.
@@ -40,14 +41,15 @@ public:
     QLabel* payoutTitle;
     FigureLabel* payoutLabel;
     QPushButton* printButton;
-    SpreadGrid* resultGrid;
+    WinnerListModel* winnersModel;
+    ListView* winnersView;
 
     DigitBoxes digits() const;
     LineSource chosenSource() const;
-    // What the winners report prints: the grid's rows, the total payout and the option, as shown.
+    // What the winners report prints: the winners' rows, the total payout and the lines checked, as
+    // shown.
     WinnersReportSource winnersReportSource() const;
 
-    void setupGrid();
     void layoutPage() override;
 
     void onDigitKey(int box, int& keyAscii);
@@ -63,6 +65,7 @@ private:
     void buildDigitBoxes();
     void buildOptions();
     void buildAmountStrip();
+    void buildWinnersView();
     void connectHandlers();
     void applyLook();
     void chainFocus();

@@ -66,10 +66,10 @@ struct WinnerRow {
     QString number;      // numValue as stored
     qint64 stake = 0;    // sum of numBuy
     qint64 payout = 0;   // stake times the category's rate, halved for a popular number
-    bool halved = false; // the page tints the payout cell
+    bool halved = false; // the list tints the payout cell
 };
 
-// The headings of the result grid's seven columns, and the texts of one row under them.
+// The headings of the winners list's seven columns, and the texts of one row under them.
 inline const std::array<QString, 7> kWinnerHeadings{
     QStringLiteral("ประเภท"), QStringLiteral("เลข"),    QStringLiteral("หัก %"),    QStringLiteral("ถูก"),
     QStringLiteral("ได้เงิน"),  QStringLiteral("ชื่อลูกค้า"), QStringLiteral("เบอร์ติดต่อ")};

@@ -55,6 +55,16 @@ void ListProgress::finish()
     }
 }
 
+std::function<void(int done, int rowCount)> sharedBarSteps(std::optional<ListProgress>& bar)
+{
+    return [&bar](int, int rowCount) {
+        if (bar)
+            bar->step();
+        else
+            bar.emplace(rowCount);
+    };
+}
+
 void stepWindowProgress(QProgressBar& bar, int done, int rowCount)
 {
     if (done == 0) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 class QProgressBar;
 
 namespace tally {
@@ -22,6 +25,11 @@ private:
     int done_ = 0;
     bool finished_ = false;
 };
+
+// What a load of the core reports its rows to (done 0 before the first row, then after each row):
+// the first report puts the shared bar into `bar`, each one after steps it. Resetting `bar` puts
+// the bar away when the load ends.
+std::function<void(int done, int rowCount)> sharedBarSteps(std::optional<ListProgress>& bar);
 
 // A window's own progress bar over a list: set from 0 to the row count when the list starts
 // (done 0), then counted with each row up to its maximum. It keeps its last value.

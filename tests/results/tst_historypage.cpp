@@ -2,24 +2,25 @@
 #include "app/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "results/DrawResult.h"
+#include "results/HistoryListModel.h"
 #include "results/HistoryPage.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListView.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
 
 using namespace tally;
 using namespace tally::test;
+using H = HistoryListModel;
 
 namespace {
 
@@ -54,7 +55,8 @@ struct PageTest {
 
     HistoryPage& open() { return openOwnedPage(page); }
 
-    QList<QStringList> gridRows() const { return tally::test::gridRows(*page->historyGrid, 7); }
+    QList<QStringList> listRows() const { return shownRows(*page->historyModel); }
+    int rowCount() const { return page->historyModel->rowCount(); }
 
     QStringList tops() const
     {
@@ -64,13 +66,8 @@ struct PageTest {
         return numbers;
     }
 
-    // Clicks a data row as the user would.
-    void clickRow(int row) const
-    {
-        QTableWidget* table = page->historyGrid->table();
-        const QRect cell = table->visualRect(table->model()->index(row - 1, 2));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-    }
+    // Clicks a row as the user would, 1 the first.
+    void clickRow(int row) const { tally::test::clickRow(*page->historyView, row - 1, H::Top); }
 
     TestBook book;
     Database& db;
@@ -92,24 +89,27 @@ private slots:
         HistoryPage& page = t.open();
         QCOMPARE(page.windowTitle(), QStringLiteral("ข้อมูลย้อนหลัง"));
         QCOMPARE(page.deleteButton->text(), QStringLiteral(" ลบรายการที่เลือกนี้ออกจากฐานข้อมูล"));
-        const SpreadGrid& grid = *page.historyGrid;
-        QStringList headings;
-        for (int col = 1; col <= 7; ++col)
-            headings << grid.text(col, SpreadGrid::kTitleRow);
-        QCOMPARE(headings, (QStringList{"งวดที่", "3 ตัวบน", "3 ตัวล่าง", "2 ตัวล่าง", "เสียรวม", "กำไร", ""}));
+        const HistoryListModel& model = *page.historyModel;
+        QCOMPARE(shownHeadings(*page.historyView),
+                 (QStringList{"งวดที่", "3 ตัวบน", "3 ตัวล่าง", "2 ตัวล่าง", "เสียรวม", "กำไร", ""}));
         // The tests run in the C locale, whose short date is "d MMM yyyy".
         const QList<QStringList> rows{
             {"1 Apr 2024", "401", kBottom, "07", "16,500", "-1,500", ""},
             {"16 Mar 2024", "316", kBottom, "07", "250", "", ""},
             {"1 Mar 2024", "301", kBottom, "07", "", "3,010", ""},
         };
-        QCOMPARE(t.gridRows(), rows);
-        QCOMPARE((QStringList{grid.text(0, 1), grid.text(0, 2), grid.text(0, 3)}),
-                 (QStringList{"2", "3", "1"}));
-        QCOMPARE(grid.colWidth(0), 0.0);
-        QCOMPARE(grid.alignment(3, 1), HAlign::Center);
-        QCOMPARE(grid.alignment(6, 1), HAlign::Right);
-        QCOMPARE(grid.alignment(5, SpreadGrid::kTitleRow), HAlign::Right);
+        QCOMPARE(t.listRows(), rows);
+        // Each row carries its draw's key on every column.
+        for (int column = 0; column < model.columnCount(); ++column) {
+            QStringList keys;
+            for (int row = 0; row < model.rowCount(); ++row)
+                keys << model.index(row, column).data(KeyRole).toString();
+            QCOMPARE(keys, (QStringList{"2", "3", "1"}));
+        }
+        QCOMPARE(hiddenColumns(*page.historyView), QList<int>());
+        QCOMPARE(cellAlignment(model, 0, H::Bottom3), Qt::AlignHCenter);
+        QCOMPARE(cellAlignment(model, 0, H::Profit), Qt::AlignRight);
+        QCOMPARE(headingAlignment(model, H::Payout), Qt::AlignRight);
         QCOMPARE(t.host.progressBar.maximum(), 3);
         QCOMPARE(steps.count(), 5); // 0, one step per row, then back to 0
         QVERIFY(t.host.progressBar.isHidden());
@@ -122,8 +122,8 @@ private slots:
         ScriptedMessageBoxes boxes;
         QSignalSpy steps(&t.host.progressBar, &QProgressBar::valueChanged);
         HistoryPage& page = t.open();
-        QCOMPARE(page.historyGrid->maxRows(), 0);
-        QCOMPARE(page.historyGrid->text(1, SpreadGrid::kTitleRow), QStringLiteral("งวดที่"));
+        QCOMPARE(t.rowCount(), 0);
+        QCOMPARE(page.historyView->listHeader()->cellText(0, H::Day), QStringLiteral("งวดที่"));
         QCOMPARE(steps.count(), 0);
         QCOMPARE(boxes.count(), 0);
     }
@@ -133,8 +133,8 @@ private slots:
         PageTest t;
         t.db.execute(QStringLiteral("DROP TABLE tblNumLog"));
         ScriptedMessageBoxes boxes;
-        HistoryPage& page = t.open();
-        QCOMPARE(page.historyGrid->maxRows(), 0);
+        t.open();
+        QCOMPARE(t.rowCount(), 0);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ")));
@@ -167,12 +167,12 @@ private slots:
         QCOMPARE(question.buttons, MsgButtons::OkCancel);
         QCOMPARE(question.defaultAnswer, MsgAnswer::Cancel);
         QCOMPARE(t.tops(), left);
-        QCOMPARE(page.historyGrid->maxRows(), static_cast<int>(left.size()));
+        QCOMPARE(t.rowCount(), static_cast<int>(left.size()));
         if (ok) {
             QCOMPARE(boxes.count(), 2);
             QCOMPARE(boxes.last().text, QStringLiteral("ทำการ ลบข้อมูล ออกจากระบบเรียบร้อยแล้ว."));
             QCOMPARE(boxes.last().icon, MsgIcon::Information);
-            QCOMPARE(page.historyGrid->text(2, 2), QStringLiteral("301"));
+            QCOMPARE(shownText(*page.historyModel, 1, H::Top), QStringLiteral("301"));
         } else {
             QCOMPARE(boxes.count(), 1);
         }
@@ -184,7 +184,8 @@ private slots:
         putThreeDraws(t.db);
         ScriptedMessageBoxes boxes;
         HistoryPage& page = t.open();
-        page.historyGrid->setFocus(); // the grid's current cell, unselected, is no choice
+        page.historyView->setFocus(); // the list's current row, unselected, is no choice
+        QCOMPARE(page.historyView->activeRow(), 0);
         page.deleteButton->click();
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาเลือกรายการ ( งวด ) ที่ต้องการลบก่อนดำเนินการ")});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
@@ -205,20 +206,21 @@ private slots:
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("ลบข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ")));
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(t.tops().size(), 3);
-        QCOMPARE(page.historyGrid->maxRows(), 3);
+        QCOMPARE(t.rowCount(), 3);
     }
 
     void theLayoutFollowsTheMainWindow()
     {
         PageTest t;
         HistoryPage& page = t.open();
-        const double lastColumn = page.historyGrid->colWidth(7);
-        // The test host is 15360 x 11000 twips: the grid is 15240 wide.
-        QCOMPARE(page.historyGrid->colWidth(1), 18.0);
-        QCOMPARE(page.historyGrid->colWidth(3), 38.0);
-        QCOMPARE(page.historyGrid->colWidth(6), 19.0);
+        const ListView& view = *page.historyView;
+        const double lastColumn = view.columnUnits(H::Filler);
+        // The test host is 15360 x 11000 twips: the list is 15240 wide.
+        QCOMPARE(view.columnUnits(H::Day), 18.0);
+        QCOMPARE(view.columnUnits(H::Bottom3), 38.0);
+        QCOMPARE(view.columnUnits(H::Profit), 19.0);
         page.layoutPage();
-        QCOMPARE(page.historyGrid->colWidth(7), lastColumn);
+        QCOMPARE(view.columnUnits(H::Filler), lastColumn);
         // Under a host whose bars are taller than the design's, the button stays on the page.
         page.resize(1024, 500);
         const int bottom = page.deleteButton->geometry().bottom();
@@ -233,7 +235,7 @@ private slots:
         main.pageButtons[MainWindow::History]->click();
         auto* page = qobject_cast<HistoryPage*>(main.openPage(MainWindow::History));
         QVERIFY(page);
-        QCOMPARE(page->historyGrid->maxRows(), 3);
+        QCOMPARE(page->historyModel->rowCount(), 3);
         QCOMPARE(main.statusPanels[0]->text(), QStringLiteral("ข้อมูลย้อนหลัง"));
         QVERIFY(main.progressBar->isHidden());
     }

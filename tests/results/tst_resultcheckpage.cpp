@@ -7,11 +7,12 @@
 #include "platform/MessageBox.h"
 #include "results/DrawResult.h"
 #include "results/ResultCheckPage.h"
+#include "results/WinnerListModel.h"
 #include "support/ModalCloser.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListView.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,13 +21,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
 
 using namespace tally;
 using namespace tally::test;
+using W = WinnerListModel;
 
 namespace {
 
@@ -106,13 +107,16 @@ public:
         return texts.join(QLatin1Char('|'));
     }
 
-    QList<QStringList> gridRows() const { return tally::test::gridRows(*page->resultGrid, 7); }
+    QList<QStringList> listRows() const { return shownRows(*page->winnersModel); }
+    int rowCount() const { return page->winnersModel->rowCount(); }
 
     QList<bool> tintedPayouts() const
     {
         QList<bool> tinted;
-        for (int row = 1; row <= page->resultGrid->maxRows(); ++row)
-            tinted << (page->resultGrid->backColor(5, row) == kHalvedTint);
+        for (int row = 0; row < rowCount(); ++row) {
+            const QModelIndex payout = page->winnersModel->index(row, W::Payout);
+            tinted << (page->winnersView->shownCell(payout).backgroundBrush.color() == kHalvedTint);
+        }
         return tinted;
     }
 
@@ -166,17 +170,13 @@ private slots:
         QCOMPARE(shownColour(page.profitTitle), QColor(165, 205, 155));
         QCOMPARE(shownColour(page.payoutLabel), QColor(215, 159, 158));
         QCOMPARE(shownColour(page.payoutTitle), QColor(215, 159, 158));
-        const SpreadGrid& grid = *page.resultGrid;
-        QCOMPARE(grid.maxRows(), 0);
-        QCOMPARE(grid.maxCols(), 7);
-        QCOMPARE(grid.colWidth(0), 0.0);
-        QStringList headings;
-        for (int col = 1; col <= 7; ++col)
-            headings << grid.text(col, SpreadGrid::kTitleRow);
-        QCOMPARE(headings, (QStringList{"ประเภท", "เลข", "หัก %", "ถูก", "ได้เงิน", "ชื่อลูกค้า", "เบอร์ติดต่อ"}));
-        QCOMPARE(grid.alignment(4, SpreadGrid::kTitleRow), HAlign::Right);
-        QCOMPARE(grid.alignment(5, 1), HAlign::Right);
-        QCOMPARE(grid.alignment(6, 1), HAlign::Center);
+        const WinnerListModel& model = *page.winnersModel;
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.columnCount(), 7);
+        QCOMPARE(hiddenColumns(*page.winnersView), QList<int>());
+        QCOMPARE(shownHeadings(*page.winnersView),
+                 (QStringList{"ประเภท", "เลข", "หัก %", "ถูก", "ได้เงิน", "ชื่อลูกค้า", "เบอร์ติดต่อ"}));
+        QCOMPARE(headingAlignment(model, W::Stake), Qt::AlignRight);
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -211,14 +211,14 @@ private slots:
         }
         QCOMPARE(t.boxTexts(), QStringLiteral("1|2|3|4|5|6|9|0|1|7|8|9|0|1|2|5|8"));
         QCOMPARE(focus, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16}));
-        // The tab order runs the same way, then on to the grid.
+        // The tab order runs the same way, then on to the list.
         page.digitBoxes[0]->setFocus();
         for (int box = 1; box < kDigitBoxCount; ++box) {
             PageTest::key(Qt::Key_Tab);
             QCOMPARE(t.focusedBox(), box);
         }
         PageTest::key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page.resultGrid->table());
+        QCOMPARE(QApplication::focusWidget(), page.winnersView);
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -296,7 +296,7 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.openChecked();
-        QCOMPARE(page.resultGrid->maxRows(), 5);
+        QCOMPARE(t.rowCount(), 5);
         const QString stored = t.storedResult();
         boxes.clear();
         page.digitBoxes[static_cast<size_t>(box)]->clear();
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
         QCOMPARE(t.focusedBox(), box);
         // The last check stays on the page and in the book.
-        QCOMPARE(page.resultGrid->maxRows(), 5);
+        QCOMPARE(t.rowCount(), 5);
         QCOMPARE(page.payoutLabel->text(), QStringLiteral("10,850"));
         QCOMPARE(t.storedResult(), stored);
     }
@@ -329,8 +329,10 @@ private slots:
             {"ตรง-บน", " 23", " 5", "20", "1,400", " Boon", "0898765432"},
             {"วิ่ง-ล่าง", " 5", " 5", "100", "400", " Boon", "0898765432"},
         };
-        QCOMPARE(t.gridRows(), rows);
+        QCOMPARE(t.listRows(), rows);
         QCOMPARE(t.tintedPayouts(), (QList<bool>{false, true, true, false, false}));
+        QCOMPARE(cellAlignment(*page.winnersModel, 0, W::Payout), Qt::AlignRight);
+        QCOMPARE(cellAlignment(*page.winnersModel, 0, W::Name), Qt::AlignHCenter);
         QCOMPARE(page.payoutLabel->text(), QStringLiteral("10,850"));
         // 220 staked, 20 discounted, 10,850 paid.
         QCOMPARE(page.profitLabel->text(), QStringLiteral("-10,650"));
@@ -351,7 +353,7 @@ private slots:
         ResultCheckPage& page = t.open();
         t.typeDraw(QStringLiteral("77777777777777777"));
         page.processButton->click();
-        QCOMPARE(page.resultGrid->maxRows(), 0);
+        QCOMPARE(t.rowCount(), 0);
         QCOMPARE(page.payoutLabel->text(), QStringLiteral("0"));
         QCOMPARE(page.profitLabel->text(), QStringLiteral("200"));
         QCOMPARE(t.storedResult(), QStringLiteral("777|777|777|777|777|77|%1|200|0").arg(today()));
@@ -375,7 +377,7 @@ private slots:
             {"ตรง-บน", " 123", " 10", "2", "1,000", " Anan", "0812345678"},
             {"ตรง-ล่าง", " 58", " 5", "3", "195", " Boon", "0898765432"},
         };
-        QCOMPARE(t.gridRows(), rows);
+        QCOMPARE(t.listRows(), rows);
         QCOMPARE(t.tintedPayouts(), (QList<bool>{false, false}));
         QCOMPARE(page.payoutLabel->text(), QStringLiteral("เลขคัดออก"));
         QCOMPARE(page.profitLabel->text(), QStringLiteral("เลขคัดออก"));
@@ -384,7 +386,7 @@ private slots:
         page.digitBoxes[0]->setText(QStringLiteral("9"));
         page.digitBoxes[15]->setText(QStringLiteral("0"));
         page.processButton->click();
-        QCOMPARE(page.resultGrid->maxRows(), 0);
+        QCOMPARE(t.rowCount(), 0);
         QCOMPARE(page.payoutLabel->text(), QStringLiteral("0"));
         QCOMPARE(page.profitLabel->text(), QStringLiteral("0"));
         QCOMPARE(dumpBook(t.db, {QStringLiteral("tblTrue")}), before);
@@ -397,8 +399,8 @@ private slots:
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.openChecked();
         page.laidOffOption->click();
-        QCOMPARE(page.resultGrid->maxRows(), 0);
-        QCOMPARE(page.resultGrid->text(2, SpreadGrid::kTitleRow), QStringLiteral("เลข"));
+        QCOMPARE(t.rowCount(), 0);
+        QCOMPARE(page.winnersView->listHeader()->cellText(0, W::Number), QStringLiteral("เลข"));
         QCOMPARE(page.payoutLabel->text(), QStringLiteral("0"));
         QCOMPARE(page.profitLabel->text(), QStringLiteral("0"));
         QCOMPARE(t.boxTexts(), QStringLiteral("1|2|3|4|5|6|9|0|1|7|8|9|0|1|2|5|8"));
@@ -414,7 +416,7 @@ private slots:
         page.clearButton->click();
         QCOMPARE(t.boxTexts(), QStringList(17, QString()).join(QLatin1Char('|')));
         QCOMPARE(t.focusedBox(), 0);
-        QCOMPARE(page.resultGrid->maxRows(), 5);
+        QCOMPARE(t.rowCount(), 5);
         QCOMPARE(page.payoutLabel->text(), QStringLiteral("10,850"));
         QCOMPARE(page.profitLabel->text(), QStringLiteral("-10,650"));
         QVERIFY(page.bookOption->isChecked());
@@ -453,7 +455,7 @@ private slots:
         const WinnersReportSource source = page.winnersReportSource();
         QCOMPARE(source.laidOffLines, laidOff);
         QCOMPARE(source.totalPayout, page.payoutLabel->text());
-        const QList<QStringList> shown = t.gridRows();
+        const QList<QStringList> shown = t.listRows();
         QCOMPARE(source.rows.size(), size_t(shown.size()));
         for (int i = 0; i < shown.size(); ++i) {
             const WinnersReportSource::Row& row = source.rows[static_cast<size_t>(i)];
@@ -480,7 +482,7 @@ private slots:
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("บันทึกข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ")));
         QVERIFY(boxes.last().text.contains(QStringLiteral("result refused")));
-        QCOMPARE(page.resultGrid->maxRows(), 5);
+        QCOMPARE(t.rowCount(), 5);
         QCOMPARE(page.payoutLabel->text(), QStringLiteral("10,850"));
         QCOMPARE(page.profitLabel->text(), QStringLiteral("-10,650"));
         QCOMPARE(dumpBook(t.db, {QStringLiteral("tblTrue")}), before);
@@ -497,7 +499,7 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ")));
-        QCOMPARE(page.resultGrid->maxRows(), 5);
+        QCOMPARE(t.rowCount(), 5);
         QCOMPARE(page.payoutLabel->text(), QStringLiteral("10,850"));
         QVERIFY(t.host.progressBar.isHidden());
     }
@@ -506,12 +508,13 @@ private slots:
     {
         PageTest t;
         ResultCheckPage& page = t.open();
-        // The test host is 15360 x 11000 twips: the grid is 11930 wide.
-        QCOMPARE(page.resultGrid->colWidth(1), 9.0);
-        QCOMPARE(page.resultGrid->colWidth(3), 7.0);
-        QCOMPARE(page.resultGrid->colWidth(5), 14.0);
-        QCOMPARE(page.resultGrid->colWidth(6), 32.3);
-        QCOMPARE(page.resultGrid->colWidth(7), 13.0);
+        // The test host is 15360 x 11000 twips: the list is 11930 wide.
+        const ListView& view = *page.winnersView;
+        QCOMPARE(view.columnUnits(W::Kind), 9.0);
+        QCOMPARE(view.columnUnits(W::Percent), 7.0);
+        QCOMPARE(view.columnUnits(W::Payout), 14.0);
+        QCOMPARE(view.columnUnits(W::Name), 32.3);
+        QCOMPARE(view.columnUnits(W::Contact), 13.0);
     }
 };
 

@@ -13,8 +13,10 @@
 #include "platform/Twips.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportPainter.h"
+#include "results/HistoryListModel.h"
 #include "results/HistoryPage.h"
 #include "results/ResultCheckPage.h"
+#include "results/WinnerListModel.h"
 #include "support/ListDriving.h"
 #include "support/RecordingClipPlayer.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -113,6 +115,49 @@ void inReviewLists(std::vector<Shown>& places, const QWidget& page, const QStrin
             {name + QStringLiteral(" total"), view->listHeader()->cellText(L::TotalRow, L::Amount),
              view->headerShownFont(L::TotalRow, L::Amount), view->headerTextRoom(L::TotalRow, L::Amount)});
     }
+}
+
+// The model of a list view, of the class the window gives it.
+template <class Model> Model& modelOf(const ListView& view)
+{
+    auto* model = qobject_cast<Model*>(view.model());
+    if (!model)
+        qFatal("no %s", Model::staticMetaObject.className());
+    return *model;
+}
+
+// The cells of a list view's first row in the columns, each named for its place.
+void inFirstRow(std::vector<Shown>& places, const ListView& view, const QList<std::pair<QString, int>>& cells)
+{
+    for (const auto& [place, column] : cells) {
+        const QModelIndex cell = view.model()->index(0, column);
+        places.push_back({place, cell.data().toString(), view.shownFont(cell), view.textRoom(cell)});
+    }
+}
+
+// The stake and the payout of a winner paid the figure, in the result check's list.
+void inWinnersList(std::vector<Shown>& places, const QWidget& page, const QString& figure)
+{
+    using W = WinnerListModel;
+    WinnerCheck check;
+    check.rows.resize(1);
+    check.rows[0].stake = check.rows[0].payout = parseMoney(figure);
+    const ListView& view = *child<ListView>(page, "winnersView");
+    modelOf<W>(view).setCheck(check);
+    inFirstRow(places, view,
+               {{QStringLiteral("winner stake"), W::Stake}, {QStringLiteral("winner payout"), W::Payout}});
+}
+
+// The payout and the profit of a closed draw of the figure each, in the history's list.
+void inHistoryList(std::vector<Shown>& places, const QWidget& page, const QString& figure)
+{
+    using H = HistoryListModel;
+    HistoryRow closed;
+    closed.result.payout = closed.result.profit = figure;
+    const ListView& view = *child<ListView>(page, "historyView");
+    modelOf<H>(view).setRows({closed});
+    inFirstRow(places, view,
+               {{QStringLiteral("draw payout"), H::Payout}, {QStringLiteral("draw profit"), H::Profit}});
 }
 
 // The side tabs with the figure in both captions: the tabs are whole when the strip has the width
@@ -269,15 +314,11 @@ private slots:
         openPage(check);
         places.push_back(inPlace(QStringLiteral("profit"), check->profitLabel, figure));
         places.push_back(inPlace(QStringLiteral("total payout"), check->payoutLabel, figure));
-        auto* winners = child<SpreadGrid>(*check, "resultGrid");
-        places.push_back(inDataCell(QStringLiteral("winner stake"), *winners, 4, figure));
-        places.push_back(inDataCell(QStringLiteral("winner payout"), *winners, 5, figure));
+        inWinnersList(places, *check, figure);
 
         std::unique_ptr<HistoryPage> history;
         openPage(history);
-        auto* draws = child<SpreadGrid>(*history, "historyGrid");
-        places.push_back(inDataCell(QStringLiteral("draw payout"), *draws, 5, figure));
-        places.push_back(inDataCell(QStringLiteral("draw profit"), *draws, 6, figure));
+        inHistoryList(places, *history, figure);
         verifyWhole(places);
     }
 
