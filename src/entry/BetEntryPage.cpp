@@ -9,15 +9,14 @@
 #include "entry/SheetSave.h"
 #include "entry/ShortcutKeysWindow.h"
 #include "entry/Shortcuts.h"
-#include "widgets/CategoryGridLayout.h"
-#include "widgets/TabControl.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "platform/ClipPlayer.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "widgets/CategoryGridLayout.h"
 #include "widgets/ListProgress.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListView.h"
 #include "widgets/TabControl.h"
 
 #include <QCheckBox>
@@ -29,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableWidget>
 
 #include <algorithm>
 
@@ -53,7 +51,7 @@ constexpr double kCaptionTop = 150;
 constexpr double kCaptionHeight = 380;
 constexpr double kTabTop = 660;
 constexpr double kTabStripHeight = 500;
-constexpr double kGridLeft = 30;
+constexpr double kListLeft = 30;
 constexpr double kBarHeight = 860;
 constexpr double kBarTopLess = 2530; // the entry bar's top above the main window's outer bottom
 // The kind list is wide enough for its longest kind, "- 19 ประตู (ล่าง)", beside its arrow; the
@@ -63,9 +61,9 @@ constexpr double kKindWidth = 2620;
 constexpr double kEntryLeft = 8980;
 constexpr double kEntryWidthLess = 11210;
 
-QString deleteLineQuestion(const QString& number, const QString& gridTitle)
+QString deleteLineQuestion(const QString& number, const QString& listTitle)
 {
-    return QStringLiteral("คุณแน่ใจว่าต้องการลบเลข ( ") + number + QStringLiteral(" ) ของ ") + gridTitle +
+    return QStringLiteral("คุณแน่ใจว่าต้องการลบเลข ( ") + number + QStringLiteral(" ) ของ ") + listTitle +
            QStringLiteral(" ออกจากหน้านี้ ?");
 }
 
@@ -124,7 +122,7 @@ BetEntryPage::BetEntryPage(QWidget* parent)
 {
     setObjectName(QStringLiteral("betEntryPage"));
     buildTopStrip();
-    buildGrids();
+    buildLists();
     buildEntryBar();
     applyLook();
     connectEvents();
@@ -133,9 +131,14 @@ BetEntryPage::BetEntryPage(QWidget* parent)
     kindList->setFocus();
 }
 
-SpreadGrid* BetEntryPage::grid(BetCategory category) const
+ListView* BetEntryPage::listView(BetCategory category) const
 {
-    return grids[static_cast<size_t>(categoryIndex(category))];
+    return listViews[static_cast<size_t>(categoryIndex(category))];
+}
+
+const SheetListModel& BetEntryPage::listModel(BetCategory category) const
+{
+    return *sheetModel->list(category);
 }
 
 void BetEntryPage::buildTopStrip()
@@ -182,17 +185,22 @@ void BetEntryPage::buildTopStrip()
         under->lower();
 }
 
-void BetEntryPage::buildGrids()
+void BetEntryPage::buildLists()
 {
+    sheetModel = new SheetModel(this);
     sideTabs = new TabControl(2, twipsToPixels(kTabStripHeight), this);
     sideTabs->setObjectName(QStringLiteral("sideTabs"));
     places_.place(sideTabs, 0, kTabTop, 15310, 7800);
     sideTabs->setTabCaption(0, kCaptionBottomZero);
     sideTabs->setTabCaption(1, kCaptionTopZero);
-    for (size_t i = 0; i < grids.size(); ++i) {
-        grids[i] = new SpreadGrid(sideTabs);
-        grids[i]->setObjectName(QStringLiteral("grid%1").arg(i + 1));
-        places_.place(grids[i], kGridLeft, 0, 3000, 7300);
+    for (size_t i = 0; i < listViews.size(); ++i) {
+        ListView* view = new ListView(sideTabs);
+        view->setObjectName(QStringLiteral("grid%1").arg(i + 1));
+        view->setModel(sheetModel->list(categoryAt(i)));
+        view->setRowHeightPoints(18);
+        view->lendWidth(SheetListModel::Number, SheetListModel::Amount);
+        places_.place(view, kListLeft, 0, 3000, 7300);
+        listViews[i] = view;
     }
 }
 
@@ -298,8 +306,8 @@ void BetEntryPage::connectEvents()
             onShortcutLinkClicked();
     });
     onKeyDown(this, [this](int& keyCode, Qt::KeyboardModifiers) { onPageKey(keyCode); });
-    for (SpreadGrid* grid : grids)
-        onGotFocus(grid->table(), [this, grid](Qt::FocusReason) { lastGrid_ = grid; });
+    for (ListView* view : listViews)
+        onGotFocus(view, [this, view](Qt::FocusReason) { lastList_ = view; });
 }
 
 void BetEntryPage::loadPage()
@@ -314,42 +322,13 @@ void BetEntryPage::loadPage()
         reportStatus(readFailedText(error));
     }
     customerCombo->setCurrentIndex(-1);
-    setupGrids();
-}
-
-void BetEntryPage::setupGrids()
-{
-    sheet_.clear();
-    for (size_t i = 0; i < grids.size(); ++i) {
-        SpreadGrid* grid = grids[i];
-        grid->setMaxRows(0);
-        grid->setMaxCols(2);
-        grid->setColHeaderRows(3);
-        grid->setOperationMode(OperationMode::ReadOnlyRows);
-        grid->setColWidth(0, 0);
-        grid->setRow(SpreadGrid::kTitleRow);
-        grid->setCol(1);
-        grid->addCellSpan(1, 0, 2, 1);
-        grid->setBold(true);
-        grid->setText(betCategories()[i].label);
-        grid->setText(1, SpreadGrid::kTotalRow, QStringLiteral("รวมเงิน"));
-        grid->setText(2, SpreadGrid::kTotalRow, kZeroTotal);
-        grid->setAlignment(2, SpreadGrid::kTotalRow, HAlign::Right);
-        grid->setText(1, SpreadGrid::kHeadingRow, QStringLiteral("เลข"));
-        grid->setText(2, SpreadGrid::kHeadingRow, QStringLiteral("บาท"));
-        grid->setAlignment(2, SpreadGrid::kHeadingRow, HAlign::Right);
-        grid->setAlignment(2, SpreadGrid::kAll, HAlign::Right);
-        grid->setAlignment(1, SpreadGrid::kAll, HAlign::Center);
-        grid->setRowHeight(SpreadGrid::kAll, 18);
-        grid->lendWidth(1, 2);
-    }
 }
 
 void BetEntryPage::onTabChanged(int)
 {
     const bool top = sideTabs->currentTab() == 1;
-    for (size_t i = 0; i < grids.size(); ++i)
-        grids[i]->setVisible(isTopSide(categoryAt(i)) == top);
+    for (size_t i = 0; i < listViews.size(); ++i)
+        listViews[i]->setVisible(isTopSide(categoryAt(i)) == top);
 }
 
 void BetEntryPage::resizeEvent(QResizeEvent* event)
@@ -367,7 +346,7 @@ void BetEntryPage::layoutPage()
     layoutTopStrip(pixelsToTwips(width()));
     places_.setLeft(removeLineButton, W - 2170);
     places_.setLeft(removeAllButton, W - 2170);
-    layoutCategoryGrids(places_, grids, W, H - 3700);
+    layoutCategoryGrids(places_, listViews, W, H - 3700);
     places_.setWidth(sideTabs, W - 50);
     places_.setHeight(sideTabs, H - 3200);
     places_.setWidth(entryBox, W - kEntryWidthLess);
@@ -434,10 +413,10 @@ void BetEntryPage::onClosing()
     closeClip();
 }
 
-// The sheet lives only in the grids: leaving the page drops it, so the user says so first.
+// The sheet lives only on the page: leaving the page drops it, so the user says so first.
 bool BetEntryPage::confirmLeave()
 {
-    return sheet_.isEmpty() || confirm(kMsgLeaveWithLines, kTitleConfirmDelete, MsgIcon::Exclamation);
+    return sheet().isEmpty() || confirm(kMsgLeaveWithLines, kTitleConfirmDelete, MsgIcon::Exclamation);
 }
 
 void BetEntryPage::onKindChosen()
@@ -456,7 +435,8 @@ void BetEntryPage::onEntryKey(int& keyAscii)
     if (keyAscii != kKeyEnter)
         return; // the numeric box's filter has dealt with every other key
     keyAscii = 0;
-    const EntryOutcome outcome = enterLine(sheet_, entryBox->text(), kindLabel->text());
+    const EntryOutcome outcome = expandEntryLine(entryBox->text(), kindLabel->text());
+    sheetModel->apply(outcome.lines);
     if (!outcome.message.isEmpty())
         reportStatus(outcome.message);
     if (outcome.focusKindList) {
@@ -470,7 +450,6 @@ void BetEntryPage::onEntryKey(int& keyAscii)
         return;
     if (outcome.topSide)
         lastEntryTop = *outcome.topSide;
-    showSheet();
     refreshTotals();
     entryBox->clear();
     if (customerNameBox->text() == kNoCustomerShown)
@@ -480,35 +459,10 @@ void BetEntryPage::onEntryKey(int& keyAscii)
     sideTabs->setCurrentTab(lastEntryTop ? 1 : 0);
 }
 
-void BetEntryPage::showSheet()
-{
-    for (const CategoryInfo& info : betCategories())
-        showGrid(info.category);
-}
-
-void BetEntryPage::showGrid(BetCategory category)
-{
-    SpreadGrid* shown = grid(category);
-    const QList<SheetRow>& rows = sheet_.rows(category);
-    bool same = shown->maxRows() == rows.size();
-    for (int r = 0; same && r < rows.size(); ++r)
-        same =
-            shown->text(1, r + 1) == rows[r].number && shown->text(2, r + 1) == formatMoney(rows[r].amount);
-    if (same)
-        return; // keeps the user's selection in grids the line did not touch
-    shown->setMaxRows(0);
-    shown->setMaxRows(static_cast<int>(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        shown->setText(1, r + 1, rows[r].number);
-        shown->setText(2, r + 1, formatMoney(rows[r].amount));
-    }
-}
-
 void BetEntryPage::refreshTotals()
 {
-    const SheetFigures figures = sheetFigures(sheet_);
-    for (size_t i = 0; i < grids.size(); ++i)
-        grids[i]->setText(2, SpreadGrid::kTotalRow, figures.gridTotals[i]);
+    sheetModel->showTotals();
+    const SheetFigures figures = sheetFigures(sheet());
     setTabCaptions(figures.bottomCaption, figures.topCaption);
     totalBox->setText(figures.grandTotal);
 }
@@ -522,20 +476,27 @@ void BetEntryPage::setTabCaptions(const QString& bottom, const QString& top)
     sideTabs->setTabCaption(1, top);
 }
 
+// The percentage of the customer shown; none without one.
+qint64 BetEntryPage::shownPercent() const
+{
+    return shownCustomer_ ? shownCustomer_->percent : 0;
+}
+
 void BetEntryPage::refreshDiscount()
 {
-    discountBox->setText(discountText(totalBox->text(), percentBox->text()));
+    discountBox->setText(discountText(sheet().grandTotal(), shownPercent()));
 }
 
 std::optional<BetEntryPage::LineAt> BetEntryPage::selectedLine() const
 {
-    SpreadGrid* chosen = lastGrid_;
+    ListView* chosen = lastList_;
     if (!chosen || !chosen->isVisibleTo(sideTabs))
         return std::nullopt;
-    const QModelIndexList selected = chosen->table()->selectionModel()->selectedRows();
-    const auto grid = static_cast<size_t>(std::find(grids.begin(), grids.end(), chosen) - grids.begin());
-    const BetCategory category = categoryAt(grid);
-    if (selected.isEmpty() || selected.first().row() >= sheet_.rows(category).size())
+    const QModelIndexList selected = chosen->selectionModel()->selectedRows();
+    const auto list =
+        static_cast<size_t>(std::find(listViews.begin(), listViews.end(), chosen) - listViews.begin());
+    const BetCategory category = categoryAt(list);
+    if (selected.isEmpty() || selected.first().row() >= listModel(category).rowCount())
         return std::nullopt;
     return LineAt{category, selected.first().row()};
 }
@@ -545,12 +506,11 @@ void BetEntryPage::onRemoveLineClicked()
     const std::optional<LineAt> line = selectedLine();
     if (!line)
         return;
-    const QString number = sheet_.rows(line->category)[line->index].number;
+    const QString number = listModel(line->category).row(line->index).number;
     if (!confirm(deleteLineQuestion(number, categoryInfo(line->category).label), kTitleConfirmDelete,
                  MsgIcon::Exclamation))
         return;
-    sheet_.removeLine(line->category, line->index);
-    showGrid(line->category);
+    sheetModel->removeLine(line->category, line->index);
     const int front = sideTabs->currentTab();
     refreshTotals();
     refreshDiscount();
@@ -559,17 +519,17 @@ void BetEntryPage::onRemoveLineClicked()
 
 void BetEntryPage::onRemoveAllClicked()
 {
-    if (sheet_.isEmpty())
+    if (sheet().isEmpty())
         return;
     if (!confirm(kMsgClearAllConfirm, kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
-    setupGrids();
+    sheetModel->clear();
     setTabCaptions(kCaptionBottomCleared, kCaptionTopCleared);
 }
 
 void BetEntryPage::onCustomerChosen(int index)
 {
-    if (index < 0 || sheet_.isEmpty())
+    if (index < 0 || sheet().isEmpty())
         return;
     try {
         const std::optional<Customer> customer = findCustomer(conn(), customerCombo->itemText(index));
@@ -626,20 +586,16 @@ void BetEntryPage::onSaveClicked()
         reportStatus(sheetSaveFailedText(error));
         return;
     }
-    if (const std::optional<QString> refusal = checkBeforeSave(customer.has_value(), sheet_)) {
+    if (const std::optional<QString> refusal = checkBeforeSave(customer.has_value(), sheet())) {
         reportStatus(*refusal);
         return;
     }
     if (!confirm(kMsgSaveConfirm, kTitleConfirmDelete, MsgIcon::Exclamation, MsgAnswer::Ok))
         return;
     std::optional<ListProgress> progress;
-    const SaveResult result = saveSheet(conn(), sheet_, customer->key, parseMoney(discountBox->text()),
-                                        programState().userTag, [&progress](int done, int rowCount) {
-                                            if (done == 0)
-                                                progress.emplace(rowCount);
-                                            else
-                                                progress->step();
-                                        });
+    const SaveResult result =
+        saveSheet(conn(), sheet(), customer->key, percentOf(sheet().grandTotal(), shownPercent()),
+                  programState().userTag, sharedBarSteps(progress));
     progress.reset();
     if (!result.saved) {
         reportStatus(result.message);
@@ -650,7 +606,7 @@ void BetEntryPage::onSaveClicked()
 
 void BetEntryPage::resetPage()
 {
-    setupGrids();
+    sheetModel->clear();
     customerCombo->setCurrentIndex(-1);
     shownCustomer_.reset();
     customerNameBox->setText(kNoCustomerShown);

@@ -2,6 +2,7 @@
 
 #include "entry/BetSheet.h"
 #include "entry/CustomerPicker.h"
+#include "entry/SheetModel.h"
 #include "widgets/FigureBox.h"
 #include "widgets/Page.h"
 #include "widgets/TwipsPlaces.h"
@@ -21,7 +22,7 @@ class QPushButton;
 
 namespace tally {
 
-class SpreadGrid;
+class ListView;
 class TabControl;
 
 // Asked before the page is left while the sheet holds lines (exclamation icon, title
@@ -29,7 +30,7 @@ class TabControl;
 inline const QString kMsgLeaveWithLines =
     QStringLiteral("คุณแน่ใจว่าต้องการออกจากหน้านี้ ? ( รายการเลขที่ยังไม่ได้บันทึกจะถูกลบทิ้ง )");
 
-// The bet entry page: one customer's bets keyed line by line into eight category grids, with
+// The bet entry page: one customer's bets keyed line by line into eight category lists, with
 // their totals and discount, and saved as bet lines of the draw.
 class BetEntryPage : public Page {
     Q_OBJECT
@@ -50,10 +51,12 @@ public:
     QLabel* discountCaption;
     FigureBox* discountBox;
 
-    // Tab 0 holds the bottom grids, tab 1 the top grids.
+    // The sheet: its lines, and the list of each category that shows them.
+    SheetModel* sheetModel;
+    // Tab 0 holds the bottom lists, tab 1 the top lists.
     TabControl* sideTabs;
-    // One grid per bet category, in the categories' order.
-    std::array<SpreadGrid*, 8> grids{};
+    // One list per bet category, in the categories' order.
+    std::array<ListView*, 8> listViews{};
 
     // Entry bar.
     QFrame* entryBar;
@@ -71,16 +74,16 @@ public:
 
     // False while the entry box has the focus, and before it first had it.
     bool entryIdle = false;
-    // The side of the last accepted line: true for the top grids.
+    // The side of the last accepted line: true for the top lists.
     bool lastEntryTop = false;
     QColor entryBoxColour;
 
-    const BetSheet& sheet() const { return sheet_; }
-    SpreadGrid* grid(BetCategory category) const;
+    const BetSheet& sheet() const { return sheetModel->sheet(); }
+    ListView* listView(BetCategory category) const;
+    const SheetListModel& listModel(BetCategory category) const;
     const TwipsPlaces& places() const { return places_; }
 
     void loadPage();
-    void setupGrids();
     void layoutPage() override;
     bool confirmLeave() override;
     void onTabChanged(int previousTab);
@@ -109,7 +112,7 @@ protected:
 
 private:
     void buildTopStrip();
-    void buildGrids();
+    void buildLists();
     void buildEntryBar();
     void buildKindList();
     void connectEvents();
@@ -117,24 +120,22 @@ private:
 
     void layoutTopStrip(double innerWidth);
 
-    void showSheet();
-    void showGrid(BetCategory category);
     void setEntryBoxColour(const QColor& colour);
+    qint64 shownPercent() const;
     void refreshDiscount();
     void resetPage();
     void setTabCaptions(const QString& bottom, const QString& top);
     std::optional<Customer> customerToSave() const; // throws DbError
-    // The row the user selected in the grid last used, while it is on the tab in front.
+    // The row the user selected in the list last used, while it is on the tab in front.
     struct LineAt {
         BetCategory category;
         int index;
     };
     std::optional<LineAt> selectedLine() const;
 
-    BetSheet sheet_;
     TwipsPlaces places_;
     std::optional<Customer> shownCustomer_;
-    QPointer<SpreadGrid> lastGrid_;
+    QPointer<ListView> lastList_;
     bool entryFocused_ = false; // the entry box's focused state, as the page counts it
     bool unloaded_ = false;
 };

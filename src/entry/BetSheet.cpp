@@ -103,18 +103,15 @@ QString topTabCaption(qint64 topTotal)
 SheetFigures sheetFigures(const BetSheet& sheet)
 {
     SheetFigures figures;
-    for (const CategoryInfo& info : betCategories())
-        figures.gridTotals[static_cast<size_t>(categoryIndex(info.category))] =
-            formatMoney(sheet.total(info.category));
     figures.bottomCaption = bottomTabCaption(sheet.bottomTotal());
     figures.topCaption = topTabCaption(sheet.topTotal());
     figures.grandTotal = formatMoney(sheet.grandTotal());
     return figures;
 }
 
-QString discountText(const QString& totalText, const QString& percentText)
+QString discountText(qint64 grandTotal, qint64 percent)
 {
-    return formatMoney(percentOf(parseMoney(totalText), parseMoney(percentText)));
+    return formatMoney(percentOf(grandTotal, percent));
 }
 
 } // namespace tally

@@ -52,10 +52,9 @@ private:
     std::array<QList<SheetRow>, 8> grids_;
 };
 
-// What `sheetFigures` shows for a sheet: each grid's total row (by category index; an empty grid
-// shows ""), the bottom tab (tab 0) and top tab (tab 1) captions and the grand total box.
+// What `sheetFigures` shows for a sheet: the bottom tab (tab 0) and top tab (tab 1) captions and
+// the grand total box.
 struct SheetFigures {
-    std::array<QString, 8> gridTotals;
     QString bottomCaption;
     QString topCaption;
     QString grandTotal;
@@ -65,7 +64,7 @@ SheetFigures sheetFigures(const BetSheet& sheet);
 QString bottomTabCaption(qint64 bottomTotal);
 QString topTabCaption(qint64 topTotal);
 
-// The discount amount box from the grand total box and the percentage box (empty reads as 0).
-QString discountText(const QString& totalText, const QString& percentText);
+// The discount amount box: the sheet's grand total at the customer's percentage.
+QString discountText(qint64 grandTotal, qint64 percent);
 
 } // namespace tally

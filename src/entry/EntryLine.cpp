@@ -46,7 +46,7 @@ EntrySplit splitEntryLine(const QString& text, const QString& kindLabel)
     return split;
 }
 
-EntryOutcome enterLine(BetSheet& sheet, const QString& text, const QString& kindLabel)
+EntryOutcome expandEntryLine(const QString& text, const QString& kindLabel)
 {
     EntryOutcome outcome;
     const EntrySplit split = splitEntryLine(text, kindLabel);
@@ -60,9 +60,16 @@ EntryOutcome enterLine(BetSheet& sheet, const QString& text, const QString& kind
     const KindOutcome result = runKind(*kind, split.line);
     outcome.message = result.refusal;
     if (result.accepted()) {
-        sheet.apply(result.lines);
         outcome.topSide = result.topSide;
+        outcome.lines = result.lines;
     }
+    return outcome;
+}
+
+EntryOutcome enterLine(BetSheet& sheet, const QString& text, const QString& kindLabel)
+{
+    EntryOutcome outcome = expandEntryLine(text, kindLabel);
+    sheet.apply(outcome.lines);
     return outcome;
 }
 

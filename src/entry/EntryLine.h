@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tally {
 
@@ -29,10 +30,15 @@ struct EntryOutcome {
     // entry box, undoes or applies the customer's discount and shows the tab of topSide.
     bool dispatched = false;
     std::optional<bool> topSide; // the side of an accepted line; unset otherwise
+    std::vector<BetLine> lines;  // the lines of an accepted line, in their writing order
 };
 
-// Splits the line, runs the kind named by the label and writes an accepted line into the
-// sheet whole. A refused line leaves the sheet as it was.
+// Splits the line and runs the kind named by the label, which expands an accepted line into the
+// lines it writes.
+EntryOutcome expandEntryLine(const QString& text, const QString& kindLabel);
+
+// The same, and writes an accepted line into the sheet whole. A refused line leaves the sheet as
+// it was.
 EntryOutcome enterLine(BetSheet& sheet, const QString& text, const QString& kindLabel);
 
 } // namespace tally

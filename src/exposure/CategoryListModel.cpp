@@ -4,12 +4,6 @@
 
 namespace tally {
 
-namespace {
-
-constexpr Qt::Alignment kRightAligned = Qt::AlignRight | Qt::AlignVCenter;
-
-} // namespace
-
 CategoryListModel::CategoryListModel(BetCategory category, QObject* parent)
     : ListModel(parent)
     , list_{category, {}, 0, 0}
@@ -64,7 +58,7 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return text(shown, index.column());
     case Qt::TextAlignmentRole:
-        return static_cast<int>(index.column() == Number ? Qt::AlignCenter : kRightAligned);
+        return static_cast<int>(categoryListAlignment(index.column()));
     case PopularRole:
         return index.column() == Number && shown.popular;
     default:
@@ -74,20 +68,7 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const
 
 HeaderCell CategoryListModel::headerCell(int headerRow, int column) const
 {
-    const bool number = column == Number;
-    switch (headerRow) {
-    case TitleRow:
-        return number ? HeaderCell{categoryInfo(category()).label, ColumnCount, Qt::AlignCenter, true}
-                      : HeaderCell{};
-    case TotalRow:
-        return number ? HeaderCell{QStringLiteral("รวมเงิน")}
-                      : HeaderCell{listTotalText(list_), 1, kRightAligned};
-    case HeadingRow:
-        return number ? HeaderCell{QStringLiteral("เลข")}
-                      : HeaderCell{QStringLiteral("บาท"), 1, kRightAligned};
-    default:
-        return {};
-    }
+    return categoryListHeaderCell(category(), headerRow, column, listTotalText(list_));
 }
 
 } // namespace tally

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CategoryListHeader.h"
 #include "data/ListModel.h"
 #include "exposure/ExposureLists.h"
 #include "exposure/LayOff.h"
@@ -16,8 +17,17 @@ namespace tally {
 class CategoryListModel final : public ListModel {
     Q_OBJECT
 public:
-    enum Column { Number, Amount, ColumnCount };
-    enum HeaderRow { TitleRow, TotalRow, HeadingRow, HeaderRowCount };
+    enum Column {
+        Number = CategoryNumberColumn,
+        Amount = CategoryAmountColumn,
+        ColumnCount = CategoryColumnCount
+    };
+    enum HeaderRow {
+        TitleRow = CategoryTitleRow,
+        TotalRow = CategoryTotalRow,
+        HeadingRow = CategoryHeadingRow,
+        HeaderRowCount = CategoryHeaderRowCount
+    };
 
     // Starts without rows, its total "0".
     explicit CategoryListModel(BetCategory category, QObject* parent = nullptr);

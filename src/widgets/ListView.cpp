@@ -299,6 +299,15 @@ void ListView::mouseReleaseEvent(QMouseEvent* event)
         emit buttonClicked(pressed.row(), pressed.column());
 }
 
+// Hidden while it has the focus, the view hands the focus on as any control does; the item view's
+// own way, a Tab key to its next cell, would keep the focus in the hidden view and select a row.
+bool ListView::focusNextPrevChild(bool next)
+{
+    if (isHidden())
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    return QTableView::focusNextPrevChild(next);
+}
+
 // A new font or style gives the texts other widths.
 void ListView::changeEvent(QEvent* event)
 {

@@ -82,6 +82,7 @@ signals:
 
 protected:
     void keyboardSearch(const QString&) override {} // typing never searches the rows
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -7,12 +7,14 @@
 #include "input/InputHelpers.h"
 #include "platform/ClipPlayer.h"
 #include "platform/Twips.h"
+#include "support/ListDriving.h"
 #include "support/RecordingClipPlayer.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ShortcutTable.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListHeader.h"
+#include "widgets/ListView.h"
 #include "widgets/TabControl.h"
 
 #include <QAbstractItemView>
@@ -25,13 +27,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
-#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
 
 using namespace tally;
 using namespace tally::test;
+using L = SheetListModel;
 
 namespace {
 
@@ -99,10 +101,16 @@ public:
     static QStringList rowsOf(const BetEntryPage& shownPage, BetCategory category)
     {
         QStringList shown;
-        const SpreadGrid* grid = shownPage.grid(category);
-        for (int r = 1; r <= grid->maxRows(); ++r)
-            shown << grid->text(1, r) + QLatin1Char(' ') + grid->text(2, r);
+        const SheetListModel& model = shownPage.listModel(category);
+        for (int r = 0; r < model.rowCount(); ++r)
+            shown << shownText(model, r, L::Number) + QLatin1Char(' ') + shownText(model, r, L::Amount);
         return shown;
+    }
+    // The text of the list's total row.
+    QString total(BetCategory category) const { return totalOf(*page->listView(category)); }
+    static QString totalOf(const ListView& view)
+    {
+        return view.listHeader()->cellText(L::TotalRow, L::Amount);
     }
     int count(const QString& table) const { return rowCount(db, table); }
 
@@ -151,15 +159,16 @@ private slots:
         const QStringList titles{"3 ตัวตรง", "3 ตัวโต๊ด", "2 ตัวตรง", "2 ตัวโต๊ด",
                                  "วิ่งบน",    "3 ตัวล่าง", "2 ตัวล่าง", "วิ่งล่าง"};
         for (int i = 0; i < 8; ++i) {
-            SpreadGrid* grid = page.grids[static_cast<size_t>(i)];
-            QCOMPARE(grid->objectName(), QStringLiteral("grid%1").arg(i + 1));
-            QCOMPARE(grid->text(1, SpreadGrid::kTitleRow), titles[i]);
-            QVERIFY(grid->isBold(1, SpreadGrid::kTitleRow));
-            QCOMPARE(grid->text(1, SpreadGrid::kTotalRow), QStringLiteral("รวมเงิน"));
-            QCOMPARE(grid->text(2, SpreadGrid::kTotalRow), QStringLiteral("0"));
-            QCOMPARE(grid->text(2, SpreadGrid::kHeadingRow), QStringLiteral("บาท"));
-            QCOMPARE(grid->maxRows(), 0);
-            QCOMPARE(grid->isVisible(), i >= 5);
+            const ListView* view = page.listViews[static_cast<size_t>(i)];
+            const ListHeader& header = *view->listHeader();
+            QCOMPARE(view->objectName(), QStringLiteral("grid%1").arg(i + 1));
+            QCOMPARE(header.cellText(L::TitleRow, L::Number), titles[i]);
+            QVERIFY(header.cellFont(L::TitleRow, L::Number).bold());
+            QCOMPARE(header.cellText(L::TotalRow, L::Number), QStringLiteral("รวมเงิน"));
+            QCOMPARE(header.cellText(L::TotalRow, L::Amount), QStringLiteral("0"));
+            QCOMPARE(header.cellText(L::HeadingRow, L::Amount), QStringLiteral("บาท"));
+            QCOMPARE(view->model()->rowCount(), 0);
+            QCOMPARE(view->isVisible(), i >= 5);
         }
         QCOMPARE(page.totalBox->text(), QStringLiteral("0"));
         QCOMPARE(page.customerNameBox->text(), QStringLiteral("ยังไม่เลือกลูกค้า"));
@@ -187,10 +196,10 @@ private slots:
         t.enterTop({"123-50", "123-50"});
         QCOMPARE(page.kindLabel->text(), QStringLiteral("บน"));
         QCOMPARE(t.rows(BetCategory::Up3), QStringList{"123 100"});
-        QCOMPARE(page.grid(BetCategory::Up3)->text(2, SpreadGrid::kTotalRow), QStringLiteral("100"));
+        QCOMPARE(t.total(BetCategory::Up3), QStringLiteral("100"));
         QCOMPARE(page.sideTabs->currentTab(), 1);
-        QVERIFY(page.grid(BetCategory::Up3)->isVisible());
-        QVERIFY(!page.grid(BetCategory::Down3)->isVisible());
+        QVERIFY(page.listView(BetCategory::Up3)->isVisible());
+        QVERIFY(!page.listView(BetCategory::Down3)->isVisible());
         QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 100 )"));
         QCOMPARE(page.sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม  )"));
         QCOMPARE(page.totalBox->text(), QStringLiteral("100"));
@@ -342,12 +351,12 @@ private slots:
         BetEntryPage& page = t.open();
         page.sideTabs->setCurrentTab(1);
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(page.grids[static_cast<size_t>(i)]->isVisible(), i < 5);
+            QCOMPARE(page.listViews[static_cast<size_t>(i)]->isVisible(), i < 5);
         page.resize(page.width() + 20, page.height());
-        QVERIFY(page.grid(BetCategory::RunUp)->isVisible());
+        QVERIFY(page.listView(BetCategory::RunUp)->isVisible());
         page.sideTabs->setCurrentTab(0);
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(page.grids[static_cast<size_t>(i)]->isVisible(), i >= 5);
+            QCOMPARE(page.listViews[static_cast<size_t>(i)]->isVisible(), i >= 5);
     }
 
     void layoutFollowsMainWindow()
@@ -359,7 +368,7 @@ private slots:
         auto* page = qobject_cast<BetEntryPage*>(main.openPage(0));
         QVERIFY(page);
         const TwipsPlaces& p = page->places();
-        auto grid = [&](BetCategory c) { return p.rect(page->grid(c)); };
+        auto grid = [&](BetCategory c) { return p.rect(page->listView(c)); };
         const double w0 = main.widthTwips();
         const QRectF up3 = grid(BetCategory::Up3), up2 = grid(BetCategory::Up2),
                      down2 = grid(BetCategory::Down2);
@@ -379,7 +388,8 @@ private slots:
         QCOMPARE(p.rect(page->sideTabs).width(), tab.width() + grown);
         QCOMPARE(p.rect(page->entryBox).width(), box.width() + grown);
         QCOMPARE(p.rect(page->entryBar).width(), bar.width() + grown);
-        QCOMPARE(page->grid(BetCategory::Up3)->colWidth(1), grid(BetCategory::Up3).width() / 275);
+        QCOMPARE(page->listView(BetCategory::Up3)->columnUnits(L::Number),
+                 grid(BetCategory::Up3).width() / 275);
 
         // Too low for the grids: they keep their height and the rules after them still run.
         const double height = grid(BetCategory::Up3).height();
@@ -565,8 +575,8 @@ private slots:
         QCOMPARE(lines[1].integer(u"updown"), 0);
         QCOMPARE(t.db.scalar(QStringLiteral("SELECT rMoney FROM tblRMoney")).toLongLong(), 127);
 
-        for (SpreadGrid* grid : page.grids)
-            QCOMPARE(grid->maxRows(), 0);
+        for (const ListView* view : page.listViews)
+            QCOMPARE(view->model()->rowCount(), 0);
         QCOMPARE(page.customerCombo->currentIndex(), -1);
         QCOMPARE(page.customerNameBox->text(), QStringLiteral("ยังไม่เลือกลูกค้า"));
         QCOMPARE(page.totalBox->text(), QStringLiteral("0"));
@@ -617,7 +627,7 @@ private slots:
         page.saveButton->click();
         QCOMPARE(t.count(QStringLiteral("tblNumber")), 2);
         QCOMPARE(t.count(QStringLiteral("tblRMoney")), 1);
-        QCOMPARE(page.grid(BetCategory::Up3)->maxRows(), 0);
+        QCOMPARE(page.listModel(BetCategory::Up3).rowCount(), 0);
     }
 
     void shortcutKey_data()
@@ -695,9 +705,7 @@ private slots:
         page.removeLineButton->click();
         QCOMPARE(boxes.count(), 0); // no row selected
 
-        QTableWidget* table = page.grid(BetCategory::Up2)->table();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          table->visualRect(table->model()->index(1, 1)).center());
+        clickRow(*page.listView(BetCategory::Up2), 1, L::Amount);
         boxes.answerCancel();
         page.removeLineButton->click();
         QCOMPARE(boxes.count(), 1);
@@ -708,7 +716,7 @@ private slots:
 
         page.removeLineButton->click();
         QCOMPARE(t.rows(BetCategory::Up2), QStringList{"67 5"});
-        QCOMPARE(page.grid(BetCategory::Up2)->text(2, SpreadGrid::kTotalRow), QStringLiteral("5"));
+        QCOMPARE(t.total(BetCategory::Up2), QStringLiteral("5"));
         QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 55 )"));
         QCOMPARE(page.totalBox->text(), QStringLiteral("55"));
         QCOMPARE(page.discountBox->text(), QStringLiteral("6"));
@@ -716,6 +724,32 @@ private slots:
 
         page.removeLineButton->click();
         QCOMPARE(boxes.count(), 2);
+    }
+
+    // A line shows the lists it writes afresh, without a selected row; the rows the user selected
+    // in the other lists stay selected.
+    void entryKeepsTheSelectionsOfOtherLists()
+    {
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        BetEntryPage& page = t.open();
+        t.enterTop({"123-50", "456-50", "45-20"});
+        ListView& up3 = *page.listView(BetCategory::Up3);
+        ListView& up2 = *page.listView(BetCategory::Up2);
+        clickRow(up3, 1);
+        clickRow(up2, 0);
+        page.entryBox->setFocus();
+        t.enter(QStringLiteral("67-5"));
+        QCOMPARE(t.rows(BetCategory::Up2), (QStringList{"67 5", "45 20"}));
+        QCOMPARE(selectedRows(up3), QList<int>{1});
+        QVERIFY(selectedRows(up2).isEmpty());
+        // The list last used has no row selected: nothing to remove.
+        page.removeLineButton->click();
+        QCOMPARE(boxes.count(), 0);
+        up3.setFocus();
+        page.removeLineButton->click();
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("( 123 ) ของ 3 ตัวตรง")));
     }
 
     void clearAll()
@@ -739,9 +773,9 @@ private slots:
 
         page.removeAllButton->click();
         QVERIFY(page.sheet().isEmpty());
-        for (SpreadGrid* grid : page.grids) {
-            QCOMPARE(grid->maxRows(), 0);
-            QCOMPARE(grid->text(2, SpreadGrid::kTotalRow), QStringLiteral("0"));
+        for (const ListView* view : page.listViews) {
+            QCOMPARE(view->model()->rowCount(), 0);
+            QCOMPARE(PageTest::totalOf(*view), QStringLiteral("0"));
         }
         QCOMPARE(page.sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม 0  )"));
         QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 0 )"));

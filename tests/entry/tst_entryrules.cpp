@@ -1,9 +1,11 @@
+#include "data/Money.h"
 #include "entry/BetKinds.h"
 #include "entry/BetSheet.h"
 #include "entry/CustomerPicker.h"
 #include "entry/EntryLine.h"
 #include "entry/EntryTexts.h"
 #include "entry/KindRules.h"
+#include "entry/SheetModel.h"
 
 #include <QtTest>
 
@@ -32,6 +34,15 @@ QString describe(const QList<SheetRow>& rows)
     for (const SheetRow& row : rows)
         parts << QStringLiteral("%1 %2").arg(row.number).arg(row.amount);
     return parts.join(QStringLiteral(", "));
+}
+
+// The text of a list's total row.
+QString totalRow(const SheetModel& sheet, BetCategory category)
+{
+    return sheet.list(category)
+        ->headerData(SheetListModel::Amount, Qt::Horizontal,
+                     headerRole(HeaderPart::Text, SheetListModel::TotalRow))
+        .toString();
 }
 
 // The same category and amount for every number of a space-separated list.
@@ -408,24 +419,25 @@ private slots:
 
     void figures()
     {
-        BetSheet sheet;
-        SheetFigures empty = sheetFigures(sheet);
+        SheetModel sheet;
+        sheet.showTotals();
+        SheetFigures empty = sheetFigures(sheet.sheet());
         QCOMPARE(empty.bottomCaption, QStringLiteral("   ล่าง ( ยอดรวม  )"));
         QCOMPARE(empty.topCaption, QStringLiteral("   บน ( ยอดรวม  )"));
         QCOMPARE(empty.grandTotal, QString());
-        sheet.addBetLine(BetCategory::Up3, QStringLiteral("123"), 50);
-        sheet.addBetLine(BetCategory::Up3, QStringLiteral("456"), 1250);
-        sheet.addBetLine(BetCategory::Down2, QStringLiteral("12"), 30);
-        const SheetFigures shown = sheetFigures(sheet);
-        QCOMPARE(shown.gridTotals[0], QStringLiteral("1,300"));
-        QCOMPARE(shown.gridTotals[6], QStringLiteral("30"));
-        QCOMPARE(shown.gridTotals[1], QString());
+        sheet.apply({{BetCategory::Up3, QStringLiteral("123"), 50},
+                     {BetCategory::Up3, QStringLiteral("456"), 1250},
+                     {BetCategory::Down2, QStringLiteral("12"), 30}});
+        const SheetFigures shown = sheetFigures(sheet.sheet());
+        QCOMPARE(totalRow(sheet, BetCategory::Up3), QStringLiteral("1,300"));
+        QCOMPARE(totalRow(sheet, BetCategory::Down2), QStringLiteral("30"));
+        QCOMPARE(totalRow(sheet, BetCategory::Tod3), QString());
         QCOMPARE(shown.bottomCaption, QStringLiteral("   ล่าง ( ยอดรวม 30 )"));
         QCOMPARE(shown.topCaption, QStringLiteral("   บน ( ยอดรวม 1,300 )"));
         QCOMPARE(shown.grandTotal, QStringLiteral("1,330"));
-        sheet.addBetLine(BetCategory::RunDown, QStringLiteral("1"), 99999);
-        sheet.addBetLine(BetCategory::RunDown, QStringLiteral("1"), 1);
-        QCOMPARE(sheetFigures(sheet).gridTotals[7], QStringLiteral("100,000"));
+        sheet.apply({{BetCategory::RunDown, QStringLiteral("1"), 99999}});
+        sheet.apply({{BetCategory::RunDown, QStringLiteral("1"), 1}});
+        QCOMPARE(totalRow(sheet, BetCategory::RunDown), QStringLiteral("100,000"));
     }
 
     void discount_data()
@@ -457,7 +469,7 @@ private slots:
         QFETCH(QString, total);
         QFETCH(QString, percent);
         QFETCH(QString, amount);
-        QCOMPARE(discountText(total, percent), amount);
+        QCOMPARE(discountText(parseMoney(total), parseMoney(percent)), amount);
     }
 
     void removeAndClear()

@@ -3,6 +3,7 @@
 #include "data/ProgramState.h"
 #include "entry/BetEntryPage.h"
 #include "entry/BetSheet.h"
+#include "entry/SheetModel.h"
 #include "exposure/CategoryListModel.h"
 #include "exposure/ExposurePage.h"
 #include "exposure/LaidOffWindow.h"
@@ -84,18 +85,6 @@ template <class Child> Child* child(const QObject& window, const QString& name)
     return found;
 }
 
-// The amount cell and the total row of the eight category grids, named `gridName` 1 to 8.
-void inCategoryGrids(std::vector<Shown>& places, const QWidget& page, const QString& gridName,
-                     const QString& figure)
-{
-    for (int list = 1; list <= 8; ++list) {
-        auto* grid = child<SpreadGrid>(page, gridName.arg(list));
-        places.push_back(inDataCell(gridName.arg(list) + QStringLiteral(" amount"), *grid, 2, figure));
-        places.push_back(inHeaderCell(gridName.arg(list) + QStringLiteral(" total"), *grid, 2,
-                                      SpreadGrid::kTotalRow, figure));
-    }
-}
-
 // The amount cell and the total row of the review's eight lists, named `listView1` to 8, each
 // showing one number staked with the figure.
 void inReviewLists(std::vector<Shown>& places, const QWidget& page, const QString& figure)
@@ -158,6 +147,23 @@ void inHistoryList(std::vector<Shown>& places, const QWidget& page, const QStrin
     modelOf<H>(view).setRows({closed});
     inFirstRow(places, view,
                {{QStringLiteral("draw payout"), H::Payout}, {QStringLiteral("draw profit"), H::Profit}});
+}
+
+// The amount cell and the total row of bet entry's eight lists, each holding one number staked
+// with the figure.
+void inSheetLists(std::vector<Shown>& places, BetEntryPage& page, const QString& figure)
+{
+    using L = SheetListModel;
+    for (const CategoryInfo& info : betCategories())
+        page.sheetModel->apply({{info.category, QStringLiteral("123"), parseMoney(figure)}});
+    page.sheetModel->showTotals();
+    for (const ListView* view : page.listViews) {
+        const QString name = view->objectName();
+        inFirstRow(places, *view, {{name + QStringLiteral(" amount"), L::Amount}});
+        places.push_back(
+            {name + QStringLiteral(" total"), view->listHeader()->cellText(L::TotalRow, L::Amount),
+             view->headerShownFont(L::TotalRow, L::Amount), view->headerTextRoom(L::TotalRow, L::Amount)});
+    }
 }
 
 // The side tabs with the figure in both captions: the tabs are whole when the strip has the width
@@ -330,7 +336,7 @@ private slots:
         openPage(page);
         std::vector<Shown> places{inPlace(QStringLiteral("sheet total"), page->totalBox, figure),
                                   inPlace(QStringLiteral("discount"), page->discountBox, figure)};
-        inCategoryGrids(places, *page, QStringLiteral("grid%1"), figure);
+        inSheetLists(places, *page, figure);
         verifyWholeTabs(*page->sideTabs, figure);
         verifyWhole(places);
     }

@@ -264,6 +264,28 @@ private slots:
         QCOMPARE(view.activeRow(), -1); // a new fill leaves no row active
     }
 
+    // A view hidden while it has the focus (its tab put away) hands the focus on to the next
+    // control, as any control does, rather than take the Tab key to its next cell: the hidden
+    // view keeps no focus and no row of it gets selected.
+    void hiddenWithTheFocusHandsItOn()
+    {
+        QWidget window;
+        SampleModel model;
+        model.setRows(numbered(3));
+        auto* view = new ListView(&window);
+        view->setModel(&model);
+        view->setGeometry(0, 0, 200, 150);
+        auto* next = new QLineEdit(&window);
+        next->setGeometry(0, 160, 200, 30);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        view->setFocus();
+        QVERIFY(view->hasFocus());
+        view->hide();
+        QCOMPARE(QApplication::focusWidget(), next);
+        QVERIFY(selectedRows(*view).isEmpty());
+    }
+
     // The search's way to a row: selected whole, active, and brought into view.
     void selectAndShowRow()
     {
