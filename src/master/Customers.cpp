@@ -28,12 +28,17 @@ std::optional<Customer> firstCustomer(const RowSet& rows)
     return customerFrom(rows.first());
 }
 
-QList<Customer> customersFrom(const RowSet& rows)
+QList<Customer> customersFrom(const RowSet& rows, const CustomerProgress& progress = {})
 {
     QList<Customer> customers;
     customers.reserve(rows.count());
-    for (const Row& row : rows)
+    if (progress && !rows.isEmpty())
+        progress(0, rows.count());
+    for (const Row& row : rows) {
         customers << customerFrom(row);
+        if (progress)
+            progress(static_cast<int>(customers.size()), rows.count());
+    }
     return customers;
 }
 
@@ -141,16 +146,22 @@ QString shownCustomerName(const Customer& customer)
     return QLatin1Char(' ') + customer.name;
 }
 
-QList<Customer> loadCustomers(const Database& db)
+QString shownCustomerPercent(const Customer& customer)
 {
-    return customersFrom(db.select(kListColumns + QStringLiteral("WHERE MPK > 0 ORDER BY Mname")));
+    return QString::number(customer.percent);
 }
 
-QList<Customer> findCustomers(const Database& db, const QString& part)
+QList<Customer> loadCustomers(const Database& db, const CustomerProgress& progress)
+{
+    return customersFrom(db.select(kListColumns + QStringLiteral("WHERE MPK > 0 ORDER BY Mname")), progress);
+}
+
+QList<Customer> findCustomers(const Database& db, const QString& part, const CustomerProgress& progress)
 {
     return customersFrom(
         db.select(kListColumns + QStringLiteral("WHERE Mname LIKE ? ESCAPE '\\' AND MPK > 0 ORDER BY Mname"),
-                  {containsPattern(part.trimmed())}));
+                  {containsPattern(part.trimmed())}),
+        progress);
 }
 
 std::optional<CustomerRefusal> checkNewCustomer(const Database& db, CustomerBoxes& boxes)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tally {
@@ -56,12 +57,18 @@ QString storedCustomerName(const QString& nameBox);
 QString customerCountCaption(int count);
 // The name as the list's name column shows it, with a blank in front.
 QString shownCustomerName(const Customer& customer);
+// The discount as the list shows it, and as the discount box takes it when the row is chosen.
+QString shownCustomerPercent(const Customer& customer);
+
+// Told how many of the customers found are read: first (0, count) when some are found, then
+// after each one.
+using CustomerProgress = std::function<void(int done, int rowCount)>;
 
 // Every listed customer in name order. Throws DbError.
-QList<Customer> loadCustomers(const Database& db);
+QList<Customer> loadCustomers(const Database& db, const CustomerProgress& progress = {});
 // Listed customers whose name contains the trimmed text, every character of it taken as it is
 // ("%", "_" and "'" too); Latin letters match in either case. Throws DbError.
-QList<Customer> findCustomers(const Database& db, const QString& part);
+QList<Customer> findCustomers(const Database& db, const QString& part, const CustomerProgress& progress = {});
 
 // The checks of an add, in order: name, contact number, the name already stored (in any letter
 // case), discount. An empty discount box becomes "0", as the box then shows.

@@ -3,10 +3,11 @@
 #include "data/ProgramState.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
+#include "master/CustomerListModel.h"
 #include "master/WindowHelpers.h"
 #include "platform/Twips.h"
 #include "widgets/ListProgress.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListView.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -28,10 +29,10 @@ constexpr double kButtonLeft = 120;
 constexpr double kButtonWidth = 2150;
 constexpr double kButtonHeight = 560;
 constexpr double kFrameHeight = 1000;
-constexpr double kGridLeft = 2400;
-constexpr double kGridTop = 1100;
-// The grid's bottom stands this far above the main window's outer bottom.
-constexpr double kGridBottomLess = 2620 - kGridTop;
+constexpr double kListLeft = 2400;
+constexpr double kListTop = 1100;
+// The list's bottom stands this far above the main window's outer bottom.
+constexpr double kListBottomLess = 2620 - kListTop;
 
 QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent, double top)
 {
@@ -59,14 +60,24 @@ CustomersPage::CustomersPage(QWidget* parent)
 {
     setObjectName(QStringLiteral("customersPage"));
     useWindowFont(this);
-    customerGrid = new SpreadGrid(this);
-    customerGrid->setObjectName(QStringLiteral("customerGrid"));
-    placeTwips(customerGrid, kGridLeft, kGridTop, 12830, 8380);
+    buildList();
     buildBoxes();
     buildButtons();
     connectHandlers();
-    setTabOrder(customerGrid, nameBox);
+    setTabOrder(customerView, nameBox);
     reloadList(false);
+}
+
+// The widths of the name, contact and discount columns follow the list's width (layoutPage).
+void CustomersPage::buildList()
+{
+    customerModel = new CustomerListModel(this);
+    customerView = new ListView(this);
+    customerView->setObjectName(QStringLiteral("customerView"));
+    customerView->setModel(customerModel);
+    placeTwips(customerView, kListLeft, kListTop, 12830, 8380);
+    customerView->setColumnUnits(CustomerListModel::Place, 7);
+    customerView->setRowHeightPoints(19);
 }
 
 void CustomersPage::buildBoxes()
@@ -119,7 +130,7 @@ void CustomersPage::buildButtons()
 
 void CustomersPage::connectHandlers()
 {
-    connect(customerGrid, &SpreadGrid::clicked, this, &CustomersPage::onGridClicked);
+    connect(customerView, &ListView::rowClicked, this, &CustomersPage::onRowClicked);
     connect(addButton, &QPushButton::clicked, this, &CustomersPage::onAddClicked);
     connect(editContactButton, &QPushButton::clicked, this, &CustomersPage::onEditContactClicked);
     connect(editPercentButton, &QPushButton::clicked, this, &CustomersPage::onEditPercentClicked);
@@ -143,72 +154,55 @@ void CustomersPage::connectHandlers()
     });
 }
 
-void CustomersPage::setupGrid()
-{
-    SpreadGrid& grid = *customerGrid;
-    grid.setMaxRows(0);
-    grid.setMaxCols(5);
-    grid.setOperationMode(OperationMode::ReadOnlyRows);
-    grid.setColWidth(0, 0);
-    grid.setColWidth(1, 7);
-    const QString headings[] = {QStringLiteral("ลำดับ"), QStringLiteral(" ชื่อลูกค้า"), QStringLiteral("เบอร์ติดต่อ"),
-                                QStringLiteral("ส่วนลด (%)")};
-    for (int col = 1; col <= 4; ++col)
-        grid.setText(col, SpreadGrid::kTitleRow, headings[col - 1]);
-    grid.setAlignment(2, SpreadGrid::kTitleRow, HAlign::Left);
-    for (int col : {1, 3, 4}) {
-        grid.setAlignment(col, SpreadGrid::kTitleRow, HAlign::Center);
-        grid.setAlignment(col, SpreadGrid::kAll, HAlign::Center);
-    }
-    grid.setRowHeight(SpreadGrid::kAll, 19);
-}
-
 void CustomersPage::reloadList(bool search)
 {
-    setupGrid();
-    customers_.clear();
-    chosen_.reset();
-    const QString part = searchBox->text();
-    if (!readBook([&] { customers_ = search ? findCustomers(conn(), part) : loadCustomers(conn()); }))
+    customerModel->setRows({});
+    chosenRow_ = -1;
+    const std::optional<QList<Customer>> customers = readCustomers(search);
+    if (!customers)
         return;
-    if (customers_.isEmpty()) {
+    if (customers->isEmpty()) {
         if (search)
             reportStatus(kNoCustomerFound);
         return;
     }
-    entryFrame->setTitle(customerCountCaption(static_cast<int>(customers_.size())));
-    fillGrid();
+    entryFrame->setTitle(customerCountCaption(static_cast<int>(customers->size())));
+    customerModel->setRows(*customers);
 }
 
-void CustomersPage::fillGrid()
+// The shared bar goes along the customers as they are read.
+std::optional<QList<Customer>> CustomersPage::readCustomers(bool search)
 {
-    SpreadGrid& grid = *customerGrid;
-    grid.setMaxRows(static_cast<int>(customers_.size()));
-    ListProgress progress(grid.maxRows());
-    int row = 1;
-    for (const Customer& customer : customers_) {
-        grid.setText(0, row, QString::number(customer.key));
-        grid.setText(1, row, QString::number(row));
-        grid.setText(2, row, shownCustomerName(customer));
-        grid.setText(3, row, customer.contact);
-        grid.setText(4, row, QString::number(customer.percent));
-        ++row;
-        progress.step();
-    }
+    std::optional<ListProgress> progress;
+    const CustomerProgress step = sharedBarSteps(progress);
+    const QString part = searchBox->text();
+    QList<Customer> customers;
+    const auto read = [&] {
+        customers = search ? findCustomers(conn(), part, step) : loadCustomers(conn(), step);
+    };
+    if (!readBook(read))
+        return std::nullopt;
+    return customers;
 }
 
-void CustomersPage::onGridClicked(int, int)
+void CustomersPage::onRowClicked(int row)
 {
-    const int row = customerGrid->activeRow();
-    if (row < 1 || row > customers_.size())
+    if (row < 0 || row >= customerModel->rowCount())
         return;
-    chosen_ = customers_.at(row - 1);
-    nameBox->setText(customerGrid->text(2, row));
+    chosenRow_ = row;
+    const Customer& customer = customerModel->row(row);
+    nameBox->setText(shownCustomerName(customer));
     // A stored number of ten digits shows eleven with its "0": the box takes it whole.
-    const QString contact = customerGrid->text(3, row);
-    contactBox->setMaxLength(std::max(kContactLength, static_cast<int>(contact.size())));
-    contactBox->setText(contact);
-    percentBox->setText(customerGrid->text(4, row));
+    contactBox->setMaxLength(std::max(kContactLength, static_cast<int>(customer.contact.size())));
+    contactBox->setText(customer.contact);
+    percentBox->setText(shownCustomerPercent(customer));
+}
+
+std::optional<Customer> CustomersPage::chosen() const
+{
+    if (chosenRow_ < 0 || chosenRow_ >= customerModel->rowCount())
+        return std::nullopt;
+    return customerModel->row(chosenRow_);
 }
 
 CustomerBoxes CustomersPage::boxes() const
@@ -268,17 +262,18 @@ void CustomersPage::onEditPercentClicked()
 
 void CustomersPage::editCustomerField(CustomerEdit edit)
 {
-    if (customerGrid->maxRows() == 0)
+    if (customerModel->rowCount() == 0)
         return;
     const CustomerBoxes typed = boxes();
-    if (const auto refusal = checkCustomerEdit(edit, chosen_, typed)) {
+    const std::optional<Customer> customer = chosen();
+    if (const auto refusal = checkCustomerEdit(edit, customer, typed)) {
         reportStatus(refusal->text);
         focusBox(refusal->focus);
         return;
     }
-    if (!confirm(confirmEditCustomerText(edit, *chosen_, typed), kTitleConfirmDelete, MsgIcon::Exclamation))
+    if (!confirm(confirmEditCustomerText(edit, *customer, typed), kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
-    const qint64 key = chosen_->key;
+    const qint64 key = customer->key;
     if (refused(editCustomer(conn(), edit, key, typed)))
         return;
     reloadList(false);
@@ -288,29 +283,27 @@ void CustomersPage::editCustomerField(CustomerEdit edit)
 // After an edit the same customer stays chosen, its row selected again.
 void CustomersPage::chooseCustomer(qint64 key)
 {
-    for (int i = 0; i < customers_.size(); ++i) {
-        if (customers_.at(i).key == key) {
-            chosen_ = customers_.at(i);
-            customerGrid->setSelection(1, i + 1, 1, i + 1);
-            return;
-        }
+    if (const std::optional<int> row = customerModel->rowOfKey(key)) {
+        chosenRow_ = *row;
+        customerView->selectAndShowRow(*row);
     }
 }
 
 void CustomersPage::onDeleteClicked()
 {
-    if (customerGrid->maxRows() == 0)
+    if (customerModel->rowCount() == 0)
         return;
-    if (!chosen_) {
+    const std::optional<Customer> customer = chosen();
+    if (!customer) {
         reportStatus(kChooseCustomerToDelete);
         return;
     }
     std::optional<QString> refusal;
-    if (!readBook([&] { refusal = checkCustomerDelete(conn(), *chosen_); }) || refused(refusal))
+    if (!readBook([&] { refusal = checkCustomerDelete(conn(), *customer); }) || refused(refusal))
         return;
-    if (!confirm(confirmDeleteCustomerText(*chosen_), kTitleConfirmDelete, MsgIcon::Exclamation))
+    if (!confirm(confirmDeleteCustomerText(*customer), kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
-    if (refused(deleteCustomer(conn(), *chosen_)))
+    if (refused(deleteCustomer(conn(), *customer)))
         return;
     notify(kDeletedNotice, kTitleStatus, MsgIcon::Information);
     clearBoxes();
@@ -357,19 +350,19 @@ void CustomersPage::resizeEvent(QResizeEvent* event)
 void CustomersPage::layoutPage()
 {
     const double w = pageHost().widthTwips();
-    // The grid's bottom stays on the page, above the status bar.
-    const double h = layoutHeightTwips(kGridBottomLess);
+    // The list's bottom stays on the page, above the status bar.
+    const double h = layoutHeightTwips(kListBottomLess);
     deleteButton->move(deleteButton->x(), twipsToPixels(h - 2500));
     if (w - 2530 > 0 && h - 2620 > 0)
-        customerGrid->resize(twipsToPixels(w - 2530), twipsToPixels(h - 2620));
+        customerView->resize(twipsToPixels(w - 2530), twipsToPixels(h - 2620));
     if (w - 12500 > 0)
         percentBox->resize(twipsToPixels(w - 12500), percentBox->height());
     entryFrame->resize(twipsToPixels(w), entryFrame->height());
-    const qint64 g = qRound64(pixelsToTwips(customerGrid->width()));
-    customerGrid->setColWidth(2, static_cast<double>(g / 250));
-    customerGrid->setColWidth(3, static_cast<double>(g / 467));
-    customerGrid->setColWidth(4, static_cast<double>(g / 631));
-    fitColumnsToGrid(*customerGrid, 2);
+    const qint64 g = qRound64(pixelsToTwips(customerView->width()));
+    customerView->setColumnUnits(CustomerListModel::Name, static_cast<double>(g / 250));
+    customerView->setColumnUnits(CustomerListModel::Contact, static_cast<double>(g / 467));
+    customerView->setColumnUnits(CustomerListModel::Percent, static_cast<double>(g / 631));
+    fitColumnsToView(*customerView, CustomerListModel::Name);
 }
 
 } // namespace tally

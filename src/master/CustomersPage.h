@@ -16,7 +16,8 @@ class QPushButton;
 
 namespace tally {
 
-class SpreadGrid;
+class CustomerListModel;
+class ListView;
 
 // The customer list: customers with their contact numbers and discounts.
 class CustomersPage : public Page {
@@ -25,10 +26,9 @@ public:
     explicit CustomersPage(QWidget* parent = nullptr);
 
     void reloadList(bool search);
-    void setupGrid();
     void layoutPage() override;
 
-    void onGridClicked(int col, int row);
+    void onRowClicked(int row);
     void onAddClicked();         // add
     void onEditContactClicked(); // edit the contact number
     void onEditPercentClicked(); // edit the discount
@@ -41,7 +41,8 @@ public:
     QLineEdit* nameBox;
     QLineEdit* contactBox;
     QLineEdit* percentBox;
-    SpreadGrid* customerGrid;
+    CustomerListModel* customerModel;
+    ListView* customerView;
     QPushButton* addButton;
     QPushButton* editContactButton;
     QPushButton* editPercentButton;
@@ -56,18 +57,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildList();
     void buildBoxes();
     void buildButtons();
     void connectHandlers();
-    void fillGrid();
+    // The customers of the full list or of the search in the search box; nullopt when the read
+    // failed (the user was told).
+    std::optional<QList<Customer>> readCustomers(bool search);
+    std::optional<Customer> chosen() const;
     CustomerBoxes boxes() const;
     void clearBoxes();
     void focusBox(std::optional<CustomerBox> box);
     void editCustomerField(CustomerEdit edit);
     void chooseCustomer(qint64 key);
 
-    QList<Customer> customers_;      // the rows of the grid, in order
-    std::optional<Customer> chosen_; // the row clicked since the list was loaded
+    int chosenRow_ = -1; // the row of the model clicked since the list was loaded; -1 for none
 };
 
 } // namespace tally

@@ -4,10 +4,11 @@
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "master/DrawClose.h"
+#include "master/PopularNumberListModel.h"
 #include "master/WindowHelpers.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListView.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -79,6 +80,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     buildToolbar();
     buildRateBoxes();
     buildPopularRow();
+    buildPopularList();
     connectHandlers();
     loadDialog();
 }
@@ -125,9 +127,21 @@ void SettingsDialog::buildPopularRow()
     placeTwips(deletePopularButton, 3020, kPopularTop, 1500, 500);
     deleteAllPopularButton = makeButton(QStringLiteral("ลบเลขดังทั้งหมด"), "deleteAllPopularButton", this);
     placeTwips(deleteAllPopularButton, 4620, kPopularTop, 2800, 500);
-    popularGrid = new SpreadGrid(this);
-    popularGrid->setObjectName(QStringLiteral("popularGrid"));
-    placeTwips(popularGrid, 120, 4000, kWidth - 240, kHeight - 4120);
+}
+
+void SettingsDialog::buildPopularList()
+{
+    using Model = PopularNumberListModel;
+    popularModel = new Model(this);
+    popularView = new ListView(this);
+    popularView->setObjectName(QStringLiteral("popularView"));
+    popularView->setModel(popularModel);
+    placeTwips(popularView, 120, 4000, kWidth - 240, kHeight - 4120);
+    const double units[Model::ColumnCount] = {8, 19, 60, 2};
+    for (int column = 0; column < Model::ColumnCount; ++column)
+        popularView->setColumnUnits(column, units[column]);
+    popularView->setRowHeightPoints(21);
+    fitColumnsToView(*popularView, Model::Orders);
 }
 
 void SettingsDialog::connectHandlers()
@@ -214,42 +228,12 @@ void SettingsDialog::onSaveRatesClicked()
     notify(kSavedNotice, kTitleStatus, MsgIcon::Information);
 }
 
-void SettingsDialog::setupPopularGrid()
-{
-    SpreadGrid& grid = *popularGrid;
-    grid.setMaxRows(0);
-    grid.setMaxCols(4);
-    grid.setOperationMode(OperationMode::ReadOnlyRows);
-    const double widths[] = {0, 8, 19, 60, 2};
-    for (int col = 0; col <= 4; ++col)
-        grid.setColWidth(col, widths[col]);
-    const QString headings[] = {QStringLiteral("ลำดับ"), QStringLiteral(" เลขตรง"), QStringLiteral("เลขโต๊ด"),
-                                QStringLiteral(" ")};
-    for (int col = 1; col <= 4; ++col)
-        grid.setText(col, SpreadGrid::kTitleRow, headings[col - 1]);
-    for (int col = 1; col <= 3; ++col) {
-        grid.setAlignment(col, SpreadGrid::kTitleRow, HAlign::Center);
-        grid.setAlignment(col, SpreadGrid::kAll, HAlign::Center);
-    }
-    grid.setRowHeight(SpreadGrid::kAll, 21);
-    fitColumnsToGrid(grid, 3);
-}
-
 void SettingsDialog::reloadPopularList()
 {
-    setupPopularGrid();
+    popularModel->setRows({});
     QList<PopularNumber> numbers;
-    if (!readBook([&] { numbers = loadPopularNumbers(conn()); }))
-        return;
-    popularGrid->setMaxRows(static_cast<int>(numbers.size()));
-    int row = 1;
-    for (const PopularNumber& number : numbers) {
-        popularGrid->setText(0, row, QString::number(number.key));
-        popularGrid->setText(1, row, QString::number(row));
-        popularGrid->setText(2, row, number.number);
-        popularGrid->setText(3, row, number.orders);
-        ++row;
-    }
+    if (readBook([&] { numbers = loadPopularNumbers(conn()); }))
+        popularModel->setRows(numbers);
 }
 
 void SettingsDialog::onAddPopularClicked()
@@ -270,14 +254,13 @@ void SettingsDialog::onAddPopularClicked()
 
 void SettingsDialog::onDeletePopularClicked()
 {
-    if (popularGrid->maxRows() == 0)
+    if (popularModel->rowCount() == 0)
         return;
     // Without a row chosen the first row is the active one, and the question names it.
-    const int row = std::max(1, popularGrid->activeRow());
-    if (!confirm(confirmDeletePopularText(popularGrid->text(2, row)), kTitleConfirmDelete,
-                 MsgIcon::Exclamation))
+    const PopularNumber number = popularModel->row(std::max(0, popularView->activeRow()));
+    if (!confirm(confirmDeletePopularText(number.number), kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
-    if (refused(deletePopularNumber(conn(), popularGrid->text(0, row).toLongLong())))
+    if (refused(deletePopularNumber(conn(), number.key)))
         return;
     notify(kDeletedNotice, kTitleStatus, MsgIcon::Information);
     reloadPopularList();
@@ -285,7 +268,7 @@ void SettingsDialog::onDeletePopularClicked()
 
 void SettingsDialog::onDeleteAllPopularClicked()
 {
-    if (popularGrid->maxRows() == 0)
+    if (popularModel->rowCount() == 0)
         return;
     if (!confirm(kConfirmDeleteAllPopular, kTitleConfirmDelete, MsgIcon::Exclamation))
         return;

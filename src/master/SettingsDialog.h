@@ -4,7 +4,6 @@
 #include "master/PopularNumbers.h"
 
 #include <QDialog>
-#include <QList>
 
 #include <array>
 
@@ -14,7 +13,8 @@ class QPushButton;
 
 namespace tally {
 
-class SpreadGrid;
+class ListView;
+class PopularNumberListModel;
 
 // The settings window: payout rates, popular numbers, and closing the draw.
 class SettingsDialog : public QDialog {
@@ -24,7 +24,6 @@ public:
 
     void loadDialog();
     void loadRates();
-    void setupPopularGrid();
     void reloadPopularList();
 
     void onCloseDrawClicked();
@@ -45,7 +44,8 @@ public:
     QPushButton* deletePopularButton;
     QPushButton* deleteAllPopularButton;
     QLineEdit* popularBox;
-    SpreadGrid* popularGrid;
+    PopularNumberListModel* popularModel;
+    ListView* popularView;
 
     void done(int result) override; // closing emits closing()
 
@@ -57,6 +57,7 @@ private:
     void buildToolbar();
     void buildRateBoxes();
     void buildPopularRow();
+    void buildPopularList();
     void connectHandlers();
 
     std::array<QLineEdit*, 8> rateBoxes_{}; // in BetCategory order

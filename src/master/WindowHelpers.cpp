@@ -1,13 +1,12 @@
 #include "master/WindowHelpers.h"
 
 #include "platform/Twips.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListView.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
-#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,27 +38,26 @@ bool refused(const std::optional<QString>& text)
     return true;
 }
 
-void fitColumnsToGrid(SpreadGrid& grid, int flexibleCol)
+void fitColumnsToView(ListView& view, int flexibleColumn)
 {
-    QTableWidget* table = grid.table();
-    const int lastCol = table->columnCount() - 1;
-    const int flexible = table->columnWidth(flexibleCol);
-    if (lastCol <= flexibleCol || flexible <= 0 || grid.colWidth(flexibleCol) <= 0)
+    const int lastColumn = view.model() ? view.model()->columnCount() - 1 : -1;
+    const int flexible = view.columnWidth(flexibleColumn);
+    if (lastColumn <= flexibleColumn || flexible <= 0 || view.columnUnits(flexibleColumn) <= 0)
         return;
     // A scroll bar is always allowed for, so the columns stay put when the list grows.
-    const int room = grid.width() - 2 * table->frameWidth() -
-                     table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    const int room = view.width() - 2 * view.frameWidth() -
+                     view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
     int used = 0;
-    for (int col = 0; col < lastCol; ++col)
-        used += table->isColumnHidden(col) ? 0 : table->columnWidth(col);
-    // Widths go in the grid's units; half a pixel less, so rounding never gives a pixel back.
-    const double pixelsPerUnit = flexible / grid.colWidth(flexibleCol);
-    auto setPixels = [&](int col, int pixels) {
-        grid.setColWidth(col, std::max(0.0, pixels - 0.5) / pixelsPerUnit);
+    for (int column = 0; column < lastColumn; ++column)
+        used += view.isColumnHidden(column) ? 0 : view.columnWidth(column);
+    // Widths go in the view's units; half a pixel less, so rounding never gives a pixel back.
+    const double pixelsPerUnit = flexible / view.columnUnits(flexibleColumn);
+    auto setPixels = [&](int column, int pixels) {
+        view.setColumnUnits(column, std::max(0.0, pixels - 0.5) / pixelsPerUnit);
     };
     if (used > room)
-        setPixels(flexibleCol, flexible - (used - room));
-    setPixels(lastCol, room - std::min(used, room));
+        setPixels(flexibleColumn, flexible - (used - room));
+    setPixels(lastColumn, room - std::min(used, room));
 }
 
 } // namespace tally

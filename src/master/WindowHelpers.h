@@ -8,7 +8,7 @@ class QWidget;
 
 namespace tally {
 
-class SpreadGrid;
+class ListView;
 
 // Small pieces the master-data windows share.
 
@@ -37,6 +37,6 @@ bool refused(const std::optional<QString>& text);
 // Keeps a list from scrolling sideways once its columns are set: where they would not fit beside
 // a vertical scroll bar, the flexible column gives up what they lack, and the empty last column
 // takes the room they leave.
-void fitColumnsToGrid(SpreadGrid& grid, int flexibleCol);
+void fitColumnsToView(ListView& view, int flexibleColumn);
 
 } // namespace tally

@@ -66,6 +66,38 @@ private slots:
         QCOMPARE(namesOf(findCustomers(db, text)), found);
     }
 
+    // The page's progress bar goes along the customers as they are read; an empty result
+    // leaves it alone.
+    void loadingTellsEachCustomerRead_data()
+    {
+        QTest::addColumn<QString>("search"); // empty: the full list
+        QTest::addColumn<QString>("told");
+        QTest::newRow("full list") << ""
+                                   << "0/3 1/3 2/3 3/3";
+        QTest::newRow("search") << "so"
+                                << "0/2 1/2 2/2";
+        QTest::newRow("nothing found") << "xyz"
+                                       << "";
+    }
+    void loadingTellsEachCustomerRead()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, told);
+        TestBook book;
+        Database& db = book.connect();
+        int key = 1;
+        for (const char* name : {"Somchai", "somsak", "Anan"})
+            putCustomer(db, key++, QString::fromLatin1(name));
+        QStringList steps;
+        const CustomerProgress progress = [&steps](int done, int rowCount) {
+            steps << QStringLiteral("%1/%2").arg(done).arg(rowCount);
+        };
+        const QList<Customer> found =
+            search.isEmpty() ? loadCustomers(db, progress) : findCustomers(db, search, progress);
+        QCOMPARE(steps.join(' '), told);
+        QCOMPARE(found.size(), steps.isEmpty() ? 0 : steps.size() - 1);
+    }
+
     void addChecks_data()
     {
         QTest::addColumn<QString>("name");

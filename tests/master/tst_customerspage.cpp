@@ -1,11 +1,13 @@
 #include "app/MainWindow.h"
 #include "data/ProgramState.h"
+#include "master/CustomerListModel.h"
 #include "master/CustomersPage.h"
 #include "platform/Twips.h"
+#include "support/ListDriving.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListHeader.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,27 +15,35 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QtTest>
 
 using namespace tally;
 using namespace tally::test;
+using M = CustomerListModel;
 
 namespace {
 
-// Clicks the data row of the grid as the user would.
-void clickRow(SpreadGrid* grid, int row)
+// Clicks the customer's name in the row (1 the first) as the user would.
+void clickCustomer(const CustomersPage& page, int row)
 {
-    QTableWidget* table = grid->table();
-    const QRect cell = table->visualRect(table->model()->index(row - 1, 2));
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    clickRow(*page.customerView, row - 1, M::Name);
 }
 
-QStringList column(SpreadGrid* grid, int col)
+// What the column of the list shows, top-down.
+QStringList column(const CustomersPage& page, int column)
 {
     QStringList texts;
-    for (int row = 1; row <= grid->maxRows(); ++row)
-        texts << grid->text(col, row);
+    for (int row = 0; row < page.customerModel->rowCount(); ++row)
+        texts << shownText(*page.customerModel, row, column);
+    return texts;
+}
+
+// The customers' keys the rows carry, top-down.
+QStringList keys(const CustomersPage& page)
+{
+    QStringList texts;
+    for (int row = 0; row < page.customerModel->rowCount(); ++row)
+        texts << page.customerModel->index(row, M::Name).data(KeyRole).toString();
     return texts;
 }
 
@@ -63,14 +73,16 @@ private slots:
         putCustomer(db, 1, QStringLiteral("Anan"), QVariant(), 0);
         CustomersPage page;
         QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  2  รายการ"));
-        QCOMPARE(page.customerGrid->text(1, SpreadGrid::kTitleRow), QStringLiteral("ลำดับ"));
-        QCOMPARE(page.customerGrid->text(2, SpreadGrid::kTitleRow), QStringLiteral(" ชื่อลูกค้า"));
-        QCOMPARE(page.customerGrid->colWidth(0), 0.0);
-        QCOMPARE(column(page.customerGrid, 0), (QStringList{"1", "2"}));
-        QCOMPARE(column(page.customerGrid, 1), (QStringList{"1", "2"}));
-        QCOMPARE(column(page.customerGrid, 2), (QStringList{" Anan", " Somchai"}));
-        QCOMPARE(column(page.customerGrid, 3), (QStringList{"0", "0898765432"}));
-        QCOMPARE(column(page.customerGrid, 4), (QStringList{"0", "5"}));
+        const ListHeader& header = *page.customerView->listHeader();
+        QCOMPARE(header.cellText(0, M::Place), QStringLiteral("ลำดับ"));
+        QCOMPARE(header.cellText(0, M::Name), QStringLiteral(" ชื่อลูกค้า"));
+        // The key goes with the row, not in a shown column.
+        QCOMPARE(page.customerModel->columnCount(), 5);
+        QCOMPARE(keys(page), (QStringList{"1", "2"}));
+        QCOMPARE(column(page, M::Place), (QStringList{"1", "2"}));
+        QCOMPARE(column(page, M::Name), (QStringList{" Anan", " Somchai"}));
+        QCOMPARE(column(page, M::Contact), (QStringList{"0", "0898765432"}));
+        QCOMPARE(column(page, M::Percent), (QStringList{"0", "5"}));
     }
 
     void emptyBookKeepsInitialCaption()
@@ -80,7 +92,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         CustomersPage page;
         QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  0  รายการ"));
-        QCOMPARE(page.customerGrid->maxRows(), 0);
+        QCOMPARE(page.customerModel->rowCount(), 0);
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -117,7 +129,7 @@ private slots:
         QCOMPARE(boxes.shown().first().title, QStringLiteral("ยืนยันการลบข้อมูล"));
         QCOMPARE(boxes.shown().first().defaultAnswer, MsgAnswer::Cancel);
         QCOMPARE(boxes.last().icon, MsgIcon::Information);
-        QCOMPARE(column(page.customerGrid, 2), QStringList{" McKay"});
+        QCOMPARE(column(page, M::Name), QStringList{" McKay"});
         QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  1  รายการ"));
         QVERIFY(page.nameBox->text().isEmpty() && page.contactBox->text().isEmpty() &&
                 page.percentBox->text().isEmpty());
@@ -185,7 +197,7 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{kChooseCustomerToEdit});
 
         boxes.clear();
-        clickRow(page.customerGrid, 2);
+        clickCustomer(page, 2);
         QCOMPARE(page.nameBox->text(), QStringLiteral(" Somchai"));
         QCOMPARE(page.contactBox->text(), QStringLiteral("0822222222"));
         page.percentBox->setText(QStringLiteral("10"));
@@ -193,13 +205,13 @@ private slots:
         QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral(
                      "คุณแน่ใจว่าต้องการแก้ไขส่วนลด ของ \r\n\r\n[  Somchai ][ 0822222222 ][ 10 %]")});
-        QCOMPARE(column(page.customerGrid, 4), (QStringList{"5", "10"}));
+        QCOMPARE(column(page, M::Percent), (QStringList{"5", "10"}));
         QCOMPARE(page.percentBox->text(), QStringLiteral("10")); // the boxes keep their texts
 
         // The same customer stays chosen for the next edit.
         page.contactBox->setText(QStringLiteral("0899999999"));
         page.editContactButton->click();
-        QCOMPARE(column(page.customerGrid, 3), (QStringList{"0811111111", "0899999999"}));
+        QCOMPARE(column(page, M::Contact), (QStringList{"0811111111", "0899999999"}));
     }
 
     void deleteKeyOnTheGrid()
@@ -212,20 +224,20 @@ private slots:
         ScriptedMessageBoxes boxes;
         ShownPage shown;
         CustomersPage& page = shown.page;
-        clickRow(page.customerGrid, 1);
-        QTest::keyClick(page.customerGrid->table(), Qt::Key_Delete);
+        clickCustomer(page, 1);
+        QTest::keyClick(page.customerView, Qt::Key_Delete);
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
                                     "ไม่สามารถลบข้อมูลได้ ( ลูกค้า [  Anan  ] มีรายการเลขอยู่ในงวดนี้ ) . . . . .")});
 
         boxes.clear();
-        clickRow(page.customerGrid, 2);
+        clickCustomer(page, 2);
         QTest::keyClick(page.nameBox, Qt::Key_Delete); // in a text box Delete only edits the text
         QCOMPARE(boxes.count(), 0);
         page.deleteButton->click();
         QCOMPARE(boxes.texts(),
                  (QStringList{QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล \r\n\r\n[  ลูกค้า ][  Somchai  ]"),
                               QStringLiteral("ทำการ ลบข้อมูล ออกจากระบบเรียบร้อยแล้ว.")}));
-        QCOMPARE(column(page.customerGrid, 2), QStringList{" Anan"});
+        QCOMPARE(column(page, M::Name), QStringList{" Anan"});
     }
 
     void searchThenF5()
@@ -243,24 +255,24 @@ private slots:
         QTest::keyClicks(page.searchBox, QStringLiteral("%_1"));
         QTest::keyClick(page.searchBox, Qt::Key_Return);
         QCOMPARE(page.searchBox->text(), QStringLiteral("_1"));
-        QCOMPARE(column(page.customerGrid, 2), QStringList{" A_1"});
+        QCOMPARE(column(page, M::Name), QStringList{" A_1"});
         QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  1  รายการ"));
 
         page.searchBox->setText(QStringLiteral("%"));
         page.searchButton->click();
         QVERIFY(page.searchBox->text().isEmpty());
-        QCOMPARE(page.customerGrid->maxRows(), 3); // nothing left to match: every customer
+        QCOMPARE(page.customerModel->rowCount(), 3); // nothing left to match: every customer
 
         page.searchBox->setText(QStringLiteral("xyz"));
         page.searchButton->click();
         QCOMPARE(boxes.texts(), QStringList{kNoCustomerFound});
-        QCOMPARE(page.customerGrid->maxRows(), 0);
+        QCOMPARE(page.customerModel->rowCount(), 0);
         QCOMPARE(page.entryFrame->title(),
                  QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  3  รายการ")); // the last count stays
 
         QTest::keyClick(page.searchBox, Qt::Key_F5);
         QVERIFY(page.searchBox->text().isEmpty());
-        QCOMPARE(page.customerGrid->maxRows(), 3);
+        QCOMPARE(page.customerModel->rowCount(), 3);
     }
 
     // Where the main window's frame and bars take more of its height than the layout allows for,
@@ -287,14 +299,14 @@ private slots:
         page.resize(pageSize);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTableWidget* table = page.customerGrid->table();
-        QTRY_VERIFY(table->verticalScrollBar()->isVisible());
-        QVERIFY(page.customerGrid->geometry().bottom() < page.height());
+        const ListView* view = page.customerView;
+        QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(view->geometry().bottom() < page.height());
         QVERIFY(page.deleteButton->geometry().bottom() < page.height());
-        QVERIFY(!table->horizontalScrollBar()->isVisible());
-        for (int col = 1; col <= 4; ++col)
-            QVERIFY(table->columnWidth(col) >
-                    table->fontMetrics().horizontalAdvance(page.customerGrid->text(col, 40)));
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        for (int col = M::Place; col <= M::Percent; ++col)
+            QVERIFY(view->columnWidth(col) >
+                    view->fontMetrics().horizontalAdvance(shownText(*page.customerModel, 39, col)));
     }
 
     void rightButtonInTheNameAndSearchBoxesShowsNothing_data()
@@ -348,10 +360,10 @@ private slots:
         main.pageButtons[1]->click();
         auto* page = qobject_cast<CustomersPage*>(main.openPage(1));
         QVERIFY(page);
-        const int grid = page->customerGrid->width();
+        const int list = page->customerView->width();
         const int frame = page->entryFrame->width();
         main.resize(1100, 700);
-        QTRY_COMPARE(page->customerGrid->width(), grid + 100);
+        QTRY_COMPARE(page->customerView->width(), list + 100);
         QCOMPARE(page->entryFrame->width(), frame + 100);
     }
 };

@@ -1,18 +1,19 @@
 #include "data/ProgramState.h"
 #include "master/DrawClose.h"
+#include "master/PopularNumberListModel.h"
 #include "master/SettingsDialog.h"
+#include "support/ListDriving.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
-#include "widgets/SpreadGrid.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QtTest>
 
 using namespace tally;
 using namespace tally::test;
+using P = PopularNumberListModel;
 
 namespace {
 
@@ -124,13 +125,13 @@ private slots:
         QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการเพิ่มข้อมูล"));
         QCOMPARE(boxes.last().icon, MsgIcon::Information);
         QVERIFY(setting.popularBox->text().isEmpty());
-        SpreadGrid* grid = setting.popularGrid;
-        QCOMPARE(grid->maxRows(), 2);
-        QCOMPARE(grid->text(1, 1), QStringLiteral("1"));
-        QCOMPARE(grid->text(2, 1), QStringLiteral("123"));
-        QCOMPARE(grid->text(3, 1), QStringLiteral("123 , 132 , 213 , 231 , 312 , 321"));
-        QCOMPARE(grid->text(2, 2), QStringLiteral("12"));
-        QCOMPARE(grid->text(3, 2), QStringLiteral("12 , 21"));
+        const P& list = *setting.popularModel;
+        QCOMPARE(list.rowCount(), 2);
+        QCOMPARE(shownText(list, 0, P::Place), QStringLiteral("1"));
+        QCOMPARE(shownText(list, 0, P::Number), QStringLiteral("123"));
+        QCOMPARE(shownText(list, 0, P::Orders), QStringLiteral("123 , 132 , 213 , 231 , 312 , 321"));
+        QCOMPARE(shownText(list, 1, P::Number), QStringLiteral("12"));
+        QCOMPARE(shownText(list, 1, P::Orders), QStringLiteral("12 , 21"));
 
         boxes.clear();
         QTest::keyClick(setting.popularBox, Qt::Key_Return); // an empty box
@@ -146,14 +147,14 @@ private slots:
         putPopular(db, 2, QStringLiteral("34"));
         ScriptedMessageBoxes boxes;
         SettingsDialog setting;
-        setting.popularGrid->setSelection(1, 2, 1, 2);
+        setting.popularView->selectAndShowRow(1);
         setting.deletePopularButton->click();
         QCOMPARE(boxes.texts(),
                  (QStringList{QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล \r\n\r\n[  เลขดัง ][  12  ]"),
                               QStringLiteral("ทำการ ลบข้อมูล ออกจากระบบเรียบร้อยแล้ว.")}));
         QCOMPARE(boxes.last().icon, MsgIcon::Information);
-        QCOMPARE(setting.popularGrid->maxRows(), 1);
-        QCOMPARE(setting.popularGrid->text(2, 1), QStringLiteral("34"));
+        QCOMPARE(setting.popularModel->rowCount(), 1);
+        QCOMPARE(shownText(*setting.popularModel, 0, P::Number), QStringLiteral("34"));
 
         boxes.clear();
         setting.deleteAllPopularButton->click();
@@ -182,12 +183,12 @@ private slots:
             putPopular(db, key, QString::number(122 + key));
         SettingsDialog setting;
         showActive(setting);
-        QTableWidget* table = setting.popularGrid->table();
-        QTRY_COMPARE(table->verticalScrollBar()->isVisible(), numbers > 0);
-        QVERIFY(!table->horizontalScrollBar()->isVisible());
-        QVERIFY(setting.popularGrid->geometry().bottom() < setting.height());
-        QVERIFY(table->fontMetrics().horizontalAdvance(QStringLiteral("123 , 132 , 213 , 231 , 312 , 321")) <
-                table->columnWidth(3));
+        const ListView* view = setting.popularView;
+        QTRY_COMPARE(view->verticalScrollBar()->isVisible(), numbers > 0);
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        QVERIFY(view->geometry().bottom() < setting.height());
+        QVERIFY(view->fontMetrics().horizontalAdvance(QStringLiteral("123 , 132 , 213 , 231 , 312 , 321")) <
+                view->columnWidth(P::Orders));
     }
 
     void closeDrawRefusedOnAnEmptyDraw()
