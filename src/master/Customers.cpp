@@ -188,10 +188,11 @@ QString confirmAddCustomerText(const CustomerBoxes& boxes)
 std::optional<QString> addCustomer(Database& db, const CustomerBoxes& boxes)
 {
     return writeAll(db, saveFailedText, [&] {
-        db.insert(QStringLiteral("tblMember"), {{QStringLiteral("MPK"), db.nextKey("tblMember", "MPK")},
-                                                {QStringLiteral("Mname"), storedCustomerName(boxes.name)},
-                                                {QStringLiteral("Mber"), *contactValue(boxes.contact)},
-                                                {QStringLiteral("Mpercen"), *percentValue(boxes.percent)}});
+        db.insert(QStringLiteral("tblMember"),
+                  {{QStringLiteral("MPK"), db.nextKey(QStringLiteral("tblMember"), QStringLiteral("MPK"))},
+                   {QStringLiteral("Mname"), storedCustomerName(boxes.name)},
+                   {QStringLiteral("Mber"), *contactValue(boxes.contact)},
+                   {QStringLiteral("Mpercen"), *percentValue(boxes.percent)}});
     });
 }
 

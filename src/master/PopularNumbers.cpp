@@ -82,9 +82,10 @@ std::optional<QString> addPopularNumber(Database& db, const QString& boxText)
         held = db.scalar(QStringLiteral("SELECT count(*) FROM tblNumberFix WHERE Fnumber = ?"), {number})
                    .toLongLong() > 0;
         if (!held)
-            db.insert(QStringLiteral("tblNumberFix"),
-                      {{QStringLiteral("PK"), db.nextKey("tblNumberFix", "PK")},
-                       {QStringLiteral("Fnumber"), number}});
+            db.insert(
+                QStringLiteral("tblNumberFix"),
+                {{QStringLiteral("PK"), db.nextKey(QStringLiteral("tblNumberFix"), QStringLiteral("PK"))},
+                 {QStringLiteral("Fnumber"), number}});
     });
     if (held)
         return QStringLiteral("ไม่สามารถบันทึกได้ ( มีเลขนี้อยู่ใน ระบบ แล้ว !! ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
