@@ -146,6 +146,17 @@ qint64 busiestCustomer(const Database& db)
         .toLongLong();
 }
 
+void bareReviewQueries(const Database& db)
+{
+    for (const CategoryInfo& info : betCategories())
+        db.select(QStringLiteral("SELECT numValue, Sum(numBuy) AS nMoney FROM tblNumber "
+                                 "WHERE updown = ? AND numType = ? AND num23 = ? "
+                                 "GROUP BY numValue ORDER BY Sum(numBuy) DESC, numValue"),
+                  {info.updown ? 1 : 0, info.numType, info.num23});
+    db.select(QStringLiteral("SELECT Mname FROM tblMember AS m "
+                             "WHERE EXISTS (SELECT 1 FROM tblNumber WHERE nameFK = m.MPK) ORDER BY Mname"));
+}
+
 namespace {
 
 double elapsedMs(const std::function<void()>& work)
@@ -170,21 +181,51 @@ Timing bestOfTurns(int rounds, const std::function<void()>& ours, const std::fun
     return best;
 }
 
+namespace {
+
+// A book of each size in turn, made afresh for the measure.
+void withBookOfEverySize(const std::function<void(const SizedBook& book)>& measure)
+{
+    for (int lines : kBookSizes) {
+        QTemporaryDir dir;
+        SizedBook book{dir.filePath(QStringLiteral("book.VDB")), lines, {}};
+        book.popular = makeBenchBook(book.path, lines, kSeed);
+        measure(book);
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
 int runAtEverySize(const char* job, const std::function<Timing(const SizedBook& book)>& measure)
 {
     std::printf("%s: times in ms, per book line in microseconds\n", job);
     std::printf("%10s %10s %8s %10s %8s %7s\n", "lines", "ours", "/line", "bare", "/line", "ratio");
     double ratio = 0;
-    for (int lines : kBookSizes) {
-        QTemporaryDir dir;
-        SizedBook book{dir.filePath(QStringLiteral("book.VDB")), lines, {}};
-        book.popular = makeBenchBook(book.path, lines, kSeed);
+    withBookOfEverySize([&](const SizedBook& book) {
         const Timing time = measure(book);
         ratio = time.ours / time.bare;
-        std::printf("%10d %10.2f %8.3f %10.2f %8.3f %7.2f\n", lines, time.ours, 1000 * time.ours / lines,
-                    time.bare, 1000 * time.bare / lines, ratio);
-        std::fflush(stdout);
-    }
+        std::printf("%10d %10.2f %8.3f %10.2f %8.3f %7.2f\n", book.lines, time.ours, 1000 * time.ours / book.lines,
+                    time.bare, 1000 * time.bare / book.lines, ratio);
+    });
+    std::printf("ratio: %.2f\n", ratio);
+    return 0;
+}
+
+int runPartsAtEverySize(const char* job, const std::function<QList<PartTiming>(const SizedBook& book)>& measure)
+{
+    std::printf("%s: times in ms\n", job);
+    std::printf("%10s  %-28s %10s %10s %7s\n", "lines", "part", "ours", "bare", "ratio");
+    double ratio = 0;
+    withBookOfEverySize([&](const SizedBook& book) {
+        ratio = 0;
+        for (const PartTiming& part : measure(book)) {
+            const double partRatio = part.time.ours / part.time.bare;
+            ratio = std::max(ratio, partRatio);
+            std::printf("%10d  %-28s %10.2f %10.2f %7.2f\n", book.lines, qPrintable(part.part), part.time.ours,
+                        part.time.bare, partRatio);
+        }
+    });
     std::printf("ratio: %.2f\n", ratio);
     return 0;
 }

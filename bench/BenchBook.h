@@ -31,6 +31,10 @@ QStringList makeBenchBook(const QString& path, int lines, quint32 seed);
 // The key of the customer with the most lines in the book.
 qint64 busiestCustomer(const Database& db);
 
+// The least SQL of the review over all customers: the eight bare GROUP BY queries of the lists
+// and the bare query of the names of the customers with bets.
+void bareReviewQueries(const Database& db);
+
 // One size's times in milliseconds: the job as the program does it, and the least SQL (or
 // drawing) the job needs, on the same book in the same run.
 struct Timing {
@@ -48,6 +52,16 @@ struct SizedBook {
 // Runs measure on a book of each size, prints a row per size (both times, per book line, and
 // their ratio), then "ratio: N.NN" of the largest size last.
 int runAtEverySize(const char* job, const std::function<Timing(const SizedBook& book)>& measure);
+
+// One part of a job of several, measured apart on the same book, and its times.
+struct PartTiming {
+    QString part;
+    Timing time;
+};
+
+// As runAtEverySize, for a job of several parts: a row per part and size, then "ratio: N.NN",
+// the largest ratio of the parts at the largest size.
+int runPartsAtEverySize(const char* job, const std::function<QList<PartTiming>(const SizedBook& book)>& measure);
 
 // The best times of the job and of its bare side, run in turns, so that the load of a shared
 // machine falls on both alike. Each runs once before, to fill the page cache for both.

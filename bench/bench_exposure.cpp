@@ -15,17 +15,6 @@ namespace {
 
 constexpr int kRounds = 10;
 
-void bareQueries(const Database& db)
-{
-    for (const CategoryInfo& info : betCategories())
-        db.select(QStringLiteral("SELECT numValue, Sum(numBuy) AS nMoney FROM tblNumber "
-                                 "WHERE updown = ? AND numType = ? AND num23 = ? "
-                                 "GROUP BY numValue ORDER BY Sum(numBuy) DESC, numValue"),
-                  {info.updown ? 1 : 0, info.numType, info.num23});
-    db.select(QStringLiteral("SELECT Mname FROM tblMember AS m "
-                             "WHERE EXISTS (SELECT 1 FROM tblNumber WHERE nameFK = m.MPK) ORDER BY Mname"));
-}
-
 Timing measure(const SizedBook& book)
 {
     const auto db = Database::open(book.path, kPassword);
@@ -33,7 +22,7 @@ Timing measure(const SizedBook& book)
         loadBookExposure(*db, kRates);
         customersWithBets(*db);
     };
-    const auto bare = [&] { bareQueries(*db); };
+    const auto bare = [&] { bareReviewQueries(*db); };
     return bestOfTurns(kRounds, reload, bare);
 }
 

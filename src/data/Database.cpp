@@ -43,6 +43,12 @@ DbCause DbError::cause() const
 
 int Row::indexOf(QStringView field) const
 {
+    // The code mostly reads a field as its query names it: that match is found without folding
+    // the case of every name on the way, which a list of thousands of rows would pay per field.
+    for (int i = 0; i < names_->size(); ++i) {
+        if (names_->at(i) == field)
+            return i;
+    }
     for (int i = 0; i < names_->size(); ++i) {
         if (QStringView(names_->at(i)).compare(field, Qt::CaseInsensitive) == 0)
             return i;

@@ -1,6 +1,5 @@
 #include "exposure/LaidOffWindow.h"
 
-#include "data/Money.h"
 #include "data/ProgramState.h"
 #include "exposure/ExposureLists.h"
 #include "input/ControlEvents.h"
@@ -9,7 +8,7 @@
 #include "platform/Twips.h"
 #include "reports/ReportViewer.h"
 #include "widgets/ListProgress.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListView.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -25,28 +24,19 @@ constexpr int kSearchLength = 3;
 // Design size and places, in twips.
 constexpr double kWidth = 10560;
 constexpr double kHeight = 7500;
-constexpr double kGridWidth = 5100;
-constexpr double kGridHeight = 6000;
+constexpr double kListWidth = 5100;
+constexpr double kListHeight = 6000;
 constexpr double kBarTop = 6660;
 
-enum LaidOffCol { KindCol = 1, NumberCol, AmountCol };
+using List = LaidOffListModel;
 
 QString windowStyle()
 {
     return QStringLiteral(R"(
-#topGrid QTableView, #topGrid QHeaderView, #bottomGrid QTableView, #bottomGrid QHeaderView { font: 12pt "%1"; }
+QTableView#topView, #topView QHeaderView, QTableView#bottomView, #bottomView QHeaderView { font: 12pt "%1"; }
 #searchBox { font: bold 14pt "%1"; color: rgb(48, 48, 48); }
 )")
         .arg(QString::fromLatin1(kThaiFace));
-}
-
-LaidOffListTexts gridTexts(const SpreadGrid& grid)
-{
-    LaidOffListTexts texts;
-    texts.total = grid.text(NumberCol, SpreadGrid::kTotalRow);
-    for (int r = 1; r <= grid.maxRows(); ++r)
-        texts.rows.push_back({grid.text(KindCol, r), grid.text(NumberCol, r), grid.text(AmountCol, r)});
-    return texts;
 }
 
 } // namespace
@@ -60,23 +50,30 @@ LaidOffWindow::LaidOffWindow(QWidget* parent)
     useWindowFont(this);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
     buildControls();
-    setStyleSheet(windowStyle()); // after the controls, so the grids' headers take it too
+    setStyleSheet(windowStyle()); // after the controls, so the views' headers take it too
     connectHandlers();
     placeOnScreen(this);
-    setupGrids();
     loadLists();
 }
 
 void LaidOffWindow::buildControls()
 {
-    auto grid = [this](const char* name, double left) {
-        auto* made = new SpreadGrid(this);
+    auto view = [this](LaidOffListModel* model, const char* name, double left) {
+        auto* made = new ListView(this);
         made->setObjectName(QString::fromLatin1(name));
-        placeTwips(made, left, 120, kGridWidth, kGridHeight);
+        made->setModel(model);
+        made->setColumnUnits(List::Kind, 11.8);
+        made->setColumnUnits(List::Number, 13.9);
+        made->setColumnUnits(List::Amount, 13.9);
+        made->setRowHeightPoints(18);
+        made->lendWidth(List::Number, List::Amount);
+        placeTwips(made, left, 120, kListWidth, kListHeight);
         return made;
     };
-    topGrid = grid("topGrid", 120);
-    bottomGrid = grid("bottomGrid", kWidth - 120 - kGridWidth);
+    topModel = new LaidOffListModel(true, this);
+    bottomModel = new LaidOffListModel(false, this);
+    topView = view(topModel, "topView", 120);
+    bottomView = view(bottomModel, "bottomView", kWidth - 120 - kListWidth);
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setTextVisible(false);
@@ -110,40 +107,6 @@ void LaidOffWindow::connectHandlers()
     onEnterKey(searchBox, [this] { onSearchClicked(); });
 }
 
-void LaidOffWindow::setupGrids()
-{
-    setupGrid(*topGrid, true);
-    setupGrid(*bottomGrid, false);
-}
-
-void LaidOffWindow::setupGrid(SpreadGrid& grid, bool top)
-{
-    grid.setMaxRows(0);
-    grid.setMaxCols(AmountCol);
-    grid.setColHeaderRows(3);
-    grid.setOperationMode(OperationMode::ReadOnlyRows);
-    grid.setColWidth(0, 0);
-    grid.setColWidth(KindCol, 11.8);
-    grid.setColWidth(NumberCol, 13.9);
-    grid.setColWidth(AmountCol, 13.9);
-    grid.addCellSpan(KindCol, SpreadGrid::kTitleRow, 3, 1);
-    grid.setText(KindCol, SpreadGrid::kTitleRow, laidOffTitle(top));
-    grid.setBold(KindCol, SpreadGrid::kTitleRow, true);
-    grid.setText(KindCol, SpreadGrid::kTotalRow, QStringLiteral("รวมเงิน"));
-    grid.addCellSpan(NumberCol, SpreadGrid::kTotalRow, 2, 1);
-    grid.setText(NumberCol, SpreadGrid::kTotalRow, QStringLiteral("0"));
-    grid.setAlignment(NumberCol, SpreadGrid::kTotalRow, HAlign::Right);
-    grid.setText(KindCol, SpreadGrid::kHeadingRow, QStringLiteral("ประเภท"));
-    grid.setText(NumberCol, SpreadGrid::kHeadingRow, QStringLiteral("เลข"));
-    grid.setText(AmountCol, SpreadGrid::kHeadingRow, QStringLiteral("บาท"));
-    grid.setAlignment(AmountCol, SpreadGrid::kHeadingRow, HAlign::Right);
-    grid.setAlignment(KindCol, SpreadGrid::kAll, HAlign::Center);
-    grid.setAlignment(NumberCol, SpreadGrid::kAll, HAlign::Center);
-    grid.setAlignment(AmountCol, SpreadGrid::kAll, HAlign::Right);
-    grid.setRowHeight(SpreadGrid::kAll, 18);
-    grid.lendWidth(NumberCol, AmountCol);
-}
-
 void LaidOffWindow::loadLists()
 {
     LaidOffLists lists;
@@ -153,21 +116,13 @@ void LaidOffWindow::loadLists()
     });
     if (!read)
         return;
-    lists_ = lists;
-    fillGrid(*topGrid, lists_.top);
-    fillGrid(*bottomGrid, lists_.bottom);
+    topModel->setList(lists.top);
+    bottomModel->setList(lists.bottom);
 }
 
-void LaidOffWindow::fillGrid(SpreadGrid& grid, const LaidOffList& list)
+LaidOffLists LaidOffWindow::lists() const
 {
-    grid.setMaxRows(static_cast<int>(list.rows.size()));
-    for (int r = 1; r <= grid.maxRows(); ++r) {
-        const LaidOffRow& row = list.rows[r - 1];
-        grid.setText(KindCol, r, row.kind);
-        grid.setText(NumberCol, r, row.number);
-        grid.setText(AmountCol, r, formatMoney(row.amount));
-    }
-    grid.setText(NumberCol, SpreadGrid::kTotalRow, laidOffTotalText(list));
+    return LaidOffLists{topModel->list(), bottomModel->list()};
 }
 
 void LaidOffWindow::onSearchClicked()
@@ -176,17 +131,14 @@ void LaidOffWindow::onSearchClicked()
         searchBox->setFocus();
         return;
     }
-    const LaidOffSearch found = searchLaidOff(lists_, searchBox->text());
-    for (const auto& [grid, index] :
-         {std::pair{topGrid, found.topRow}, std::pair{bottomGrid, found.bottomRow}}) {
-        if (index >= 0)
-            grid->setSelection(KindCol, index + 1, grid->maxCols(), index + 1);
-    }
+    const LaidOffSearch found = searchLaidOff(lists(), searchBox->text());
+    topView->selectAndShowRow(found.topRow);
+    bottomView->selectAndShowRow(found.bottomRow);
 }
 
 void LaidOffWindow::onPrintClicked()
 {
-    if (lists_.isEmpty()) {
+    if (lists().isEmpty()) {
         reportStatus(kNothingToPrint);
         return;
     }
@@ -195,7 +147,7 @@ void LaidOffWindow::onPrintClicked()
 
 LaidOffReportSource LaidOffWindow::reportSource() const
 {
-    return LaidOffReportSource{gridTexts(*topGrid), gridTexts(*bottomGrid)};
+    return LaidOffReportSource{topModel->reportTexts(), bottomModel->reportTexts()};
 }
 
 } // namespace tally

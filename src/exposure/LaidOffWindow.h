@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exposure/LaidOffListModel.h"
 #include "exposure/LaidOffLists.h"
 #include "reports/ReportSources.h"
 
@@ -11,7 +12,7 @@ class QPushButton;
 
 namespace tally {
 
-class SpreadGrid;
+class ListView;
 
 // The list of laid-off numbers: what has been laid off in the draw, top side and bottom side,
 // with their totals, a number search and the print of both lists. It only reads the book.
@@ -20,17 +21,19 @@ class LaidOffWindow : public QDialog {
 public:
     explicit LaidOffWindow(QWidget* parent = nullptr);
 
-    void setupGrids();
     void loadLists();
     void onSearchClicked();
     void onPrintClicked();
 
-    const LaidOffLists& lists() const { return lists_; }
-    // What the laid-off numbers report prints: both lists as the grids show them.
+    // Both lists as shown, typed.
+    LaidOffLists lists() const;
+    // What the laid-off numbers report prints: both lists as the views show them.
     LaidOffReportSource reportSource() const;
 
-    SpreadGrid* topGrid;
-    SpreadGrid* bottomGrid;
+    LaidOffListModel* topModel;
+    LaidOffListModel* bottomModel;
+    ListView* topView;
+    ListView* bottomView;
     QProgressBar* progressBar;
     QLineEdit* searchBox;
     QPushButton* searchButton;
@@ -40,10 +43,6 @@ public:
 private:
     void buildControls();
     void connectHandlers();
-    void setupGrid(SpreadGrid& grid, bool top);
-    void fillGrid(SpreadGrid& grid, const LaidOffList& list);
-
-    LaidOffLists lists_;
 };
 
 } // namespace tally

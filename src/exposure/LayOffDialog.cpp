@@ -1,20 +1,17 @@
 #include "exposure/LayOffDialog.h"
 
-#include "data/Money.h"
 #include "data/ProgramState.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "master/WindowHelpers.h"
 #include "platform/Twips.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListView.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
-#include <algorithm>
 #include <array>
 
 namespace tally {
@@ -29,36 +26,19 @@ constexpr double kHeight = 7000;
 constexpr double kBoxTop = 5250;
 constexpr double kBoxHeight = 620;
 
-// The grid's columns: 0 the line's key, 6 its customer's key and 7 its tag stay hidden.
-enum LineCol { KeyCol = 0, OrderCol, NameCol, KindCol, NumberCol, AmountCol, CustomerKeyCol, TagCol };
+using Lines = NumberLinesModel;
 
-struct ColumnLook {
-    const char* heading;
-    double width;
-    HAlign align;
-};
-const std::array<ColumnLook, 8> kColumns{{{"", 0, HAlign::Left},
-                                          {"ลำดับ", 9, HAlign::Center},
-                                          {" ชื่อลูกค้า", 43.9, HAlign::Left},
-                                          {"ประเภท", 11, HAlign::Center},
-                                          {"เลข", 18, HAlign::Center},
-                                          {"ยอดซื้อ", 19, HAlign::Right},
-                                          {"", 0, HAlign::Left},
-                                          {"", 0, HAlign::Left}}};
+// The columns' widths in column units, in the model's column order.
+constexpr std::array<double, Lines::ColumnCount> kColumnUnits{9, 43.9, 11, 18, 19};
 
 QString dialogStyle()
 {
     return QStringLiteral(R"(
 #customerBox, #amountBox { font: bold 18pt "%1"; color: rgb(48, 48, 48); background: rgb(219, 226, 224); }
 #customerLabel, #amountLabel { font: bold 12pt "%1"; color: rgb(48, 48, 48); }
-#linesGrid QTableView, #linesGrid QHeaderView { font: 12pt "%1"; }
+QTableView#linesView, #linesView QHeaderView { font: 12pt "%1"; }
 )")
         .arg(QString::fromLatin1(kThaiFace));
-}
-
-QString totalText(qint64 total)
-{
-    return formatMoney(total) + QStringLiteral(" บาท");
 }
 
 } // namespace
@@ -73,7 +53,7 @@ LayOffDialog::LayOffDialog(const ReviewedNumber& number, QWidget* parent)
     useWindowFont(this);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
     buildControls();
-    setStyleSheet(dialogStyle()); // after the controls, so the grids' headers take it too
+    setStyleSheet(dialogStyle()); // after the controls, so the view's header takes it too
     connectHandlers();
     placeOnScreen(this);
     reloadLines();
@@ -81,9 +61,11 @@ LayOffDialog::LayOffDialog(const ReviewedNumber& number, QWidget* parent)
 
 void LayOffDialog::buildControls()
 {
-    linesGrid = new SpreadGrid(this);
-    linesGrid->setObjectName(QStringLiteral("linesGrid"));
-    placeTwips(linesGrid, 120, 120, kWidth - 240, 4950);
+    linesModel = new NumberLinesModel(number_, this);
+    linesView = new ListView(this);
+    linesView->setObjectName(QStringLiteral("linesView"));
+    setupView();
+    placeTwips(linesView, 120, 120, kWidth - 240, 4950);
     auto label = [this](const QString& text, const char* name, double left) {
         auto* made = new QLabel(text, this);
         made->setObjectName(QString::fromLatin1(name));
@@ -105,7 +87,7 @@ void LayOffDialog::buildControls()
     amountBox->setMaxLength(kAmountLength);
     amountBox->setAlignment(Qt::AlignRight);
     amountLabel->setBuddy(amountBox);
-    customerLabel->setBuddy(linesGrid);
+    customerLabel->setBuddy(linesView);
     confirmButton = new QPushButton(QStringLiteral("ยืนยัน"), this);
     confirmButton->setObjectName(QStringLiteral("confirmButton"));
     placeTwips(confirmButton, 10450, kBoxTop - 40, kWidth - 10570, 700);
@@ -118,13 +100,13 @@ void LayOffDialog::buildControls()
 
 void LayOffDialog::connectHandlers()
 {
-    connect(linesGrid, &SpreadGrid::clicked, this, &LayOffDialog::onLineClicked);
+    connect(linesView, &ListView::rowClicked, this, &LayOffDialog::onLineClicked);
     // Once a line is chosen, moving the active row with the keys chooses that row's line, so the
     // customer box always names the line the confirmation acts on.
-    connect(linesGrid->table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(linesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (chosenKey_ && current.isValid())
-                    choose(current.row() + 1);
+                    choose(current.row());
             });
     connect(confirmButton, &QPushButton::clicked, this, &LayOffDialog::onConfirmClicked);
     connect(deleteButton, &QPushButton::clicked, this, &LayOffDialog::onDeleteClicked);
@@ -132,97 +114,57 @@ void LayOffDialog::connectHandlers()
     onEnterKey(amountBox, [this] { onConfirmClicked(); });
 }
 
-void LayOffDialog::setupGrid()
+void LayOffDialog::setupView()
 {
-    SpreadGrid& grid = *linesGrid;
-    grid.setMaxRows(0);
-    grid.setMaxCols(TagCol);
-    grid.setColHeaderRows(2);
-    grid.setOperationMode(OperationMode::ReadOnlyRows);
-    for (int col = KeyCol; col <= TagCol; ++col) {
-        const ColumnLook& look = kColumns[static_cast<size_t>(col)];
-        grid.setColWidth(col, look.width);
-        grid.setText(col, SpreadGrid::kTotalRow, QString::fromUtf8(look.heading));
-        grid.setAlignment(col, SpreadGrid::kTotalRow, look.align);
-        grid.setAlignment(col, SpreadGrid::kAll, look.align);
-    }
-    grid.setText(NumberCol, SpreadGrid::kTitleRow, QStringLiteral("ยอดรวม"));
-    grid.setBold(NumberCol, SpreadGrid::kTitleRow, true);
-    grid.setBold(AmountCol, SpreadGrid::kTitleRow, true);
-    grid.setAlignment(AmountCol, SpreadGrid::kTitleRow, HAlign::Right);
-    grid.setRowHeight(SpreadGrid::kAll, 19);
-    grid.lendWidth(NameCol, AmountCol);
+    linesView->setModel(linesModel);
+    for (int column = 0; column < Lines::ColumnCount; ++column)
+        linesView->setColumnUnits(column, kColumnUnits[static_cast<size_t>(column)]);
+    linesView->setRowHeightPoints(19);
+    linesView->lendWidth(Lines::Name, Lines::Amount);
 }
 
 void LayOffDialog::reloadLines()
 {
     QList<NumberLine> lines;
     if (!readBook([&] { lines = loadNumberLines(conn(), number_); }))
-        return; // the grid keeps what it showed
-    lines_ = lines;
-    fillGrid();
+        return; // the list keeps what it showed
+    linesModel->setRows(lines);
     // The line chosen before stays chosen while it is still listed.
-    const auto at = std::find_if(lines_.begin(), lines_.end(),
-                                 [this](const NumberLine& line) { return chosenKey_ == line.key; });
-    if (at == lines_.end()) {
+    const int row = chosenKey_ ? linesModel->rowOfKey(*chosenKey_) : -1;
+    if (row < 0) {
         chosenKey_.reset();
         customerBox->clear();
     } else {
-        choose(static_cast<int>(at - lines_.begin()) + 1);
+        choose(row);
     }
-}
-
-void LayOffDialog::fillGrid()
-{
-    const std::optional<qint64> chosen = chosenKey_;
-    chosenKey_.reset(); // emptying the grid moves no choice
-    setupGrid();
-    chosenKey_ = chosen;
-    SpreadGrid& grid = *linesGrid;
-    grid.setMaxRows(static_cast<int>(lines_.size()));
-    const QString kind = kindLabel(number_.numType, number_.updown);
-    for (int r = 1; r <= lines_.size(); ++r) {
-        const NumberLine& line = lines_[r - 1];
-        grid.setText(KeyCol, r, QString::number(line.key));
-        grid.setText(CustomerKeyCol, r, QString::number(line.customerKey));
-        grid.setText(TagCol, r, line.tag);
-        grid.setText(OrderCol, r, QString::number(r));
-        grid.setText(NameCol, r, QStringLiteral(" ") + line.customerName);
-        grid.setText(KindCol, r, kind);
-        grid.setText(NumberCol, r, line.number);
-        grid.setText(AmountCol, r, formatMoney(line.amount) + QStringLiteral(" "));
-    }
-    grid.setText(AmountCol, SpreadGrid::kTitleRow, totalText(linesTotal(lines_)));
 }
 
 void LayOffDialog::choose(int row)
 {
-    if (row < 1 || row > lines_.size())
+    if (row < 0 || row >= linesModel->rowCount())
         return;
-    chosenKey_ = lines_[row - 1].key;
-    customerBox->setText(linesGrid->text(NameCol, row));
-    if (linesGrid->activeRow() != row)
-        linesGrid->setSelection(1, row, TagCol, row);
+    const NumberLine& line = linesModel->row(row);
+    chosenKey_ = line.key;
+    customerBox->setText(NumberLinesModel::nameText(line));
+    if (linesView->activeRow() != row)
+        linesView->selectAndShowRow(row);
 }
 
 std::optional<NumberLine> LayOffDialog::chosenLine() const
 {
-    for (const NumberLine& line : lines_) {
-        if (chosenKey_ == line.key)
-            return line;
-    }
-    return std::nullopt;
+    const int row = chosenKey_ ? linesModel->rowOfKey(*chosenKey_) : -1;
+    return row < 0 ? std::nullopt : std::optional(linesModel->row(row));
 }
 
 void LayOffDialog::onLineClicked()
 {
-    choose(linesGrid->activeRow());
+    choose(linesView->activeRow());
 }
 
 void LayOffDialog::onConfirmClicked()
 {
     const std::optional<NumberLine> line = chosenLine();
-    if (const auto refusal = checkLayOff(!lines_.isEmpty(), line, amountBox->text())) {
+    if (const auto refusal = checkLayOff(linesModel->rowCount() > 0, line, amountBox->text())) {
         if (!refusal->text.isEmpty())
             reportStatus(refusal->text);
         if (refusal->amountText)
@@ -251,7 +193,7 @@ void LayOffDialog::afterWrite(const LineWriteResult& result)
 {
     if (result.outcome != LineWrite::Done)
         reportStatus(result.message);
-    // A failed write changed nothing: the grid stays as it is.
+    // A failed write changed nothing: the list stays as it is.
     if (result.outcome != LineWrite::Failed)
         reloadLines();
 }

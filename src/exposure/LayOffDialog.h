@@ -1,9 +1,9 @@
 #pragma once
 
 #include "exposure/LayOff.h"
+#include "exposure/NumberLinesModel.h"
 
 #include <QDialog>
-#include <QList>
 
 #include <optional>
 
@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace tally {
 
-class SpreadGrid;
+class ListView;
 
 // The lay-off dialog: the bet lines of one number over all customers, from which an amount of
 // one line is moved out of the book into a laid-off line. It knows nothing of the window that
@@ -32,7 +32,8 @@ public:
     void onConfirmClicked();
     void onDeleteClicked();
 
-    SpreadGrid* linesGrid;
+    NumberLinesModel* linesModel;
+    ListView* linesView;
     QLabel* customerLabel;
     QLineEdit* customerBox;
     QLabel* amountLabel;
@@ -43,14 +44,12 @@ public:
 private:
     void buildControls();
     void connectHandlers();
-    void setupGrid();
-    void fillGrid();
+    void setupView();
     void choose(int row);
     // After a write: the message unless done, and the lines listed anew.
     void afterWrite(const LineWriteResult& result);
 
     ReviewedNumber number_;
-    QList<NumberLine> lines_; // the rows of the grid, in order
     std::optional<qint64> chosenKey_;
 };
 

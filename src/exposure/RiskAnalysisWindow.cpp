@@ -7,7 +7,7 @@
 #include "master/WindowHelpers.h"
 #include "platform/Twips.h"
 #include "widgets/ListProgress.h"
-#include "widgets/SpreadGrid.h"
+#include "widgets/ListView.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -25,12 +25,12 @@ constexpr double kBarGap = 240;
 constexpr double kBarWidth = (kWidth - 2 * kMargin - 2 * kBarGap) / 3;
 constexpr double kLabelHeight = 330;
 constexpr double kBarHeight = 260;
-// The grid lies over the middle: at opening over both bar areas, for the top analysis below the
+// The list lies over the middle: at opening over both bar areas, for the top analysis below the
 // top bars, for the bottom analysis above the bottom bars.
-constexpr double kGridTopHigh = 645;
-constexpr double kGridTopLow = 2085;
-constexpr double kGridBottomLow = 9835;
-constexpr double kGridBottomHigh = 9095;
+constexpr double kListTopHigh = 645;
+constexpr double kListTopLow = 2085;
+constexpr double kListBottomLow = 9835;
+constexpr double kListBottomHigh = 9095;
 
 // Where each category's bar and label stand: the top bars in two rows with the label above the
 // bar, the bottom bars in one row along the lower edge with the label below it.
@@ -48,35 +48,16 @@ constexpr std::array<BarPlace, 8> kBarPlaces{{{0, 700, 1030},
                                               {1, 9460, 9180},
                                               {2, 9460, 9180}}};
 
-enum RiskCol { RelatedCol = 0, KindCol, NumberCol, StakeCol, FigureCol, CheckCol, LayOffCol };
+using Risks = RiskListModel;
 
-struct ColumnLook {
-    const QString& heading;
-    double width;
-    HAlign headingAlign;
-};
-
-const QString kNoHeading;
-
-const std::array<ColumnLook, 7>& columns()
-{
-    static const std::array<ColumnLook, 7> looks{{{kNoHeading, 0, HAlign::Center},
-                                                  {kRiskKindHeading, 12, HAlign::Center},
-                                                  {kRiskNumberHeading, 15, HAlign::Center},
-                                                  {kRiskStakeHeading, 19, HAlign::Center},
-                                                  {kRiskFigureHeading, 19.1, HAlign::Right},
-                                                  {kRiskButtonHeading, 19, HAlign::Center},
-                                                  {kRiskButtonHeading, 18, HAlign::Center}}};
-    return looks;
-}
-
-const QColor kButtonFace(192, 192, 192);
+// The columns' widths in column units, in the model's column order.
+constexpr std::array<double, Risks::ColumnCount> kColumnUnits{12, 15, 19, 19.1, 19, 18};
 
 QString windowStyle()
 {
     return QStringLiteral(R"(
 #analyseTopButton, #analyseBottomButton { font: bold 12pt "%1"; }
-#riskGrid QTableView, #riskGrid QHeaderView { font: 12pt "%1"; }
+QTableView#riskList, #riskList QHeaderView { font: 12pt "%1"; }
 QLabel { font: bold 10pt "%1"; color: rgb(48, 48, 48); }
 )")
         .arg(QString::fromLatin1(kThaiFace));
@@ -103,12 +84,11 @@ RiskAnalysisWindow::RiskAnalysisWindow(std::optional<qint64> reviewCustomer, QWi
     useWindowFont(this);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
     buildControls();
-    setStyleSheet(windowStyle()); // after the controls, so the grid's header takes it too
+    setStyleSheet(windowStyle()); // after the controls, so the view's header takes it too
     connect(analyseTopButton, &QPushButton::clicked, this, &RiskAnalysisWindow::onAnalyseTopClicked);
     connect(analyseBottomButton, &QPushButton::clicked, this, &RiskAnalysisWindow::onAnalyseBottomClicked);
-    connect(riskGrid, &SpreadGrid::buttonClicked, this, &RiskAnalysisWindow::onRowButtonClicked);
+    connect(riskList, &ListView::buttonClicked, this, &RiskAnalysisWindow::onRowButtonClicked);
     placeOnScreen(this);
-    setupGrid();
 }
 
 void RiskAnalysisWindow::buildControls()
@@ -121,9 +101,11 @@ void RiskAnalysisWindow::buildControls()
     progressBar->setValue(0);
     placeTwips(progressBar, kMargin + 6300, 200, kWidth - 2 * kMargin - 6300, kBarHeight);
     buildCoverageBars();
-    riskGrid = new SpreadGrid(this);
-    riskGrid->setObjectName(QStringLiteral("riskGrid"));
-    placeGrid(std::nullopt);
+    riskModel = new RiskListModel(this);
+    riskList = new ListView(this);
+    riskList->setObjectName(QStringLiteral("riskList"));
+    setupList();
+    placeList(std::nullopt);
 }
 
 // Before any analysis every bar shows its category's maximum.
@@ -144,39 +126,21 @@ void RiskAnalysisWindow::buildCoverageBars()
     }
 }
 
-void RiskAnalysisWindow::placeGrid(std::optional<RiskSide> side)
+void RiskAnalysisWindow::placeList(std::optional<RiskSide> side)
 {
-    const double top = side == RiskSide::Top ? kGridTopLow : kGridTopHigh;
-    const double bottom = side == RiskSide::Bottom ? kGridBottomHigh : kGridBottomLow;
-    placeTwips(riskGrid, kMargin, top, kWidth - 2 * kMargin, bottom - top);
-    riskGrid->raise(); // over any bar it covers
+    const double top = side == RiskSide::Top ? kListTopLow : kListTopHigh;
+    const double bottom = side == RiskSide::Bottom ? kListBottomHigh : kListBottomLow;
+    placeTwips(riskList, kMargin, top, kWidth - 2 * kMargin, bottom - top);
+    riskList->raise(); // over any bar it covers
 }
 
-void RiskAnalysisWindow::setupGrid()
+void RiskAnalysisWindow::setupList()
 {
-    SpreadGrid& grid = *riskGrid;
-    grid.setMaxRows(0);
-    grid.setMaxCols(LayOffCol);
-    grid.setColHeaderRows(1);
-    grid.setOperationMode(OperationMode::ReadOnlyRows);
-    for (int col = RelatedCol; col <= LayOffCol; ++col) {
-        const ColumnLook& look = columns()[static_cast<size_t>(col)];
-        grid.setColWidth(col, look.width);
-        grid.setText(col, SpreadGrid::kTitleRow, look.heading);
-        grid.setAlignment(col, SpreadGrid::kTitleRow, look.headingAlign);
-    }
-    for (int col = KindCol; col <= FigureCol; ++col) {
-        grid.setLock(col, SpreadGrid::kAll, true);
-        grid.setAlignment(col, SpreadGrid::kAll, HAlign::Center);
-    }
-    for (const auto& [col, caption] :
-         {std::pair{CheckCol, kCheckNumberButton}, std::pair{LayOffCol, kLayOffNumberButton}}) {
-        grid.setButton(col, SpreadGrid::kAll, caption);
-        grid.setBackColor(col, SpreadGrid::kAll, kButtonFace);
-        grid.setForeColor(col, SpreadGrid::kAll, Qt::black);
-    }
-    grid.setRowHeight(SpreadGrid::kAll, 19);
-    grid.lendWidth(NumberCol, StakeCol);
+    riskList->setModel(riskModel);
+    for (int column = 0; column < Risks::ColumnCount; ++column)
+        riskList->setColumnUnits(column, kColumnUnits[static_cast<size_t>(column)]);
+    riskList->setRowHeightPoints(19);
+    riskList->lendWidth(Risks::Number, Risks::Stake);
 }
 
 void RiskAnalysisWindow::analyse(RiskSide side)
@@ -188,11 +152,10 @@ void RiskAnalysisWindow::analyse(RiskSide side)
     if (!readBook([&] { analysis = analyseRisk(conn(), side, reviewCustomer_, step); }))
         return;
     programState().currentView = riskView(side);
-    placeGrid(side);
+    placeList(side);
     for (const Coverage& bar : analysis.coverage)
         showCoverage(bar);
-    rows_ = analysis.risky;
-    fillGrid();
+    riskModel->setRows(analysis.risky);
     if (analysis.showsNoRiskMessage())
         reportStatus(kNoRiskyNumbers);
 }
@@ -205,29 +168,14 @@ void RiskAnalysisWindow::showCoverage(const Coverage& bar)
     coverageLabels[i]->setText(bar.label);
 }
 
-void RiskAnalysisWindow::fillGrid()
+void RiskAnalysisWindow::onRowButtonClicked(int row, int column)
 {
-    setupGrid();
-    SpreadGrid& grid = *riskGrid;
-    grid.setMaxRows(static_cast<int>(rows_.size()));
-    for (int r = 1; r <= grid.maxRows(); ++r) {
-        const RiskRow& row = rows_[r - 1];
-        grid.setText(RelatedCol, r, row.relatedLines().join(QLatin1Char('\n')));
-        grid.setText(KindCol, r, row.kind());
-        grid.setText(NumberCol, r, row.number);
-        grid.setText(StakeCol, r, row.stakeText());
-        grid.setText(FigureCol, r, row.riskText());
-    }
-}
-
-void RiskAnalysisWindow::onRowButtonClicked(int col, int row)
-{
-    if (row < 1 || row > rows_.size())
+    if (row < 0 || row >= riskModel->rowCount())
         return;
-    const RiskRow risky = rows_[row - 1]; // a rerun replaces the rows
-    if (col == CheckCol)
+    const RiskRow risky = riskModel->row(row); // a rerun replaces the rows
+    if (column == Risks::Check)
         openNumberCheck(risky);
-    else if (col == LayOffCol)
+    else if (column == Risks::LayOff)
         openLayOff(risky);
 }
 

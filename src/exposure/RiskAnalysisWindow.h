@@ -2,9 +2,9 @@
 
 #include "exposure/LayOff.h"
 #include "exposure/RiskAnalysis.h"
+#include "exposure/RiskListModel.h"
 
 #include <QDialog>
-#include <QList>
 
 #include <array>
 #include <optional>
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace tally {
 
-class SpreadGrid;
+class ListView;
 
 // The risk analysis of one side of the draw: how many numbers of each category the book covers
 // already, and which numbers carry stakes on numbers related to them, each with the way to check
@@ -36,10 +36,11 @@ public:
     void analyse(RiskSide side);
     void onAnalyseTopClicked() { analyse(RiskSide::Top); }
     void onAnalyseBottomClicked() { analyse(RiskSide::Bottom); }
-    void onRowButtonClicked(int col, int row);
+    // The button in the column of the list's row was pressed.
+    void onRowButtonClicked(int row, int column);
 
-    // The risky numbers the grid shows, in its order.
-    const QList<RiskRow>& riskyRows() const { return rows_; }
+    // The risky numbers the list shows, in its order.
+    const QList<RiskRow>& riskyRows() const { return riskModel->rows(); }
 
     QPushButton* analyseTopButton;
     QPushButton* analyseBottomButton;
@@ -47,7 +48,8 @@ public:
     std::array<QProgressBar*, 8> coverageBars{};
     std::array<QLabel*, 8> coverageLabels{};
     QProgressBar* progressBar;
-    SpreadGrid* riskGrid;
+    RiskListModel* riskModel;
+    ListView* riskList;
 
 signals:
     // The lay-off dialog opened from a row has closed on the number. Sent before the analysis in
@@ -61,15 +63,13 @@ protected:
 private:
     void buildControls();
     void buildCoverageBars();
-    void setupGrid();
-    void fillGrid();
+    void setupList();
     void showCoverage(const Coverage& bar);
-    void placeGrid(std::optional<RiskSide> side);
+    void placeList(std::optional<RiskSide> side);
     void openNumberCheck(const RiskRow& row);
     void openLayOff(const RiskRow& row);
 
     std::optional<qint64> reviewCustomer_;
-    QList<RiskRow> rows_;
 };
 
 } // namespace tally

@@ -34,8 +34,13 @@ int cellTextRoom(const QStyleOptionViewItem& option)
 
 void fitCellText(QStyleOptionViewItem& option)
 {
+    fitCellText(option, cellTextRoom(option));
+}
+
+void fitCellText(QStyleOptionViewItem& option, int room)
+{
     option.textElideMode = Qt::ElideNone;
-    option.font = wholeTextFont(option.font, option.text, cellTextRoom(option));
+    option.font = wholeTextFont(option.font, option.text, room);
     option.fontMetrics = QFontMetrics(option.font);
 }
 

@@ -27,6 +27,8 @@ double columnUnitPixels();
 int cellTextRoom(const QStyleOptionViewItem& option);
 // A cell's text is drawn whole: never elided, and in a smaller font when the cell is too narrow.
 void fitCellText(QStyleOptionViewItem& option);
+// The same where the width the text has is known: `room` pixels.
+void fitCellText(QStyleOptionViewItem& option, int room);
 // What a data cell's width gives to other than its text: the grid line and the style's margins.
 // `view` is the view's own option for its items (initViewItemOption).
 int dataCellMargins(QStyleOptionViewItem view, int rowHeight, bool showGrid);
@@ -51,8 +53,9 @@ bool addLending(std::vector<Lending>& lendings, int lender, int figure);
 // The pixels each column of the lendings gains (above 0) or gives (below 0): a figure column whose
 // widest text needs more than its width takes what it lacks from its lender, as far as the
 // lender's own widest text leaves room. Lendings of columns from `columnCount` on are passed over.
-// `needs` holds each column's widest text with its margins; `baseWidth` gives a column's width as
-// set, 0 for a hidden column.
+// `needs` holds each column's widest text with its margins: every figure column's, and the
+// lender's of a figure column that lacks room (no other lender's is read); `baseWidth` gives a
+// column's width as set, 0 for a hidden column.
 QHash<int, int> lentWidths(const std::vector<Lending>& lendings, int columnCount,
                            const QHash<int, int>& needs, const std::function<int(int)>& baseWidth);
 

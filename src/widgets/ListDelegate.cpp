@@ -34,7 +34,13 @@ QStyleOptionViewItem ListDelegate::shownCell(const QStyleOptionViewItem& option,
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    fitCellText(cell);
+    // A text alone in its cell has the room every cell of the view gives; laying the text out
+    // to find it would shape it once more per cell drawn.
+    const auto beside = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
+    if (cell.features & beside)
+        fitCellText(cell);
+    else
+        fitCellText(cell, view_->textRoomInCell(cell.rect.width()));
     return cell;
 }
 

@@ -208,18 +208,28 @@ void ListView::refreshNeeds()
     if (lendings_.empty() || !model())
         return;
     needs_.clear();
-    const int columns = model()->columnCount();
-    for (const Lending& lending : lendings_) {
-        for (const int column : {lending.lender, lending.figure}) {
-            if (!needs_.contains(column))
-                needs_[column] = column < columns ? columnNeed(column) : 0;
-        }
-    }
     settleLending();
+}
+
+// The column's need, measured once until the rows or the look change.
+int ListView::need(int column)
+{
+    auto known = needs_.constFind(column);
+    if (known == needs_.constEnd())
+        known = needs_.insert(column, column < model()->columnCount() ? columnNeed(column) : 0);
+    return *known;
 }
 
 void ListView::settleLending()
 {
+    // A figure column that has the room its widest text needs borrows nothing: its lender's texts
+    // then need no measuring, which spares reading every row of a long list of names.
+    if (model()) {
+        for (const Lending& lending : lendings_) {
+            if (need(lending.figure) > baseWidthPixels(lending.figure))
+                need(lending.lender);
+        }
+    }
     const QHash<int, int> lent = lentWidths(lendings_, header_->count(), needs_,
                                             [this](int column) { return baseWidthPixels(column); });
     if (lent == lent_)
@@ -259,6 +269,11 @@ QStyleOptionViewItem ListView::shownCell(const QModelIndex& index) const
 int ListView::textRoom(const QModelIndex& index) const
 {
     return index.isValid() ? cellTextRoom(shownCell(index)) : 0;
+}
+
+int ListView::textRoomInCell(int width) const
+{
+    return width + (showGrid() ? 1 : 0) - dataCellMargins();
 }
 
 QFont ListView::shownFont(const QModelIndex& index) const

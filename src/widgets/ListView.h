@@ -65,6 +65,9 @@ public:
     QStyleOptionViewItem shownCell(const QModelIndex& index) const;
     int textRoom(const QModelIndex& index) const;
     QFont shownFont(const QModelIndex& index) const;
+    // The width a data cell `width` pixels wide gives a text alone, as the style lays it out: the
+    // same margins in every cell, measured once per look rather than per cell drawn.
+    int textRoomInCell(int width) const;
     // The same for a cell of a header row (0 the top one).
     int headerTextRoom(int headerRow, int column) const;
     QFont headerShownFont(int headerRow, int column) const;
@@ -100,6 +103,7 @@ private:
     int columnNeed(int column) const;
     int widestCell(int column) const;
     void refreshNeeds();
+    int need(int column);
     void settleLending();
 
     ListHeader* header_;
@@ -107,7 +111,7 @@ private:
     std::vector<double> units_; // per column
     double rowHeight_;
     std::vector<Lending> lendings_;
-    QHash<int, int> needs_; // per lending column: the pixels its widest text needs
+    QHash<int, int> needs_; // per lending column measured: the pixels its widest text needs
     QHash<int, int> lent_;  // per lending column: the pixels it gained (or gave, below 0)
     mutable int dataCellMargins_ = -1;
     QPersistentModelIndex pressed_;

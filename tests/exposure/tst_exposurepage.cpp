@@ -472,7 +472,7 @@ private slots:
                                     const QString& amount)
     {
         WhenModal<LayOffDialog> dialog([&](LayOffDialog& shown) {
-            clickRow(*shown.linesGrid, lineRow);
+            clickRow(*shown.linesView, lineRow - 1);
             QTest::keyClicks(shown.amountBox, amount);
             QTest::keyClick(shown.amountBox, Qt::Key_Return);
         });

@@ -6,6 +6,7 @@
 #include "support/ModalCloser.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
+#include "widgets/ListHeader.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -17,6 +18,7 @@
 using namespace tally;
 using namespace tally::test;
 using C = BetCategory;
+using L = LaidOffListModel;
 
 namespace {
 
@@ -55,12 +57,19 @@ public:
         QApplication::setActiveWindow(window.get());
         return *window;
     }
-    static QStringList rows(const SpreadGrid& grid)
+    static QStringList rows(const LaidOffListModel& model)
     {
         QStringList shown;
-        for (int r = 1; r <= grid.maxRows(); ++r)
-            shown << QStringList({grid.text(1, r), grid.text(2, r), grid.text(3, r)}).join(' ');
+        for (int r = 0; r < model.rowCount(); ++r)
+            shown << QStringList({shownText(model, r, L::Kind), shownText(model, r, L::Number),
+                                  shownText(model, r, L::Amount)})
+                         .join(' ');
         return shown;
+    }
+    // A cell of a header row of the view.
+    static QString headerText(const ListView& view, int headerRow, int column)
+    {
+        return view.listHeader()->cellText(headerRow, column);
     }
 
     TestBook book;
@@ -80,17 +89,17 @@ private slots:
         ScriptedMessageBoxes boxes;
         LaidOffWindow& window = t.open();
         QCOMPARE(window.windowTitle(), QStringLiteral("เลขที่ถูกคัดออก ( ตีออก )"));
-        QCOMPARE(LaidOffTest::rows(*window.topGrid),
+        QCOMPARE(LaidOffTest::rows(*window.topModel),
                  (QStringList{"ตรง 123 50", "ตรง 12 5", "โต๊ด 123 10", "วิ่ง 5 7"}));
-        QCOMPARE(LaidOffTest::rows(*window.bottomGrid), (QStringList{"ตรง 123 9", "วิ่ง 5 8"}));
-        QCOMPARE(window.topGrid->text(2, SpreadGrid::kTotalRow), QStringLiteral("72"));
-        QCOMPARE(window.bottomGrid->text(2, SpreadGrid::kTotalRow), QStringLiteral("17"));
-        QCOMPARE(window.topGrid->text(1, SpreadGrid::kTitleRow), QStringLiteral("(  บน  )"));
-        QCOMPARE(window.bottomGrid->text(1, SpreadGrid::kTitleRow), QStringLiteral("(  ล่าง  )"));
-        QCOMPARE(window.topGrid->text(1, SpreadGrid::kTotalRow), QStringLiteral("รวมเงิน"));
+        QCOMPARE(LaidOffTest::rows(*window.bottomModel), (QStringList{"ตรง 123 9", "วิ่ง 5 8"}));
+        QCOMPARE(LaidOffTest::headerText(*window.topView, L::TotalRow, L::Number), QStringLiteral("72"));
+        QCOMPARE(LaidOffTest::headerText(*window.bottomView, L::TotalRow, L::Number), QStringLiteral("17"));
+        QCOMPARE(LaidOffTest::headerText(*window.topView, L::TitleRow, L::Kind), QStringLiteral("(  บน  )"));
+        QCOMPARE(LaidOffTest::headerText(*window.bottomView, L::TitleRow, L::Kind), QStringLiteral("(  ล่าง  )"));
+        QCOMPARE(LaidOffTest::headerText(*window.topView, L::TotalRow, L::Kind), QStringLiteral("รวมเงิน"));
         QStringList headings;
-        for (int col = 1; col <= 3; ++col)
-            headings << window.bottomGrid->text(col, SpreadGrid::kHeadingRow);
+        for (int col = 0; col < L::ColumnCount; ++col)
+            headings << LaidOffTest::headerText(*window.bottomView, L::HeadingRow, col);
         QCOMPARE(headings, (QStringList{"ประเภท", "เลข", "บาท"}));
         QCOMPARE(window.progressBar->value(), window.progressBar->maximum());
         QCOMPARE(window.progressBar->maximum(), 2);
@@ -115,9 +124,9 @@ private slots:
         LaidOffTest t;
         ScriptedMessageBoxes boxes;
         LaidOffWindow& window = t.open();
-        QCOMPARE(window.topGrid->maxRows(), 0);
-        QCOMPARE(window.topGrid->text(2, SpreadGrid::kTotalRow), QStringLiteral("0"));
-        QCOMPARE(window.bottomGrid->text(2, SpreadGrid::kTotalRow), QStringLiteral("0"));
+        QCOMPARE(window.topModel->rowCount(), 0);
+        QCOMPARE(LaidOffTest::headerText(*window.topView, L::TotalRow, L::Number), QStringLiteral("0"));
+        QCOMPARE(LaidOffTest::headerText(*window.bottomView, L::TotalRow, L::Number), QStringLiteral("0"));
         window.printButton->click();
         QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
         QCOMPARE(boxes.last().title, kTitleStatus);
@@ -126,7 +135,7 @@ private slots:
     void search_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QList<int>>("top");
+        QTest::addColumn<QList<int>>("top"); // selected rows, 1 the first
         QTest::addColumn<QList<int>>("bottom");
         QTest::newRow("both sides") << "5" << QList<int>{4} << QList<int>{2};
         QTest::newRow("first match only") << "123" << QList<int>{1} << QList<int>{1};
@@ -144,8 +153,13 @@ private slots:
         LaidOffWindow& window = t.open();
         QTest::keyClicks(window.searchBox, typed);
         QTest::keyClick(window.searchBox, Qt::Key_Return);
-        QCOMPARE(selectedRows(*window.topGrid), top);
-        QCOMPARE(selectedRows(*window.bottomGrid), bottom);
+        const auto fromOne = [](QList<int> rows) {
+            for (int& row : rows)
+                ++row;
+            return rows;
+        };
+        QCOMPARE(fromOne(selectedRows(*window.topView)), top);
+        QCOMPARE(fromOne(selectedRows(*window.bottomView)), bottom);
         QCOMPARE(boxes.count(), 0);
     }
 

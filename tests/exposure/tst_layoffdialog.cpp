@@ -4,6 +4,7 @@
 #include "input/InputHelpers.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
+#include "widgets/ListHeader.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 using namespace tally;
 using namespace tally::test;
 using C = BetCategory;
+using L = NumberLinesModel;
 
 namespace {
 
@@ -44,15 +46,16 @@ public:
         return *dialog;
     }
 
-    // "number amount" per row, as the grid shows them.
+    // "name|amount" per row, as the list shows them.
     QStringList rows() const
     {
         QStringList shown;
-        for (int r = 1; r <= dialog->linesGrid->maxRows(); ++r)
-            shown << dialog->linesGrid->text(2, r) + '|' + dialog->linesGrid->text(5, r);
+        const NumberLinesModel& model = *dialog->linesModel;
+        for (int r = 0; r < model.rowCount(); ++r)
+            shown << shownText(model, r, L::Name) + '|' + shownText(model, r, L::Amount);
         return shown;
     }
-    QString total() const { return dialog->linesGrid->text(5, SpreadGrid::kTitleRow); }
+    QString total() const { return dialog->linesView->listHeader()->cellText(L::TitleRow, L::Amount); }
     // "NPK nameFK updown numType num23 numValue numBuy nuser" per row of the table, by key.
     QString lines(const QString& table) const
     {
@@ -66,10 +69,11 @@ public:
                          .join(' ');
         return texts.join(QStringLiteral(" | "));
     }
+    // Rows count from 1; 0 clicks none.
     void layOff(int row, const QString& amount)
     {
         if (row > 0)
-            clickRow(*dialog->linesGrid, row);
+            clickRow(*dialog->linesView, row - 1);
         dialog->amountBox->setText(amount);
         QTest::keyClick(dialog->amountBox, Qt::Key_Return);
     }
@@ -93,23 +97,24 @@ private slots:
         ScriptedMessageBoxes boxes;
         LayOffDialog& dialog = t.open();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("คัดหวย ( ตีออก )"));
-        const SpreadGrid& grid = *dialog.linesGrid;
-        QCOMPARE(grid.colHeaderRows(), 2);
-        QCOMPARE(grid.maxCols(), 7);
+        const NumberLinesModel& model = *dialog.linesModel;
+        const ListHeader& header = *dialog.linesView->listHeader();
+        QCOMPARE(header.headerRowCount(), 2);
+        QCOMPARE(model.columnCount(), 5);
         QStringList headings;
-        for (int col = 1; col <= 5; ++col)
-            headings << grid.text(col, SpreadGrid::kTotalRow);
+        for (int col = 0; col < L::ColumnCount; ++col)
+            headings << header.cellText(L::HeadingRow, col);
         QCOMPARE(headings, (QStringList{"ลำดับ", " ชื่อลูกค้า", "ประเภท", "เลข", "ยอดซื้อ"}));
-        QCOMPARE(grid.text(4, SpreadGrid::kTitleRow), QStringLiteral("ยอดรวม"));
+        QCOMPARE(header.cellText(L::TitleRow, L::Number), QStringLiteral("ยอดรวม"));
         QCOMPARE(t.total(), QStringLiteral("160 บาท"));
-        QVERIFY(grid.isBold(5, SpreadGrid::kTitleRow));
-        QStringList row1;
-        for (int col = 0; col <= 7; ++col)
-            row1 << grid.text(col, 1);
+        QVERIFY(header.cellFont(L::TitleRow, L::Amount).bold());
+        // The line's key, its customer's key and its tag go with the row, not in hidden columns.
+        QStringList row1{QString::number(model.index(0, L::Name).data(KeyRole).toLongLong())};
+        for (int col = 0; col < L::ColumnCount; ++col)
+            row1 << shownText(model, 0, col);
+        row1 << QString::number(model.row(0).customerKey) << model.row(0).tag;
         QCOMPARE(row1, (QStringList{"2", "1", " Bo", "ตรง-บน", "123", "80 ", "2", "s2"}));
         QCOMPARE(t.rows(), (QStringList{" Bo|80 ", " Ann|50 ", " |30 "}));
-        for (const int hidden : {0, 6, 7})
-            QCOMPARE(grid.colWidth(hidden), 0.0);
         QVERIFY(dialog.customerBox->text().isEmpty());
         QVERIFY(dialog.customerBox->isReadOnly());
         QCOMPARE(dialog.amountBox->maxLength(), 5);
@@ -182,8 +187,8 @@ private slots:
         LayOffDialog& dialog = t.open();
         const QString before = dumpBook(t.db);
         if (row > 0)
-            clickRow(*dialog.linesGrid, row);
-        dialog.linesGrid->setFocus();
+            clickRow(*dialog.linesView, row - 1);
+        dialog.linesView->setFocus();
         dialog.amountBox->setText(amount);
         dialog.confirmButton->click();
         QCOMPARE(boxes.texts(), QStringList{message});
@@ -205,7 +210,7 @@ private slots:
         QCOMPARE(dumpBook(t.db), before);
         // A number without lines: the confirmation ends silently.
         LayOffDialog& empty = t.open(ReviewedNumber::of(C::Up3, QStringLiteral("999")));
-        QCOMPARE(empty.linesGrid->maxRows(), 0);
+        QCOMPARE(empty.linesModel->rowCount(), 0);
         QCOMPARE(t.total(), QStringLiteral(" บาท"));
         empty.amountBox->setText(QStringLiteral("10"));
         empty.confirmButton->click();
@@ -218,7 +223,7 @@ private slots:
         DialogTest t;
         ScriptedMessageBoxes boxes;
         t.open();
-        clickRow(*t.dialog->linesGrid, 2);
+        clickRow(*t.dialog->linesView, 1);
         t.db.execute(QStringLiteral("UPDATE tblNumber SET numBuy = 45 WHERE NPK = 1"));
         const QString before = dumpBook(t.db);
         t.layOff(0, QStringLiteral("20"));
@@ -254,7 +259,7 @@ private slots:
         dialog.deleteButton->click();
         QCOMPARE(boxes.texts(), QStringList{kChooseLineToDelete});
         QCOMPARE(t.lines(kTable), kBookLines);
-        clickRow(*dialog.linesGrid, 1);
+        clickRow(*dialog.linesView, 0);
         QCOMPARE(dialog.customerBox->text(), QStringLiteral(" Bo"));
         boxes.clear();
         dialog.deleteButton->click();
@@ -275,7 +280,7 @@ private slots:
         DialogTest t;
         ScriptedMessageBoxes boxes;
         t.open();
-        clickRow(*t.dialog->linesGrid, 3);
+        clickRow(*t.dialog->linesView, 2);
         QCOMPARE(t.dialog->customerBox->text(), QStringLiteral(" "));
         t.layOff(0, QStringLiteral("30"));
         QCOMPARE(boxes.texts(), QStringList{confirmLayOffText(30)});
@@ -288,8 +293,8 @@ private slots:
         DialogTest t;
         ScriptedMessageBoxes boxes;
         t.open();
-        clickRow(*t.dialog->linesGrid, 1);
-        QTest::keyClick(t.dialog->linesGrid->table(), Qt::Key_Down);
+        clickRow(*t.dialog->linesView, 0);
+        QTest::keyClick(t.dialog->linesView, Qt::Key_Down);
         // The box names the line the confirmation acts on.
         QCOMPARE(t.dialog->customerBox->text(), QStringLiteral(" Ann"));
         t.layOff(0, QStringLiteral("10"));

@@ -10,6 +10,7 @@
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
+#include "widgets/ListHeader.h"
 #include "widgets/TabControl.h"
 
 #include <QComboBox>
@@ -25,11 +26,11 @@
 using namespace tally;
 using namespace tally::test;
 using C = BetCategory;
+using R = RiskListModel;
 
 namespace {
 
 const QString kTable = QStringLiteral("tblNumber");
-enum { CheckCol = 5, LayOffCol = 6 };
 
 // The risk book of the rule tests (RiskBook.h), worked by hand there, as the program's book.
 class RiskTest {
@@ -57,13 +58,15 @@ public:
     std::unique_ptr<RiskAnalysisWindow> window;
 };
 
-// "kind number stake figure" per row of the risk grid.
-QStringList gridRows(const RiskAnalysisWindow& window)
+// "kind number stake figure" per row of the risk list.
+QStringList listRows(const RiskAnalysisWindow& window)
 {
     QStringList rows;
-    const SpreadGrid& grid = *window.riskGrid;
-    for (int r = 1; r <= grid.maxRows(); ++r)
-        rows << QStringList{grid.text(1, r), grid.text(2, r), grid.text(3, r), grid.text(4, r)}.join(' ');
+    const RiskListModel& model = *window.riskModel;
+    for (int r = 0; r < model.rowCount(); ++r)
+        rows << QStringList{shownText(model, r, R::Kind), shownText(model, r, R::Number),
+                            shownText(model, r, R::Stake), shownText(model, r, R::Figure)}
+                    .join(' ');
     return rows;
 }
 
@@ -105,18 +108,18 @@ void analyse(RiskAnalysisWindow& window, RiskSide side)
                       Qt::LeftButton);
 }
 
-// Lays off the amount of the first line of the row's number through the lay-off dialog the
-// window opens for the row; gives the number the dialog was handed.
+// Lays off the amount of the first line of the row's number (1 the first) through the lay-off
+// dialog the window opens for the row; gives the number the dialog was handed.
 std::optional<ReviewedNumber> layOffFromRow(RiskAnalysisWindow& window, int row, const QString& amount)
 {
     std::optional<ReviewedNumber> handed;
     WhenModal<LayOffDialog> dialog([&](LayOffDialog& shown) {
         handed = shown.number();
-        clickRow(*shown.linesGrid, 1);
+        clickRow(*shown.linesView, 0);
         QTest::keyClicks(shown.amountBox, amount);
         QTest::keyClick(shown.amountBox, Qt::Key_Return);
     });
-    clickRow(*window.riskGrid, row, LayOffCol);
+    clickRow(*window.riskList, row - 1, R::LayOff);
     return handed;
 }
 
@@ -139,7 +142,7 @@ LayOffSeen layOffThroughTheWindows(ExposurePage& page, RiskSide side, int row, c
         analyse(window, side);
         seen.labelsBefore = labels(window, side);
         seen.handed = layOffFromRow(window, row, amount);
-        seen.rowsAfter = gridRows(window);
+        seen.rowsAfter = listRows(window);
         seen.labelsAfter = labels(window, side);
         seen.viewAfter = programState().currentView;
     });
@@ -187,20 +190,21 @@ private slots:
         QCOMPARE(labels(window, RiskSide::Bottom), kBottomBeforeAnalysis);
         QCOMPARE(bars(window, RiskSide::Top),
                  QStringList({"1000/1000", "210/210", "100/100", "45/45", "10/10"}));
-        const SpreadGrid& grid = *window.riskGrid;
-        QCOMPARE(grid.maxRows(), 0);
-        QCOMPARE(grid.maxCols(), 6);
-        QCOMPARE(grid.colHeaderRows(), 1);
+        const RiskListModel& model = *window.riskModel;
+        const ListView& list = *window.riskList;
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.columnCount(), 6);
+        QCOMPARE(list.listHeader()->headerRowCount(), 1);
         QStringList headings;
-        for (int col = 1; col <= 6; ++col)
-            headings << grid.text(col, SpreadGrid::kTitleRow);
+        for (int col = 0; col < R::ColumnCount; ++col)
+            headings << list.listHeader()->cellText(0, col);
         QCOMPARE(headings, QStringList({"ประเภท", "เลข", "ยอดเงิน", "ความเสี่ยง", " ", " "}));
-        QCOMPARE(grid.alignment(4, SpreadGrid::kTitleRow), HAlign::Right);
-        QCOMPARE(grid.colWidth(0), 0.0);
-        QCOMPARE(grid.colWidth(4), 19.1);
-        // The grid covers both bar areas until an analysis runs.
-        QCOMPARE(grid.geometry().top(), twipsToPixels(645));
-        QCOMPARE(grid.geometry().bottom() + 1, twipsToPixels(9835));
+        QCOMPARE(model.headerData(R::Figure, Qt::Horizontal, headerRole(HeaderPart::Alignment, 0)).toInt(),
+                 int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(list.columnUnits(R::Figure), 19.1);
+        // The list covers both bar areas until an analysis runs.
+        QCOMPARE(list.geometry().top(), twipsToPixels(645));
+        QCOMPARE(list.geometry().bottom() + 1, twipsToPixels(9835));
         QCOMPARE(programState().currentView, View::Exposure);
         QCOMPARE(boxes.count(), 0);
     }
@@ -213,8 +217,8 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("relatedOfFirst");
         QTest::addColumn<int>("numbers");
-        QTest::addColumn<int>("gridTop");
-        QTest::addColumn<int>("gridBottom");
+        QTest::addColumn<int>("listTop");
+        QTest::addColumn<int>("listBottom");
         QTest::newRow("top") << RiskSide::Top << kTopLabels
                              << QStringList{"4/1000", "3/210", "2/100", "1/45", "3/10"} << kTopRows
                              << "1  =  123      ยอด  75\n1  =  213      ยอด  25\n1  =  312      ยอด  500"
@@ -231,8 +235,8 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, relatedOfFirst);
         QFETCH(int, numbers);
-        QFETCH(int, gridTop);
-        QFETCH(int, gridBottom);
+        QFETCH(int, listTop);
+        QFETCH(int, listBottom);
         RiskTest t;
         ScriptedMessageBoxes boxes;
         RiskAnalysisWindow& window = t.open();
@@ -244,17 +248,20 @@ private slots:
         // The other side's bars keep what they showed.
         const RiskSide other = side == RiskSide::Top ? RiskSide::Bottom : RiskSide::Top;
         QCOMPARE(labels(window, other), other == RiskSide::Top ? kTopBeforeAnalysis : kBottomBeforeAnalysis);
-        QCOMPARE(gridRows(window), rows);
-        const SpreadGrid& grid = *window.riskGrid;
-        QCOMPARE(grid.text(0, 1), relatedOfFirst);
-        for (int r = 1; r <= grid.maxRows(); ++r) {
-            QCOMPARE(grid.buttonCaption(CheckCol, r), QStringLiteral("ตรวจสอบเลข"));
-            QCOMPARE(grid.buttonCaption(LayOffCol, r), QStringLiteral("คัดเลขออก"));
-            QCOMPARE(grid.backColor(CheckCol, r), QColor(192, 192, 192));
-            QVERIFY(grid.isLocked(4, r));
+        QCOMPARE(listRows(window), rows);
+        const RiskListModel& model = *window.riskModel;
+        const ListView& list = *window.riskList;
+        // The related lines go with the row, not in a hidden column.
+        QCOMPARE(model.row(0).relatedLines().join('\n'), relatedOfFirst);
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QCOMPARE(model.index(r, R::Check).data(ButtonCaptionRole).toString(), QStringLiteral("ตรวจสอบเลข"));
+            QCOMPARE(model.index(r, R::LayOff).data(ButtonCaptionRole).toString(), QStringLiteral("คัดเลขออก"));
+            QVERIFY(!(model.flags(model.index(r, R::Figure)) & Qt::ItemIsEditable));
         }
-        QCOMPARE(grid.geometry().top(), twipsToPixels(gridTop));
-        QCOMPARE(grid.geometry().bottom() + 1, twipsToPixels(gridBottom));
+        QCOMPARE(kButtonCellFace, QColor(192, 192, 192));
+        QCOMPARE(list.editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(list.geometry().top(), twipsToPixels(listTop));
+        QCOMPARE(list.geometry().bottom() + 1, twipsToPixels(listBottom));
         // The window's own bar went over every number of the side.
         QCOMPARE(window.progressBar->maximum(), numbers);
         QCOMPARE(window.progressBar->value(), numbers);
@@ -267,11 +274,11 @@ private slots:
         RiskAnalysisWindow& window = t.open();
         analyse(window, RiskSide::Top);
         analyse(window, RiskSide::Bottom);
-        QCOMPARE(gridRows(window), kBottomRows);
+        QCOMPARE(listRows(window), kBottomRows);
         QCOMPARE(labels(window, RiskSide::Top), kTopLabels);
         QCOMPARE(programState().currentView, View::RiskBottom);
         analyse(window, RiskSide::Top);
-        QCOMPARE(gridRows(window), kTopRows);
+        QCOMPARE(listRows(window), kTopRows);
         QCOMPARE(programState().currentView, View::RiskTop);
         QCOMPARE(boxes.count(), 0);
     }
@@ -294,7 +301,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         RiskAnalysisWindow& window = t.open();
         analyse(window, side);
-        QCOMPARE(window.riskGrid->maxRows(), 0);
+        QCOMPARE(window.riskModel->rowCount(), 0);
         QCOMPARE(boxes.texts(), QStringList{"ไม่พบ ( เลขที่มีความเสี่ยง !! ) ยินดีด้วย . . ."});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
@@ -310,7 +317,7 @@ private slots:
         RiskAnalysisWindow& window = t.open();
         analyse(window, RiskSide::Bottom);
         QCOMPARE(boxes.count(), 0);
-        QCOMPARE(window.riskGrid->maxRows(), 0);
+        QCOMPARE(window.riskModel->rowCount(), 0);
         QCOMPARE(labels(window, RiskSide::Bottom),
                  QStringList({"3 ตัวตรง : เสี่ยงถูก ( 0 / 1000 )", "2 ตัวตรง : เสี่ยงถูก ( 0 / 100 )",
                               "วิ่งล่าง : เสี่ยงถูก ( 0 / 10 )"}));
@@ -328,7 +335,7 @@ private slots:
                               "2 ตัวตรง : เสี่ยงถูก ( 2 / 100 )", "2 ตัวโต๊ด : เสี่ยงถูก ( 0 / 45 )",
                               "วิ่งบน : เสี่ยงถูก ( 1 / 10 )"}));
         // The risky numbers still cover all customers.
-        QCOMPARE(gridRows(window), kTopRows);
+        QCOMPARE(listRows(window), kTopRows);
         window.setReviewCustomer(std::nullopt);
         analyse(window, RiskSide::Top);
         QCOMPARE(labels(window, RiskSide::Top), kTopLabels);
@@ -363,7 +370,7 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ")));
-        QCOMPARE(window.riskGrid->maxRows(), 0);
+        QCOMPARE(window.riskModel->rowCount(), 0);
         QCOMPARE(labels(window, RiskSide::Top), kTopBeforeAnalysis);
         QCOMPARE(programState().currentView, View::Exposure);
         t.db.execute(QStringLiteral("ALTER TABLE tblGone RENAME TO tblNumber"));
@@ -374,13 +381,13 @@ private slots:
         analyse(window, RiskSide::Bottom);
         QCOMPARE(boxes.count(), 2);
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ")));
-        QCOMPARE(gridRows(window), kTopRows);
+        QCOMPARE(listRows(window), kTopRows);
         QCOMPARE(labels(window, RiskSide::Top), kTopLabels);
         QCOMPARE(labels(window, RiskSide::Bottom), kBottomBeforeAnalysis);
         QCOMPARE(programState().currentView, View::RiskTop);
     }
 
-    // Every risky row of both sides, through the window: the grid row after the index.
+    // Every risky row of both sides, through the window: the list row of the index.
     void numberCheckOfARow_data() { addRiskBookChecks(); }
     void numberCheckOfARow()
     {
@@ -399,14 +406,14 @@ private slots:
                                 dialog.riskLabel->text(),  dialog.relatedBox->toPlainText()};
             readOnly = dialog.relatedBox->isReadOnly();
         });
-        clickRow(*window.riskGrid, row + 1, CheckCol);
+        clickRow(*window.riskList, row, R::Check);
         QVERIFY(check.opened);
         QCOMPARE(shown, fetchCheckTexts());
         QVERIFY(readOnly);
         // Closing the check changes nothing.
         QCOMPARE(programState().currentView, riskView(side));
         QCOMPARE(dumpBook(t.db), before);
-        QCOMPARE(window.riskGrid->maxRows(), side == RiskSide::Top ? kTopRows.size() : kBottomRows.size());
+        QCOMPARE(window.riskModel->rowCount(), side == RiskSide::Top ? kTopRows.size() : kBottomRows.size());
         QCOMPARE(boxes.count(), 0);
     }
 

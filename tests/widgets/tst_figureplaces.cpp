@@ -286,23 +286,38 @@ private slots:
         const QString figure = fetchedFigure();
         std::vector<Shown> places;
 
-        LayOffDialog layOff(ReviewedNumber::of(BetCategory::Up3, QStringLiteral("123")));
-        auto* lines = child<SpreadGrid>(shown(layOff), "linesGrid");
-        places.push_back(inDataCell(QStringLiteral("lay-off line"), *lines, 5, figure + QStringLiteral(" ")));
-        places.push_back(inHeaderCell(QStringLiteral("lay-off total"), *lines, 5, SpreadGrid::kTitleRow,
-                                      figure + QStringLiteral(" บาท")));
+        const qint64 amount = parseMoney(figure);
+        // A shown cell and a header cell of the list views of the review's dialogs.
+        const auto inListCell = [&](const QString& place, const ListView& view, int row, int column) {
+            const QModelIndex cell = view.model()->index(row, column);
+            places.push_back({place, shownText(*view.model(), row, column), view.shownFont(cell),
+                              view.textRoom(cell)});
+        };
+        const auto inListHeader = [&](const QString& place, const ListView& view, int headerRow, int column) {
+            places.push_back({place, view.listHeader()->cellText(headerRow, column),
+                              view.headerShownFont(headerRow, column), view.headerTextRoom(headerRow, column)});
+        };
 
+        using Lines = NumberLinesModel;
+        LayOffDialog layOff(ReviewedNumber::of(BetCategory::Up3, QStringLiteral("123")));
+        shown(layOff).linesModel->setRows({{1, 1, QStringLiteral("Ann"), QStringLiteral("123"), amount, {}}});
+        inListCell(QStringLiteral("lay-off line"), *layOff.linesView, 0, Lines::Amount);
+        inListHeader(QStringLiteral("lay-off total"), *layOff.linesView, Lines::TitleRow, Lines::Amount);
+
+        using LaidOff = LaidOffListModel;
         LaidOffWindow laidOff;
-        for (const char* name : {"topGrid", "bottomGrid"}) {
-            auto* grid = child<SpreadGrid>(shown(laidOff), QString::fromLatin1(name));
-            places.push_back(inDataCell(QStringLiteral("laid-off amount"), *grid, 3, figure));
-            places.push_back(
-                inHeaderCell(QStringLiteral("laid-off total"), *grid, 2, SpreadGrid::kTotalRow, figure));
+        shown(laidOff);
+        for (auto [model, view] : {std::pair{laidOff.topModel, laidOff.topView},
+                                   std::pair{laidOff.bottomModel, laidOff.bottomView}}) {
+            const LaidOffRow row{1, 3, kindText(1), QStringLiteral("123"), amount};
+            model->setList({model->list().top, {row}, amount});
+            inListCell(QStringLiteral("laid-off amount"), *view, 0, LaidOff::Amount);
+            inListHeader(QStringLiteral("laid-off total"), *view, LaidOff::TotalRow, LaidOff::Number);
         }
 
         RiskAnalysisWindow risk(std::nullopt);
-        places.push_back(
-            inDataCell(QStringLiteral("risk stake"), *child<SpreadGrid>(shown(risk), "riskGrid"), 3, figure));
+        shown(risk).riskModel->setRows({{BetCategory::Tod3, QStringLiteral("123"), amount, amount, {}}});
+        inListCell(QStringLiteral("risk stake"), *risk.riskList, 0, RiskListModel::Stake);
 
         NumberCheckDialog check(NumberCheck{});
         places.push_back(inPlace(QStringLiteral("check stake"), shown(check).stakeLabel, figure));

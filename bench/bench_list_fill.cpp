@@ -1,0 +1,91 @@
+// Times filling the lists as the windows fill them, the query, the model and the view taking the
+// new rows (its columns sized to their widest texts, drawn on an offscreen display): the exposure
+// review's eight lists over all customers, and the lay-off dialog of the running digit with the
+// most lines. Each against the bare SQL of the same queries on the same book; the last ratio is
+// the larger of the two at the largest size.
+
+#include "BenchBook.h"
+#include "data/ProgramState.h"
+#include "exposure/ExposurePage.h"
+#include "exposure/LayOffDialog.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+
+using namespace tally;
+using namespace tally::bench;
+
+namespace {
+
+constexpr int kReviewRounds = 10;
+constexpr int kLayOffRounds = 100;
+
+// The running digit, top or bottom, with the most bet lines.
+ReviewedNumber busiestRunningDigit(const Database& db)
+{
+    const Row digit = *db.selectOne(QStringLiteral("SELECT updown, numValue FROM tblNumber "
+                                                   "WHERE num23 = 1 AND numType = 3 GROUP BY updown, numValue "
+                                                   "ORDER BY count(*) DESC, updown DESC, numValue LIMIT 1"));
+    return ReviewedNumber::of(digit.integer(u"updown") ? BetCategory::RunUp : BetCategory::RunDown,
+                              digit.text(u"numValue"));
+}
+
+// The dialog's query of the number's lines, bare.
+void bareLineQuery(const Database& db, const ReviewedNumber& number)
+{
+    db.select(QStringLiteral("SELECT tblNumber.NPK, tblNumber.nameFK, tblMember.Mname, tblNumber.numValue, "
+                             "tblNumber.numBuy, tblNumber.nuser "
+                             "FROM tblNumber LEFT JOIN tblMember ON tblNumber.nameFK = tblMember.MPK "
+                             "WHERE num23 = ? AND numType = ? AND updown = ? AND numValue = ? "
+                             "ORDER BY numBuy DESC, numValue, NPK"),
+              {number.num23, number.numType, number.updown ? 1 : 0, number.number});
+}
+
+// The views take their new rows, lay themselves out and draw.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QList<PartTiming> measure(const SizedBook& book)
+{
+    programState().connection = Database::open(book.path, kPassword);
+    programState().payRates = kRates;
+    QList<PartTiming> parts;
+    {
+        ExposurePage page;
+        page.resize(twipsToPixels(15360), twipsToPixels(9800));
+        page.show();
+        page.layoutPage();
+        const auto fill = [&] {
+            page.reloadAll();
+            settle();
+        };
+        parts << PartTiming{QStringLiteral("review, eight lists"),
+                            bestOfTurns(kReviewRounds, fill, [] { bareReviewQueries(conn()); })};
+    }
+    const ReviewedNumber digit = busiestRunningDigit(conn());
+    {
+        LayOffDialog dialog(digit);
+        dialog.show();
+        const auto fill = [&] {
+            dialog.reloadLines();
+            settle();
+        };
+        const Timing time = bestOfTurns(kLayOffRounds, fill, [&] { bareLineQuery(conn(), digit); });
+        parts << PartTiming{QStringLiteral("lay-off, %1 lines").arg(dialog.linesModel->rowCount()), time};
+    }
+    closeDatabase();
+    return parts;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return runPartsAtEverySize("list fill, the query, the model and the view, against the bare SQL", measure);
+}
