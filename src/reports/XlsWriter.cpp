@@ -413,7 +413,7 @@ void XlsSheet::checkColumn(int column)
 
 void XlsSheet::checkPlace(int row, int column)
 {
-    if (row < 0 || row >= maxRows)
+    if (row < 0 || row >= rowLimit)
         throw XlsError(QStringLiteral("รายงานมีเกิน 65,536 แถว ซึ่งไฟล์ Excel (.xls) เก็บไม่ได้"));
     checkColumn(column);
 }

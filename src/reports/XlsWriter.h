@@ -20,7 +20,7 @@ public:
 // The cells of one worksheet, addressed (row, column) from 0, each a number or a text.
 class XlsSheet {
 public:
-    static constexpr int maxRows = 65536;
+    static constexpr int rowLimit = 65536;
     static constexpr int maxColumns = 256;
     static constexpr int maxTextLength = 32767;
 

@@ -159,7 +159,7 @@ private slots:
     {
         const int columns = 8;
         XlsSheet sheet;
-        for (int row = 0; row < XlsSheet::maxRows; ++row)
+        for (int row = 0; row < XlsSheet::rowLimit; ++row)
             for (int column = 0; column < columns; ++column)
                 sheet.setNumber(row, column, row * columns + column);
         const QString path = write(sheet);
@@ -167,8 +167,8 @@ private slots:
 
         ReadBack book(path);
         QCOMPARE(book.error(), FREEXL_OK);
-        QCOMPARE(book.dimensions(), QSize(columns, XlsSheet::maxRows));
-        for (int row = 0; row < XlsSheet::maxRows; ++row)
+        QCOMPARE(book.dimensions(), QSize(columns, XlsSheet::rowLimit));
+        for (int row = 0; row < XlsSheet::rowLimit; ++row)
             for (int column = 0; column < columns; ++column)
                 QCOMPARE(book.cell(row, column), QVariant(double(row * columns + column)));
     }

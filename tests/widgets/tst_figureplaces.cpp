@@ -27,7 +27,6 @@
 #include "widgets/FigureLabel.h"
 #include "widgets/ListHeader.h"
 #include "widgets/ListView.h"
-#include "widgets/SpreadGrid.h"
 #include "widgets/TabControl.h"
 #include "widgets/WholeText.h"
 
@@ -51,25 +50,6 @@ struct Shown {
     QFont font;
     int room = 0;
 };
-
-Shown inCell(const QString& place, const SpreadGrid& grid, int col, int row)
-{
-    return {place, grid.text(col, row), grid.shownFont(col, row), grid.textRoom(col, row)};
-}
-
-// A data cell of row 1 holding the figure.
-Shown inDataCell(const QString& place, SpreadGrid& grid, int col, const QString& figure)
-{
-    grid.setMaxRows(std::max(grid.maxRows(), 1));
-    grid.setText(col, 1, figure);
-    return inCell(place, grid, col, 1);
-}
-
-Shown inHeaderCell(const QString& place, SpreadGrid& grid, int col, int row, const QString& text)
-{
-    grid.setText(col, row, text);
-    return inCell(place, grid, col, row);
-}
 
 template <class Place> Shown inPlace(const QString& place, Place* shown, const QString& figure)
 {
