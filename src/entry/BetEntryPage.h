@@ -76,8 +76,8 @@ public:
 
     // False while the entry box has the focus, and before it first had it.
     bool entryIdle = false;
-    // The side of the last accepted line: true for the top lists.
-    bool lastEntryTop = false;
+    // The side of the last accepted line, whose tab comes to the front.
+    Side lastEntrySide = Side::Bottom;
     QColor entryBoxColour;
 
     const BetSheet& sheet() const { return sheetModel->sheet(); }

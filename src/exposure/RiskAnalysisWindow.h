@@ -33,9 +33,9 @@ public:
 
     // Runs the analysis of the side and shows it; the side becomes the view in front. A failed
     // read is reported and leaves the window as it was.
-    void analyse(RiskSide side);
-    void onAnalyseTopClicked() { analyse(RiskSide::Top); }
-    void onAnalyseBottomClicked() { analyse(RiskSide::Bottom); }
+    void analyse(Side side);
+    void onAnalyseTopClicked() { analyse(Side::Top); }
+    void onAnalyseBottomClicked() { analyse(Side::Bottom); }
     // The button in the column of the list's row was pressed.
     void onRowButtonClicked(int row, int column);
 
@@ -65,7 +65,7 @@ private:
     void buildCoverageBars();
     void setupList();
     void showCoverage(const Coverage& bar);
-    void placeList(std::optional<RiskSide> side);
+    void placeList(std::optional<Side> side);
     void openNumberCheck(const RiskRow& row);
     void openLayOff(const RiskRow& row);
 

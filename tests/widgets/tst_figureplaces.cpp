@@ -289,8 +289,9 @@ private slots:
         shown(laidOff);
         for (auto [model, view] : {std::pair{laidOff.topModel, laidOff.topView},
                                    std::pair{laidOff.bottomModel, laidOff.bottomView}}) {
-            const LaidOffRow row{1, 3, kindText(1), QStringLiteral("123"), amount};
-            model->setList({model->list().top, {row}, amount});
+            const LaidOffRow row{BetType::Straight, 3, kindText(BetType::Straight), QStringLiteral("123"),
+                                 amount};
+            model->setList({model->list().side, {row}, amount});
             inListCell(QStringLiteral("laid-off amount"), *view, 0, LaidOff::Amount);
             inListHeader(QStringLiteral("laid-off total"), *view, LaidOff::TotalRow, LaidOff::Number);
         }
