@@ -128,8 +128,9 @@ private slots:
         QCOMPARE(LaidOffTest::headerText(*window.topView, L::TotalRow, L::Number), QStringLiteral("0"));
         QCOMPARE(LaidOffTest::headerText(*window.bottomView, L::TotalRow, L::Number), QStringLiteral("0"));
         window.printButton->click();
-        QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
-        QCOMPARE(boxes.last().title, kTitleStatus);
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("ไม่สามารถส่งออกได้ ( ไม่มีข้อมูลในตาราง ) โปรดลองใหม่อีกครั้ง . .  .")});
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
     }
 
     void search_data()

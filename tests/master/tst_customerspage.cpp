@@ -194,7 +194,7 @@ private slots:
         page.nameBox->setText(QStringLiteral("Anan"));
         page.percentBox->setText(QStringLiteral("10"));
         page.editPercentButton->click(); // nothing clicked since the load
-        QCOMPARE(boxes.texts(), QStringList{kChooseCustomerToEdit});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาเลือกรายชื่อ ( ลูกค้า ) ที่ต้องการแก้ไขก่อนดำเนินการ")});
 
         boxes.clear();
         clickCustomer(page, 2);
@@ -265,7 +265,8 @@ private slots:
 
         page.searchBox->setText(QStringLiteral("xyz"));
         page.searchButton->click();
-        QCOMPARE(boxes.texts(), QStringList{kNoCustomerFound});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
+                                    "ไม่พบ ข้อมูล ที่คุณต้องการค้นหาในระบบ โปรดลองอีกครั้ง ( กด F5 เพื่อ รีโหลดข้อมูล )..")});
         QCOMPARE(page.customerModel->rowCount(), 0);
         QCOMPARE(page.entryFrame->title(),
                  QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  3  รายการ")); // the last count stays
