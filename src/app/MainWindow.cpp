@@ -221,7 +221,7 @@ void MainWindow::refreshStatusPanels()
 
 void MainWindow::start()
 {
-    programState().userTag = QStringLiteral("sv");
+    programState().stationTag = QStringLiteral("sv");
     openDatabase();
     loadRates();
     applySkin(this, programFolder() + QStringLiteral("/data/Styles/Codejock.cjstyles"));

@@ -287,10 +287,10 @@ void BetEntryPage::applyLook()
 void BetEntryPage::connectEvents()
 {
     makeNumericBox(entryBox, NumericKeys::DigitsOrMinus, kNoRightClick);
-    onKeyPress(entryBox, [this](int& keyAscii) { onEntryKey(keyAscii); });
+    onKeyPress(entryBox, [this](TypedChar& typed) { onEntryKey(typed); });
     onGotFocus(entryBox, [this](Qt::FocusReason reason) { onEntryFocusIn(reason); });
     onLostFocus(entryBox, [this](Qt::FocusReason reason) { onEntryFocusOut(reason); });
-    onKeyPress(customerCombo, [this](int& keyAscii) { onCustomerKey(keyAscii); });
+    onKeyPress(customerCombo, [this](TypedChar& typed) { onCustomerKey(typed); });
     connect(customerCombo, &QComboBox::currentIndexChanged, this, &BetEntryPage::onCustomerChosen);
     connect(customerCombo, &QComboBox::activated, this, &BetEntryPage::onCustomerChosen);
     // A name picked from the list moves on to the entry box, as Enter does.
@@ -302,8 +302,8 @@ void BetEntryPage::connectEvents()
     connect(removeLineButton, &QPushButton::clicked, this, &BetEntryPage::onRemoveLineClicked);
     connect(removeAllButton, &QPushButton::clicked, this, &BetEntryPage::onRemoveAllClicked);
     connect(speechCheck, &QCheckBox::toggled, this, &BetEntryPage::onSpeechToggled);
-    onMouseDown(shortcutLink, [this](int button) {
-        if (button == kMouseLeft)
+    onMouseDown(shortcutLink, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
             onShortcutLinkClicked();
     });
     onKeyDown(this, [this](int& keyCode, Qt::KeyboardModifiers) { onPageKey(keyCode); });
@@ -426,17 +426,23 @@ void BetEntryPage::onKindChosen()
     if (row < 0 || row >= kKindRowCount)
         return;
     const KindRow& kind = kindRows()[static_cast<size_t>(row)];
-    kindLabel->setText(kind.label);
+    chooseKind(kind);
     if (kind.focusEntry)
         entryBox->setFocus();
 }
 
-void BetEntryPage::onEntryKey(int& keyAscii)
+void BetEntryPage::chooseKind(const KindRow& row)
 {
-    if (keyAscii != kKeyEnter)
+    chosenKind_ = row.kind;
+    kindLabel->setText(row.caption);
+}
+
+void BetEntryPage::onEntryKey(TypedChar& typed)
+{
+    if (typed != Qt::Key_Return)
         return; // the numeric box's filter has dealt with every other key
-    keyAscii = 0;
-    const EntryOutcome outcome = expandEntryLine(entryBox->text(), kindLabel->text());
+    typed.swallow();
+    const EntryOutcome outcome = expandEntryLine(entryBox->text(), chosenKind_);
     sheetModel->apply(outcome.lines);
     if (!outcome.message.isEmpty())
         reportStatus(outcome.message);
@@ -545,20 +551,20 @@ void BetEntryPage::onCustomerChosen(int index)
     }
 }
 
-void BetEntryPage::onCustomerKey(int& keyAscii)
+void BetEntryPage::onCustomerKey(TypedChar& typed)
 {
-    if (keyAscii == kKeyEnter) {
-        keyAscii = 0;
+    if (typed == Qt::Key_Return) {
+        typed.swallow();
         entryBox->setFocus();
         return;
     }
-    limitComboLength(customerCombo, kComboTextLimit, keyAscii);
-    completeCustomerName(keyAscii);
+    limitComboLength(customerCombo, kComboTextLimit, typed);
+    completeCustomerName(typed);
 }
 
-void BetEntryPage::completeCustomerName(int& keyAscii)
+void BetEntryPage::completeCustomerName(TypedChar& typed)
 {
-    completeComboText(customerCombo, keyAscii, [this](int index) {
+    completeComboText(customerCombo, typed, [this](int index) {
         if (customerCombo->currentIndex() == index)
             onCustomerChosen(index);
         else
@@ -596,7 +602,7 @@ void BetEntryPage::onSaveClicked()
     std::optional<ListProgress> progress;
     const SaveResult result =
         saveSheet(conn(), sheet(), customer->key, percentOf(sheet().grandTotal(), shownPercent()),
-                  programState().userTag, sharedBarSteps(progress));
+                  programState().stationTag, sharedBarSteps(progress));
     progress.reset();
     if (!result.saved) {
         reportStatus(result.message);
@@ -633,7 +639,7 @@ void BetEntryPage::onPageKey(int& keyCode)
         playClip(clipPath(shortcut->clip));
     entryBox->clear();
     entryBox->setFocus();
-    kindLabel->setText(shortcut->kind);
+    chooseKind(chosenRow(*shortcut));
     kindList->setCurrentIndex(shortcut->kindRow);
     keyCode = 0; // the key chose the kind; the control does not get it as well
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "entry/BetKinds.h"
 #include "entry/BetSheet.h"
 #include "entry/CustomerPicker.h"
 #include "entry/SheetModel.h"
+#include "input/TypedChar.h"
 #include "widgets/FigureBox.h"
 #include "widgets/Page.h"
 #include "widgets/TwipsPlaces.h"
@@ -101,14 +103,14 @@ private:
     void onClosing();
 
     void onKindChosen();
-    void onEntryKey(int& keyAscii);
+    void onEntryKey(TypedChar& typed);
     void refreshTotals();
     void onRemoveLineClicked();
     void onRemoveAllClicked();
 
     void onCustomerChosen(int index);
-    void onCustomerKey(int& keyAscii);
-    void completeCustomerName(int& keyAscii);
+    void onCustomerKey(TypedChar& typed);
+    void completeCustomerName(TypedChar& typed);
     void onSaveClicked();
 
     void onPageKey(int& keyCode);
@@ -124,6 +126,7 @@ private:
 
     void layoutTopStrip(double innerWidth);
 
+    void chooseKind(const KindRow& row);
     void setEntryBoxColour(const QColor& colour);
     qint64 shownPercent() const;
     void refreshDiscount();
@@ -140,6 +143,7 @@ private:
     TwipsPlaces places_;
     std::optional<Customer> shownCustomer_;
     QPointer<ListView> lastList_;
+    std::optional<BetKind> chosenKind_; // what the kind label shows; none for "ประเภท"
     bool entryFocused_ = false; // the entry box's focused state, as the page counts it
     bool unloaded_ = false;
 };

@@ -31,7 +31,7 @@ struct PictureLine {
 
 PictureLine kindLine(std::vector<int> keys)
 {
-    const QString kind = shortcutFor(keys.front())->kind;
+    const QString kind = chosenRow(*shortcutFor(keys.front())).caption;
     return {std::move(keys), kind};
 }
 

@@ -3,6 +3,7 @@
 #include "exposure/CategoryListModel.h"
 #include "exposure/ExposureLists.h"
 #include "exposure/LayOff.h"
+#include "input/TypedChar.h"
 #include "reports/ReportSources.h"
 #include "widgets/FigureBox.h"
 #include "widgets/FigureLabel.h"
@@ -85,7 +86,7 @@ private:
 
     void onTabChanged();
     void onCustomerEntered();
-    void onCustomerKey(int& keyAscii);
+    void onCustomerKey(TypedChar& typed);
     void onReloadClicked();
     void onListDoubleClicked(BetCategory category, int row);
     void onSearchClicked();

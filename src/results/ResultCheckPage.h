@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/TypedChar.h"
 #include "reports/ReportSources.h"
 #include "results/Winners.h"
 #include "widgets/FigureLabel.h"
@@ -56,7 +57,7 @@ private:
     WinnerListModel* winnersModel;
     ListView* winnersView;
 
-    void onDigitKey(int box, int& keyAscii);
+    void onDigitKey(int box, TypedChar& typed);
     void onProcessClicked();
     void onSourceChosen(bool checked);
     void onClearClicked();

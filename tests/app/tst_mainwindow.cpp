@@ -72,7 +72,7 @@ private slots:
         main.start();
         main.show();
         QCOMPARE(main.windowTitle(), QStringLiteral("Vemko Tally - 2.3"));
-        QCOMPARE(programState().userTag, QStringLiteral("sv"));
+        QCOMPARE(programState().stationTag, QStringLiteral("sv"));
         QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint64(500));
         for (QPushButton* button : controls<QPushButton>(main, "pageButton", MainWindow::kPageCount))
             QVERIFY(button->isEnabled());

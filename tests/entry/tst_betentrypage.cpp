@@ -62,7 +62,7 @@ public:
     PageTest()
         : db(book.connect())
     {
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         db.insert(QStringLiteral("tblMember"), {{"MPK", 1}, {"Mname", "Somchai"}, {"Mpercen", 10}});
         db.insert(QStringLiteral("tblMember"), {{"MPK", 2}, {"Mname", "Suda"}, {"Mpercen", 5}});
         setClipPlayer(&player);

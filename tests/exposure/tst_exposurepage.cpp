@@ -49,7 +49,7 @@ public:
     ReviewTest()
         : db(book.connect())
     {
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         loadPayRates(db, programState().payRates);
         putCustomer(db, 1, QStringLiteral("Ann"), 811111111, 10);
         putCustomer(db, 2, QStringLiteral("Bo"), 822222222, 5);

@@ -30,7 +30,7 @@ public:
     LaidOffTest()
         : db(book.connect())
     {
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         putCustomer(db, 1, QStringLiteral("Ann"));
     }
     void layOffFromBook(BetCategory category, const QString& number, qint64 amount)

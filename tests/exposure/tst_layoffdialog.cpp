@@ -30,7 +30,7 @@ public:
     DialogTest()
         : db(book.connect())
     {
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         putCustomer(db, 1, QStringLiteral("Ann"));
         putCustomer(db, 2, QStringLiteral("Bo"));
         putBet(db, kTable, 1, C::Up3, QStringLiteral("123"), 50);

@@ -39,7 +39,7 @@ public:
     explicit RiskTest(bool fill = true)
         : db(book.connect())
     {
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         programState().currentView = View::Exposure;
         loadPayRates(db, programState().payRates);
         if (fill)

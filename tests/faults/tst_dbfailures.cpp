@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, lock);
         TestBook book;
         Database& db = book.connect();
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         putCustomer(db, 1, QStringLiteral("Somchai"), 812345678, 10);
         RecordingClipPlayer player;
         setClipPlayer(&player);
