@@ -229,10 +229,22 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("boxAfter");
         QTest::addColumn<bool>("idleAfter");
-        QTest::newRow("no minus") << true << "123" << kMsgNoMinus << "123" << false;
-        QTest::newRow("minus count") << true << "123-50-20" << kMsgMinusCount << "123-50-20" << false;
-        QTest::newRow("no kind") << false << "123-50" << kMsgNoKind << kIdleText << true;
-        QTest::newRow("kind refuses") << true << "5-10" << kMsgNumberShort << "" << false;
+        QTest::newRow("no minus") << true << "123"
+                                  << QStringLiteral(
+                                         "ไม่สามารถเพิ่มเลขได้ ( รูปแบบตัวเลข - ) ไม่ถูกต้อง !! โปรดลองอีกครั้ง.. ")
+                                  << "123" << false;
+        QTest::newRow("minus count")
+            << true << "123-50-20"
+            << QStringLiteral("ไม่สามารถเพิ่มเลขได้ เลขกลับที่ถูกต้อง ( เลข-จำนวนเงินหลัก-จำนวนเงินลอง ) โปรดลองอีกครั้ง.. ")
+            << "123-50-20" << false;
+        QTest::newRow("no kind") << false << "123-50"
+                                 << QStringLiteral(
+                                        "ไม่สามารถเพิ่มเลขได้ ( โปรดเลือกประเภทของตัวเลข ) โปรดลองอีกครั้ง.. ")
+                                 << kIdleText << true;
+        QTest::newRow("kind refuses")
+            << true << "5-10"
+            << QStringLiteral("ไม่สามารถบันทึกได้ ( เลขต้องมีอย่างน้อย 2 หลัก ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก") << ""
+            << false;
     }
     void refusedLine()
     {
@@ -259,7 +271,7 @@ private slots:
         QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 0);
         // Only a line that reached its kind refreshes the figures.
         QCOMPARE(control<FigureBox>(page, "totalBox")->text(),
-                 message == kMsgNumberShort ? QString() : QStringLiteral("0"));
+                 QTest::currentDataTag() == QByteArray("kind refuses") ? QString() : QStringLiteral("0"));
     }
 
     void keyFilterAndPaste()
@@ -270,7 +282,7 @@ private slots:
         t.key(Qt::Key_F1);
         t.type(QStringLiteral("12a"));
         QCOMPARE(control<QLineEdit>(page, "entryBox")->text(), QStringLiteral("12"));
-        QCOMPARE(boxes.texts(), QStringList{kMsgKeyDigitsOrMinus});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("ช่องนี้ กรอกได้แค่ (ตัวเลข) เท่านั้น !!")});
         // Ctrl chooses "โต๊ด" and empties the box; Ctrl+V is a refused key.
         QGuiApplication::clipboard()->setText(QStringLiteral("12-5"));
         t.key(Qt::Key_V, Qt::ControlModifier);
@@ -304,7 +316,7 @@ private slots:
         QTest::mouseClick(control<QLineEdit>(page, "entryBox"), Qt::RightButton);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().text, QStringLiteral("ห้ามคลิกขวาในช่องนี้ !!"));
-        QCOMPARE(boxes.last().title, kTitleError);
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานความผิดพลาด"));
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
         QVERIFY(control<QLineEdit>(page, "entryBox")->text().isEmpty());
         QVERIFY(!page.entryIdle());
@@ -538,20 +550,25 @@ private slots:
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
         control<QPushButton>(page, "saveButton")->click();
-        QCOMPARE(boxes.texts(), QStringList{kMsgSaveNoCustomer});
-        QCOMPARE(boxes.last().title, kTitleStatus);
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral(
+                     "ไม่สามารถบันทึกได้ ( ชื่อลูกค้าไม่ถูกต้อง หรือ ไม่มีในระบบ )  โปรดลองใหม่อีกครั้ง . . .")});
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
 
         t.enterTop({"123-50"});
         control<QComboBox>(page, "customerCombo")->setCurrentIndex(1);
         control<QComboBox>(page, "customerCombo")->setEditText(QStringLiteral("Nobody"));
         control<QPushButton>(page, "saveButton")->click();
-        QCOMPARE(boxes.last().text, kMsgSaveNoCustomer);
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("ไม่สามารถบันทึกได้ ( ชื่อลูกค้าไม่ถูกต้อง หรือ ไม่มีในระบบ )  โปรดลองใหม่อีกครั้ง . . ."));
 
         control<QComboBox>(page, "customerCombo")->setCurrentIndex(2);
         control<QPushButton>(page, "removeAllButton")->click(); // clear all, OK
         boxes.clear();
         control<QPushButton>(page, "saveButton")->click();
-        QCOMPARE(boxes.texts(), QStringList{kMsgSaveEmptySheet});
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral(
+                     "ไม่สามารถบันทึกได้ ( โปรดเพิ่มข้อมูล เลข ก่อนการบันทึก ) โปรดทำการแก้ไข และ ลองใหม่อีกครั้ง . . .")});
         QCOMPARE(t.count(QStringLiteral("tblNumber")), 0);
         QCOMPARE(t.count(QStringLiteral("tblMember")), 3);
     }
@@ -569,8 +586,8 @@ private slots:
 
         boxes.answerCancel();
         control<QPushButton>(page, "saveButton")->click();
-        QCOMPARE(boxes.last().text, kMsgSaveConfirm);
-        QCOMPARE(boxes.last().title, kTitleConfirmDelete);
+        QCOMPARE(boxes.last().text, QStringLiteral("คุณแน่ใจว่าต้องการเพิ่มข้อมูล ตัวเลข เหล่านี้ ลงฐานข้อมูล ? . . ."));
+        QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการลบข้อมูล"));
         QCOMPARE(boxes.last().buttons, MsgButtons::OkCancel);
         QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Ok);
         QCOMPARE(t.count(QStringLiteral("tblNumber")), 0);
@@ -596,8 +613,8 @@ private slots:
         QCOMPARE(control<FigureBox>(page, "totalBox")->text(), QStringLiteral("0"));
         QVERIFY(control<QLineEdit>(page, "percentBox")->text().isEmpty() &&
                 control<FigureBox>(page, "discountBox")->text().isEmpty());
-        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(0), kCaptionBottomZero);
-        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(1), kCaptionTopZero);
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม 0 )"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 0 )"));
         QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 1);
         QCOMPARE(control<QLabel>(page, "kindLabel")->text(), QStringLiteral("ล่าง"));
     }
@@ -781,8 +798,8 @@ private slots:
         control<QComboBox>(page, "customerCombo")->setCurrentIndex(1);
         boxes.answerCancel();
         control<QPushButton>(page, "removeAllButton")->click();
-        QCOMPARE(boxes.last().text, kMsgClearAllConfirm);
-        QCOMPARE(boxes.last().title, kTitleConfirmDelete);
+        QCOMPARE(boxes.last().text, QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล ( เลขทั้งหมด ) ในหน้านี้ ?"));
+        QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการลบข้อมูล"));
         QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);
         QCOMPARE(t.rows(BetCategory::Down2), QStringList{"45 80"});
 
@@ -859,8 +876,9 @@ private slots:
 
         QCOMPARE(boxes.count(), asked ? 1 : 0);
         if (asked) {
-            QCOMPARE(boxes.last().text, kMsgLeaveWithLines);
-            QCOMPARE(boxes.last().title, kTitleConfirmDelete);
+            QCOMPARE(boxes.last().text,
+                     QStringLiteral("คุณแน่ใจว่าต้องการออกจากหน้านี้ ? ( รายการเลขที่ยังไม่ได้บันทึกจะถูกลบทิ้ง )"));
+            QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการลบข้อมูล"));
             QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
             QCOMPARE(boxes.last().buttons, MsgButtons::OkCancel);
             QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);

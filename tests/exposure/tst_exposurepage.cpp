@@ -251,7 +251,8 @@ private slots:
                                     << "";
         QTest::newRow("found without lines")
             << "Dee"
-            << "Dee|0|" << QStringList() << "   บน ( ยอดรวม  )|   ล่าง ( ยอดรวม  )" << kCustomerWithoutBets;
+            << "Dee|0|" << QStringList() << "   บน ( ยอดรวม  )|   ล่าง ( ยอดรวม  )"
+            << QStringLiteral("ไม่พบข้อมูล ลูกค้ารายนี้ ( ไม่ได้ซื้อเลขใด ๆ ใน งวดนี้  ) . . .");
     }
     void customerView()
     {
@@ -266,7 +267,7 @@ private slots:
         t.enterCustomer(typed);
         QCOMPARE(boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty())
-            QCOMPARE(boxes.last().title, kTitleStatus);
+            QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(page.inCustomerView());
         QVERIFY(t.host.stripShown);
         QCOMPARE(QStringList({t.host.strip.name, t.host.strip.percent, t.host.strip.discount}).join('|'),
@@ -305,8 +306,9 @@ private slots:
         ScriptedMessageBoxes boxes;
         ExposurePage& page = t.open();
         t.enterCustomer(typed);
-        QCOMPARE(boxes.texts(), QStringList{kCustomerNotFound});
-        QCOMPARE(boxes.last().title, kTitleStatus);
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("ไม่พบชื่อลูกค้ารายนี้ อยู่ใน ฐานข้อมูล โปรดลองใหม่อีกครั้ง ...")});
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(!page.inCustomerView());
         QVERIFY(!t.host.stripShown);
         QVERIFY(t.allCustomerControls());
@@ -427,7 +429,7 @@ private slots:
         control<QPushButton>(page, "searchButton")->click();
         QVERIFY(control<QLineEdit>(page, "searchBox")->hasFocus());
         QTest::keyClicks(control<QLineEdit>(page, "searchBox"), QStringLiteral("a"));
-        QCOMPARE(boxes.texts(), QStringList{kMsgKeyDigitsOnly});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("ช่องนี้ กรอกได้แค่ ( ตัวเลข ) เท่านั้น !!")});
     }
 
     void doubleClickHandsTheNumberOver_data()
@@ -497,7 +499,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         ExposurePage& page = t.open();
         layOffThroughDialog(page, C::RunUp, 1, 1, QStringLiteral("10"));
-        QCOMPARE(boxes.texts(), QStringList{confirmLayOffText(10)});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("คัดออกเป็นเงิน = 10 บาท")});
         QCOMPARE(t.rows(C::RunUp), QStringList());
         QCOMPARE(t.total(C::RunUp), QStringLiteral("0"));
         QCOMPARE(t.maxLoss(C::RunUp), QStringLiteral("0"));
@@ -535,8 +537,9 @@ private slots:
         ScriptedMessageBoxes boxes;
         ExposurePage page;
         control<QPushButton>(page, "printButton")->click();
-        QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
-        QCOMPARE(boxes.last().title, kTitleStatus);
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("ไม่สามารถส่งออกได้ ( ไม่มีข้อมูลในตาราง ) โปรดลองใหม่อีกครั้ง . .  .")});
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
     }
 
     void reportSourceIsWhatThePageShows()
@@ -573,7 +576,7 @@ private slots:
         t.db.execute(QStringLiteral("ALTER TABLE tblNumberFix RENAME TO tblGone"));
         page.reloadAll();
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().title, kTitleStatus);
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ")));
         QCOMPARE(t.rows(C::Up3), kAllUp3);
         QVERIFY(t.host.progressBar.isHidden());

@@ -138,8 +138,9 @@ private slots:
         QCOMPARE(LaidOffTest::headerText(*control<ListView>(window, "bottomView"), L::TotalRow, L::Number),
                  QStringLiteral("0"));
         control<QPushButton>(window, "printButton")->click();
-        QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
-        QCOMPARE(boxes.last().title, kTitleStatus);
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("ไม่สามารถส่งออกได้ ( ไม่มีข้อมูลในตาราง ) โปรดลองใหม่อีกครั้ง . .  .")});
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
     }
 
     void search_data()

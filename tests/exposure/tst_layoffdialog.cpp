@@ -1,3 +1,4 @@
+#include "LayOffTexts.h"
 #include "WindowDriving.h"
 #include "data/ProgramState.h"
 #include "exposure/LayOffDialog.h"
@@ -173,11 +174,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("amountFocused");
         QTest::addColumn<QString>("amountAfter");
-        QTest::newRow("no row chosen") << 0 << "20" << kChooseLineToLayOff << false << "20";
-        QTest::newRow("no amount") << 2 << "" << kLayOffAmountEmpty << true << "";
-        QTest::newRow("zero") << 2 << "0" << kLayOffAmountZero << true << "0";
-        QTest::newRow("zeros") << 2 << "000" << kLayOffAmountZero << true << "000";
-        QTest::newRow("more than the line") << 2 << "60" << kLayOffTooMuch << false << "50";
+        QTest::newRow("no row chosen") << 0 << "20" << layOffSays::chooseLine << false << "20";
+        QTest::newRow("no amount") << 2 << "" << layOffSays::amountEmpty << true << "";
+        QTest::newRow("zero") << 2 << "0" << layOffSays::amountZero << true << "0";
+        QTest::newRow("zeros") << 2 << "000" << layOffSays::amountZero << true << "000";
+        QTest::newRow("more than the line") << 2 << "60" << layOffSays::tooMuch << false << "50";
     }
     void refusalsChangeNothing()
     {
@@ -196,7 +197,7 @@ private slots:
         control<QLineEdit>(dialog, "amountBox")->setText(amount);
         control<QPushButton>(dialog, "confirmButton")->click();
         QCOMPARE(boxes.texts(), QStringList{message});
-        QCOMPARE(boxes.last().title, kTitleStatus);
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(dumpBook(t.db), before);
         QCOMPARE(control<QLineEdit>(dialog, "amountBox")->hasFocus(), amountFocused);
         QCOMPARE(control<QLineEdit>(dialog, "amountBox")->text(), amountAfter);
@@ -231,8 +232,9 @@ private slots:
         t.db.execute(QStringLiteral("UPDATE tblNumber SET numBuy = 45 WHERE NPK = 1"));
         const QString before = dumpBook(t.db);
         t.layOff(0, QStringLiteral("20"));
-        QCOMPARE(boxes.texts(), (QStringList{confirmLayOffText(20), kLayOffLineChanged}));
-        QCOMPARE(boxes.last().title, kTitleStatus);
+        QCOMPARE(boxes.texts(),
+                 (QStringList{QStringLiteral("คัดออกเป็นเงิน = 20 บาท"), layOffSays::lineChanged}));
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(dumpBook(t.db), before);
         QCOMPARE(t.rows(), (QStringList{" Bo|80 ", " Ann|45 ", " |30 "}));
         QCOMPARE(t.total(), QStringLiteral("155 บาท"));
@@ -248,7 +250,7 @@ private slots:
         const QString before = dumpBook(t.db);
         t.layOff(2, QStringLiteral("20"));
         QCOMPARE(boxes.count(), 2);
-        QCOMPARE(boxes.last().title, kTitleStatus);
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("บันทึกข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ")));
         QCOMPARE(dumpBook(t.db), before);
         QCOMPARE(t.lines(kTable), kBookLines);
@@ -261,16 +263,16 @@ private slots:
         ScriptedMessageBoxes boxes;
         LayOffDialog& dialog = t.open();
         control<QPushButton>(dialog, "deleteButton")->click();
-        QCOMPARE(boxes.texts(), QStringList{kChooseLineToDelete});
+        QCOMPARE(boxes.texts(), QStringList{layOffSays::chooseLineToDelete});
         QCOMPARE(t.lines(kTable), kBookLines);
         clickRow(*control<ListView>(dialog, "linesView"), 0);
         QCOMPARE(control<QLineEdit>(dialog, "customerBox")->text(), QStringLiteral(" Bo"));
         boxes.clear();
         control<QPushButton>(dialog, "deleteButton")->click();
-        const NumberLine bo{2, 2, QStringLiteral("Bo"), QStringLiteral("123"), 80, QStringLiteral("s2")};
-        QCOMPARE(boxes.texts(), QStringList{confirmDeleteLineText(k3up123, bo)});
-        QVERIFY(boxes.last().text.contains(QStringLiteral("Bo")));
-        QCOMPARE(boxes.last().title, kConfirmDeleteLineTitle);
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("คุณแน่ใจว่าต้องการลบรายการนี้ ออกจากฐานข้อมูล แน่ใจ?\r\n\r\n"
+                                            "[  เลข 123  ตรง-บน ][  ลูกค้า Bo ][  80 บาท ]")});
+        QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการลบข้อมูล"));
         QCOMPARE(t.lines(kTable),
                  QStringLiteral("1 1 1 1 3 123 50 sv | 3 9 1 1 3 123 30 sv | 4 1 1 1 3 456 70 sv"));
         QCOMPARE(rowCount(t.db, QStringLiteral("tblNumberCut")), 0);
@@ -287,7 +289,8 @@ private slots:
         clickRow(*control<ListView>(*t.dialog, "linesView"), 2);
         QCOMPARE(control<QLineEdit>(*t.dialog, "customerBox")->text(), QStringLiteral(" "));
         t.layOff(0, QStringLiteral("30"));
-        QCOMPARE(boxes.texts(), QStringList{confirmLayOffText(30)});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("คัดออกเป็นเงิน = 30 บาท")});
+        QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการ คัด เลข ออก"));
         QCOMPARE(t.lines(QStringLiteral("tblNumberCut")), QStringLiteral("1 9 1 1 3 123 30 sv"));
         QCOMPARE(t.rows(), (QStringList{" Bo|80 ", " Ann|50 "}));
     }
@@ -313,10 +316,10 @@ private slots:
         control<QLineEdit>(dialog, "amountBox")->setFocus();
         QTest::keyClicks(control<QLineEdit>(dialog, "amountBox"), QStringLiteral("1a234567"));
         QCOMPARE(control<QLineEdit>(dialog, "amountBox")->text(), QStringLiteral("12345"));
-        QCOMPARE(boxes.texts(), QStringList{kMsgKeyDigitsOnly});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("ช่องนี้ กรอกได้แค่ ( ตัวเลข ) เท่านั้น !!")});
         QTest::mouseClick(control<QLineEdit>(dialog, "amountBox"), Qt::RightButton);
-        QCOMPARE(boxes.last().text, kMsgNumericRightButton);
-        QCOMPARE(boxes.last().title, kTitleError);
+        QCOMPARE(boxes.last().text, QStringLiteral("ช่องนี้ กรอกได้แค่ (ตัวเลข) เท่านั้น !!"));
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานความผิดพลาด"));
     }
 };
 

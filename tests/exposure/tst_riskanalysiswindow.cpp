@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(seen.labelsAfter, kTopLabels);
         QCOMPARE(seen.viewAfter, View::RiskTop);
         QCOMPARE(programState().currentView, View::Exposure);
-        QCOMPARE(boxes.texts(), QStringList{confirmLayOffText(1000)});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("คัดออกเป็นเงิน = 1,000 บาท")});
         QCOMPARE(rowCount(t.db, QStringLiteral("tblNumberCut")), 1);
         // The review behind: all customers again, 3,515 - 1,000 on top, 200 below.
         QVERIFY(!page->inCustomerView());
@@ -502,7 +502,7 @@ private slots:
                               "วิ่งล่าง : เสี่ยงถูก ( 1 / 10 )"}));
         QCOMPARE(seen.viewAfter, View::RiskBottom);
         QCOMPARE(programState().currentView, View::Exposure);
-        QCOMPARE(boxes.texts(), QStringList{confirmLayOffText(15)});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("คัดออกเป็นเงิน = 15 บาท")});
         QCOMPARE(reviewRows(*page, C::RunDown), QStringList{"0 5"});
         QCOMPARE(control<TabControl>(*page, "sideTabs")->tabCaption(0),
                  QStringLiteral("   ล่าง ( ยอดรวม 185 )"));

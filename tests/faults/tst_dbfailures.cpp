@@ -210,7 +210,8 @@ private slots:
         holder.release();
         setClipPlayer(nullptr);
 
-        QVERIFY(!boxes.texts().contains(kMsgSaveNoCustomer));
+        QVERIFY(!boxes.texts().contains(
+            QStringLiteral("ไม่สามารถบันทึกได้ ( ชื่อลูกค้าไม่ถูกต้อง หรือ ไม่มีในระบบ )  โปรดลองใหม่อีกครั้ง . . .")));
         QCOMPARE(boxes.last().text, kSaveBusy);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblNumber")).toInt(), 0);

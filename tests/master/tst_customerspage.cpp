@@ -200,7 +200,7 @@ private slots:
         control<QLineEdit>(page, "nameBox")->setText(QStringLiteral("Anan"));
         control<QLineEdit>(page, "percentBox")->setText(QStringLiteral("10"));
         control<QPushButton>(page, "editPercentButton")->click(); // nothing clicked since the load
-        QCOMPARE(boxes.texts(), QStringList{kChooseCustomerToEdit});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาเลือกรายชื่อ ( ลูกค้า ) ที่ต้องการแก้ไขก่อนดำเนินการ")});
 
         boxes.clear();
         clickCustomer(page, 2);
@@ -275,7 +275,8 @@ private slots:
 
         control<QLineEdit>(page, "searchBox")->setText(QStringLiteral("xyz"));
         control<QPushButton>(page, "searchButton")->click();
-        QCOMPARE(boxes.texts(), QStringList{kNoCustomerFound});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
+                                    "ไม่พบ ข้อมูล ที่คุณต้องการค้นหาในระบบ โปรดลองอีกครั้ง ( กด F5 เพื่อ รีโหลดข้อมูล )..")});
         QCOMPARE(modelOf<CustomerListModel>(page, "customerView").rowCount(), 0);
         QCOMPARE(control<QGroupBox>(page, "entryFrame")->title(),
                  QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  3  รายการ")); // the last count stays

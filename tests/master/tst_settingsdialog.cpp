@@ -31,6 +31,21 @@ void showActive(QWidget& window)
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+// The two questions before all data is cleared.
+const QStringList clearAllQuestions{QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล ( ทั้งหมด ) ออกจาก ฐานข้อมูล แน่ใจ?"),
+                                    QStringLiteral("โปรดยืนยันการ ( ลบข้อมูลออกทั้งหมด ) อีกครั้ง !!!!!!!! ")};
+
+// True when the work ended the program with exit code 0.
+template <class Work> bool endsCleanly(Work&& work)
+{
+    try {
+        work();
+    } catch (const ProgramEnded& end) {
+        return end.exitCode == 0;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestSettingsDialog : public QObject {
@@ -110,8 +125,9 @@ private slots:
         SettingsDialog setting;
         rateBox(setting, BetCategory::Tod3)->setText(QStringLiteral("150"));
         control<QPushButton>(setting, "saveRatesButton")->click();
-        QCOMPARE(boxes.texts(),
-                 (QStringList{kConfirmSaveRates, QStringLiteral("บันทึก รายการ เข้าสู่ระบบงานฐานข้อมูลเรียบร้อย.")}));
+        QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("คุณแน่ใจว่าต้องการบันทึก ( อัตราจ่าย ) ใหม่ แน่ใจ?"),
+                                             QStringLiteral("บันทึก รายการ เข้าสู่ระบบงานฐานข้อมูลเรียบร้อย.")}));
+        QCOMPARE(boxes.shown().first().title, QStringLiteral("ยืนยันการบันทึกข้อมูล"));
         QCOMPARE(rateOf(programState().payRates, BetCategory::Tod3), qint64(150));
         QCOMPARE(loadRateTexts(conn())->at(1), QStringLiteral("150"));
     }
@@ -166,7 +182,9 @@ private slots:
 
         boxes.clear();
         control<QPushButton>(setting, "deleteAllPopularButton")->click();
-        QCOMPARE(boxes.texts(), (QStringList{kConfirmDeleteAllPopular, kAllPopularDeleted}));
+        QCOMPARE(boxes.texts(),
+                 (QStringList{QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล (  เลขดัง !! ) ออกทั้งหมด แน่ใจ?"),
+                              QStringLiteral("ลบข้อมูลทั้งหมดเสร็จสิ้นแล้ว . . . . .")}));
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
         QCOMPARE(rowCount(db, QStringLiteral("tblNumberFix")), 0);
         boxes.clear();
@@ -206,7 +224,8 @@ private slots:
         ScriptedMessageBoxes boxes;
         SettingsDialog setting;
         control<QPushButton>(setting, "closeDrawButton")->click();
-        QCOMPARE(boxes.texts(), QStringList{kNothingToClose});
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("ไม่สามารถลบข้อมูลได้ ( ไม่มีข้อมูลเลข ) อยู่ในฐานข้อมูล . . . . .")});
         QCOMPARE(rowCount(db, QStringLiteral("tblNumLog")), 0);
     }
 
@@ -217,14 +236,10 @@ private slots:
         putLine(db, QStringLiteral("tblNumber"), 0);
         ScriptedMessageBoxes boxes;
         SettingsDialog setting;
-        bool ended = false;
-        try {
-            control<QPushButton>(setting, "closeDrawButton")->click();
-        } catch (const ProgramEnded& end) {
-            ended = end.exitCode == 0;
-        }
-        QVERIFY(ended);
-        QCOMPARE(boxes.texts(), (QStringList{kConfirmCloseDraw, kDrawClosed}));
+        QVERIFY(endsCleanly([&] { control<QPushButton>(setting, "closeDrawButton")->click(); }));
+        QCOMPARE(boxes.texts(),
+                 (QStringList{QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล ( เลขทั้งหมดของงวดนี้ !! ) ออกทั้งหมด แน่ใจ?"),
+                              QStringLiteral("ลบข้อมูล เลขงวดนี้ ทั้งหมดเสร็จสิ้น ( โปรดเปิดโปรแกรมใหม่อีกครั้ง .. )")}));
         QCOMPARE(boxes.shown().first().title, QStringLiteral("ยืนยันการลบข้อมูล"));
         QCOMPARE(rowCount(db, QStringLiteral("tblNumber")), 0);
         QCOMPARE(rowCount(db, QStringLiteral("tblNumLog")), 1);
@@ -242,8 +257,26 @@ private slots:
         boxes.answerCancel();
         SettingsDialog setting;
         control<QPushButton>(setting, "clearAllButton")->click();
-        QCOMPARE(boxes.texts(), (QStringList{kConfirmClearAll, kConfirmClearAllAgain}));
+        QCOMPARE(boxes.texts(), clearAllQuestions);
         QCOMPARE(dumpBook(db), before);
+    }
+
+    void clearAllConfirmedEndsTheProgram()
+    {
+        TestBook book;
+        Database& db = book.connect();
+        putCustomer(db, 1, QStringLiteral("Anan"));
+        putLine(db, QStringLiteral("tblNumber"), 1);
+        ScriptedMessageBoxes boxes;
+        SettingsDialog setting;
+        QVERIFY(endsCleanly([&] { control<QPushButton>(setting, "clearAllButton")->click(); }));
+        QCOMPARE(boxes.texts(),
+                 clearAllQuestions +
+                     QStringList{QStringLiteral("ลบข้อมูลทั้งหมดเสร็จสิ้นแล้ว ( โปรดเปิดโปรแกรมใหม่อีกครั้ง .. )")});
+        QCOMPARE(boxes.shown().first().title, QStringLiteral("ยืนยันการลบข้อมูล"));
+        QCOMPARE(boxes.shown().at(1).title, QStringLiteral("ยืนยันการลบข้อมูล"));
+        QCOMPARE(rowCount(db, QStringLiteral("tblNumber")), 0);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblMember WHERE MPK > 0")).toInt(), 0);
     }
 };
 

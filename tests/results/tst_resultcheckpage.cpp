@@ -33,7 +33,7 @@ using W = WinnerListModel;
 namespace {
 
 const QString kEmptyBox = QStringLiteral("กรุณาระบุ ( เลข ) ที่ต้องการ  ก่อนประมวลผล");
-const QString kNothingToPrint = QStringLiteral("ไม่สามารถส่งออกได้ ( ไม่มีข้อมูลในตาราง ) โปรดลองใหม่อีกครั้ง . .  .");
+const QString nothingToExport = QStringLiteral("ไม่สามารถส่งออกได้ ( ไม่มีข้อมูลในตาราง ) โปรดลองใหม่อีกครั้ง . .  .");
 const QColor kHalvedTint(215, 159, 158);
 
 // The draw of the tests: top 123, bottom 456, 901, 789, 012, two-digit bottom 58.
@@ -235,11 +235,12 @@ private slots:
         QTest::addColumn<QString>("message");
         const int enter = Qt::Key_Return;
         const QString none;
+        const QString digitsOnly = QStringLiteral("ช่องนี้ กรอกได้แค่ ( ตัวเลข ) เท่านั้น !!");
         QTest::newRow("a digit in text10 goes on to text11") << 5 << "" << int(Qt::Key_5) << "5" << 6 << none;
         QTest::newRow("Enter in text10 stays") << 5 << "" << enter << "" << 5 << none;
         QTest::newRow("Enter in text4 moves on, typing nothing") << 0 << "" << enter << "" << 1 << none;
         QTest::newRow("a letter is refused and the focus moves on")
-            << 0 << "" << int(Qt::Key_A) << "" << 1 << kMsgKeyDigitsOnly;
+            << 0 << "" << int(Qt::Key_A) << "" << 1 << digitsOnly;
         QTest::newRow("Backspace erases and moves on")
             << 3 << "7" << int(Qt::Key_Backspace) << "" << 4 << none;
         QTest::newRow("a full box takes no second digit") << 1 << "4" << int(Qt::Key_9) << "4" << 2 << none;
@@ -249,7 +250,7 @@ private slots:
         QTest::newRow("Text21 keeps the focus on a digit") << 16 << "" << int(Qt::Key_8) << "8" << 16 << none;
         QTest::newRow("Text21 keeps the focus on Enter") << 16 << "" << enter << "" << 16 << none;
         QTest::newRow("Text21 keeps the focus on a refused key")
-            << 16 << "" << int(Qt::Key_Minus) << "" << 16 << kMsgKeyDigitsOnly;
+            << 16 << "" << int(Qt::Key_Minus) << "" << 16 << digitsOnly;
     }
     void keyRules()
     {
@@ -409,7 +410,7 @@ private slots:
         QCOMPARE(control<FigureLabel>(page, "profitLabel")->text(), QStringLiteral("0"));
         QCOMPARE(t.boxTexts(), QStringLiteral("1|2|3|4|5|6|9|0|1|7|8|9|0|1|2|5|8"));
         control<QPushButton>(page, "printButton")->click();
-        QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
+        QCOMPARE(boxes.texts(), QStringList{nothingToExport});
     }
 
     void theClearButtonEmptiesTheBoxesOnly()
@@ -433,7 +434,7 @@ private slots:
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
         control<QPushButton>(page, "printButton")->click();
-        QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
+        QCOMPARE(boxes.texts(), QStringList{nothingToExport});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
     }
