@@ -188,6 +188,7 @@ void BetEntryPage::buildTopStrip()
 void BetEntryPage::buildLists()
 {
     sheetModel = new SheetModel(this);
+    sheetModel->setObjectName(QStringLiteral("sheetModel"));
     sideTabs = new TabControl(2, twipsToPixels(kTabStripHeight), this);
     sideTabs->setObjectName(QStringLiteral("sideTabs"));
     places_.place(sideTabs, 0, kTabTop, 15310, 7800);
@@ -373,7 +374,7 @@ void BetEntryPage::layoutTopStrip(double S)
 
 void BetEntryPage::setEntryBoxColour(const QColor& colour)
 {
-    entryBoxColour = colour;
+    entryBoxColour_ = colour;
     entryBox->setStyleSheet(QStringLiteral("background: %1;").arg(colour.name()));
 }
 
@@ -384,7 +385,7 @@ void BetEntryPage::onEntryFocusIn(Qt::FocusReason)
     if (entryFocused_)
         return;
     entryFocused_ = true;
-    entryIdle = false;
+    entryIdle_ = false;
     setEntryBoxColour(kEntryFocused);
     entryBox->clear();
 }
@@ -394,7 +395,7 @@ void BetEntryPage::onEntryFocusOut(Qt::FocusReason reason)
     if (!entryFocused_ || !focusMovedWithinWindow(reason))
         return;
     entryFocused_ = false;
-    entryIdle = true;
+    entryIdle_ = true;
     setEntryBoxColour(kEntryIdle);
     entryBox->setText(kEntryIdleText);
 }
@@ -455,14 +456,14 @@ void BetEntryPage::onEntryKey(TypedChar& typed)
     if (!outcome.dispatched)
         return;
     if (outcome.side)
-        lastEntrySide = *outcome.side;
+        lastEntrySide_ = *outcome.side;
     refreshTotals();
     entryBox->clear();
     if (customerNameBox->text() == kNoCustomerShown)
         customerCombo->setCurrentIndex(-1);
     else
         refreshDiscount();
-    sideTabs->setCurrentTab(lastEntrySide == Side::Top ? 1 : 0);
+    sideTabs->setCurrentTab(lastEntrySide_ == Side::Top ? 1 : 0);
 }
 
 void BetEntryPage::refreshTotals()
@@ -624,7 +625,7 @@ void BetEntryPage::resetPage()
 
 void BetEntryPage::onPageKey(int& keyCode)
 {
-    if (entryIdle)
+    if (entryIdle_)
         return;
     if (speechCheck->isChecked()) {
         const QString digit = spokenClip(keyCode);

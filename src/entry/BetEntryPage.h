@@ -39,6 +39,21 @@ class BetEntryPage : public Page {
 public:
     explicit BetEntryPage(QWidget* parent = nullptr);
 
+    const BetSheet& sheet() const { return sheetModel->sheet(); }
+    const SheetListModel& listModel(BetCategory category) const;
+    const TwipsPlaces& places() const { return places_; }
+    // False while the entry box has the focus, and before it first had it.
+    bool entryIdle() const { return entryIdle_; }
+    QColor entryBoxColour() const { return entryBoxColour_; }
+
+    void layoutPage() override;
+    bool confirmLeave() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     // Top strip: totals, customer and discount.
     QLabel* totalPanel;
     QLabel* totalCaption;
@@ -74,20 +89,14 @@ public:
     QPushButton* removeLineButton;
     QPushButton* removeAllButton;
 
-    // False while the entry box has the focus, and before it first had it.
-    bool entryIdle = false;
+    bool entryIdle_ = false;
     // The side of the last accepted line, whose tab comes to the front.
-    Side lastEntrySide = Side::Bottom;
-    QColor entryBoxColour;
+    Side lastEntrySide_ = Side::Bottom;
+    QColor entryBoxColour_;
 
-    const BetSheet& sheet() const { return sheetModel->sheet(); }
     ListView* listView(BetCategory category) const;
-    const SheetListModel& listModel(BetCategory category) const;
-    const TwipsPlaces& places() const { return places_; }
 
     void loadPage();
-    void layoutPage() override;
-    bool confirmLeave() override;
     void onTabChanged(int previousTab);
     void onEntryFocusIn(Qt::FocusReason reason);
     void onEntryFocusOut(Qt::FocusReason reason);
@@ -108,11 +117,6 @@ public:
     void onSpeechToggled();
     void onShortcutLinkClicked();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void buildTopStrip();
     void buildLists();
     void buildEntryBar();

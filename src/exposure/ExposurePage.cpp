@@ -227,6 +227,7 @@ void ExposurePage::buildMaxLossBar()
         };
         maxLossCaptions[i] = label(new QLabel(QString::fromUtf8(place.caption), maxLossBar), left, 1100);
         maxLossLabels[i] = label(new FigureLabel(QStringLiteral("0"), maxLossBar), left + 1130, 2050);
+        maxLossCaptions[i]->setObjectName(QStringLiteral("maxLossCaption%1").arg(i + 1));
         maxLossLabels[i]->setObjectName(QStringLiteral("maxLossLabel%1").arg(i + 1));
         maxLossLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }

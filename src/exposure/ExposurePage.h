@@ -43,13 +43,19 @@ public:
 
     // The lists as the page shows them, for the windows that read the review.
     const CategoryListModel& listModel(BetCategory category) const;
-    ListView* listView(BetCategory category) const;
     int listRowCount(BetCategory category) const;
     // True while the lists hold one customer's lines.
     bool inCustomerView() const { return viewedCustomer_.has_value(); }
     // What the exposure report prints of the review as it stands.
     ExposureReportSource reportSource() const;
 
+    void layoutPage() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     // Tab 0 holds the bottom lists, tab 1 the top lists.
     TabControl* sideTabs;
     std::array<CategoryListModel*, 8> listModels{};
@@ -78,7 +84,6 @@ public:
     QGroupBox* hideBarFrame;
     QPushButton* hideBarButton;
 
-    void layoutPage() override;
     void onTabChanged();
     void onCustomerEntered();
     void onCustomerKey(TypedChar& typed);
@@ -91,12 +96,7 @@ public:
     void onShowBarClicked();
     void onHideBarClicked();
     void onPageKey(int& keyCode);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
+    ListView* listView(BetCategory category) const;
     // The eight lists and the names of the customers with bets, read in one go.
     struct Loaded {
         BookExposure book;

@@ -30,7 +30,6 @@ NumberCheck numberCheck(const RiskRow& row, const CategoryRates& rates);
 std::optional<qint64> lossRate(const RiskRow& row, const CategoryRates& rates);
 
 // The fixed texts of the number check window.
-inline const QString kNumberCheckCaption = QStringLiteral("ตรวจสอบเลข");
 inline const QString kNumberCheckTopCaption = QStringLiteral("ตรวจสอบเลข ( บน )");
 inline const QString kNumberCheckBottomCaption = QStringLiteral("ตรวจสอบเลข ( ล่าง )");
 inline const QString kNumberCheckStakeCaption = QStringLiteral("ยอดซื้อ");

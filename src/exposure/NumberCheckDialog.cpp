@@ -54,7 +54,6 @@ NumberCheckDialog::NumberCheckDialog(const NumberCheck& check, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("numberCheckDialog"));
-    setWindowTitle(kNumberCheckCaption);
     setModal(true);
     useWindowFont(this);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));

@@ -25,9 +25,14 @@ class CustomersPage : public Page {
 public:
     explicit CustomersPage(QWidget* parent = nullptr);
 
-    void reloadList(bool search);
     void layoutPage() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override; // F5 reloads, Delete deletes
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void reloadList(bool search);
     void onRowClicked(int row);
     void onAddClicked();         // add
     void onEditContactClicked(); // edit the contact number
@@ -52,11 +57,6 @@ public:
     QPushButton* reloadButton;
     QPushButton* deleteButton;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override; // F5 reloads, Delete deletes
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void buildList();
     void buildBoxes();
     void buildButtons();

@@ -20,19 +20,18 @@ class HistoryPage : public Page {
 public:
     explicit HistoryPage(QWidget* parent = nullptr);
 
-    HistoryListModel* historyModel;
-    ListView* historyView;
-    QPushButton* deleteButton;
-
-    void reloadList();
     void layoutPage() override;
-
-    void onDeleteClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    HistoryListModel* historyModel;
+    ListView* historyView;
+    QPushButton* deleteButton;
+
+    void reloadList();
+    void onDeleteClicked();
     // The closed draw of the row the user selected; nothing when no row is selected.
     std::optional<HistoryRow> chosenRow() const;
 

@@ -28,6 +28,18 @@ class ResultCheckPage : public Page {
 public:
     explicit ResultCheckPage(QWidget* parent = nullptr);
 
+    DigitBoxes digits() const;
+    LineSource chosenSource() const;
+    // What the winners report prints: the winners' rows, the total payout and the lines checked, as
+    // shown.
+    WinnersReportSource winnersReportSource() const;
+
+    void layoutPage() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     QLabel* topHeading;
     QLabel* bottomHeading;
     std::array<QLineEdit*, kDigitBoxCount> digitBoxes{};
@@ -45,24 +57,11 @@ public:
     WinnerListModel* winnersModel;
     ListView* winnersView;
 
-    DigitBoxes digits() const;
-    LineSource chosenSource() const;
-    // What the winners report prints: the winners' rows, the total payout and the lines checked, as
-    // shown.
-    WinnersReportSource winnersReportSource() const;
-
-    void layoutPage() override;
-
     void onDigitKey(int box, TypedChar& typed);
     void onProcessClicked();
     void onSourceChosen(bool checked);
     void onClearClicked();
     void onPrintClicked();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void buildDigitBoxes();
     void buildOptions();
     void buildAmountStrip();

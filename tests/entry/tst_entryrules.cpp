@@ -13,6 +13,29 @@ using namespace tally;
 
 namespace {
 
+// The refusals of the entry line as the user reads them.
+namespace refusal {
+const QString noMinus = QStringLiteral("ไม่สามารถเพิ่มเลขได้ ( รูปแบบตัวเลข - ) ไม่ถูกต้อง !! โปรดลองอีกครั้ง.. ");
+const QString noKind = QStringLiteral("ไม่สามารถเพิ่มเลขได้ ( โปรดเลือกประเภทของตัวเลข ) โปรดลองอีกครั้ง.. ");
+const QString minusCount =
+    QStringLiteral("ไม่สามารถเพิ่มเลขได้ เลขกลับที่ถูกต้อง ( เลข-จำนวนเงินหลัก-จำนวนเงินลอง ) โปรดลองอีกครั้ง.. ");
+const QString numberEmpty = QStringLiteral("กรุณาระบุ ( เลข ) ที่ต้องการ  ก่อนเริ่มบันทึก");
+const QString numberShort =
+    QStringLiteral("ไม่สามารถบันทึกได้ ( เลขต้องมีอย่างน้อย 2 หลัก ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
+const QString numberOver3 =
+    QStringLiteral("ไม่สามารถบันทึกได้ ( เลขมีได้สูงสุดเพียง 3 หลัก ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
+const QString numberOver1 =
+    QStringLiteral("ไม่สามารถบันทึกได้ ( เลขมีได้สูงสุดเพียง 1 หลัก ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
+const QString allEqual =
+    QStringLiteral("ไม่สามารถเพิ่มเลขได้ ( เนื่องจากตัวเลขซ้ำกันหมด ) โปรดบันทึกเป็นประเภท ตรง แทน..");
+const QString amountEmpty = QStringLiteral("กรุณาระบุ ( จำนวนเงิน ) ที่ต้องการ  ก่อนเริ่มบันทึก");
+const QString amountMin = QStringLiteral("ไม่สามารถบันทึกได้ ( จำนวนเงิน ขั้นต่ำ = 1 บาท ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
+const QString amountMax =
+    QStringLiteral("ไม่สามารถบันทึกได้ ( จำนวนเงิน สูงสุด = 99,999 บาท ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
+const QString doublesTakeNoNumber =
+    QStringLiteral("ไม่สามารถบันทึกได้ ( 00-99 ไม่ต้องใส่เลข ให้ใส่จำนวนเงิน เช่น -500 ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
+} // namespace refusal
+
 QString field(BetCategory category)
 {
     return QString::fromLatin1(categoryInfo(category).field);
@@ -80,7 +103,7 @@ private slots:
                                       "ประเภท", "ตรง+โต๊ด", "บน+ล่าง", "ประเภท", "19 ประตู (บน)", "00-99 (บน)",
                                       "ประเภท", "19 ประตู (ล่าง)", "00-99 (ล่าง)"}));
         QCOMPARE(focus, QStringLiteral("nyyyyyyynyynyynyy"));
-        QVERIFY(!kindOfCaption(kNoKindLabel));
+        QVERIFY(!kindOfCaption(QStringLiteral("ประเภท")));
         QVERIFY(!kindOfCaption(QStringLiteral("- บน")));
     }
 
@@ -93,19 +116,19 @@ private slots:
         QTest::addColumn<QStringList>("parts");
         const QStringList none;
         QTest::newRow("empty box") << ""
-                                   << "บน" << kMsgNoMinus << false << none;
+                                   << "บน" << refusal::noMinus << false << none;
         QTest::newRow("no minus") << "123"
-                                  << "บน" << kMsgNoMinus << false << none;
+                                  << "บน" << refusal::noMinus << false << none;
         QTest::newRow("no minus before no kind") << "123"
-                                                 << "ประเภท" << kMsgNoMinus << false << none;
+                                                 << "ประเภท" << refusal::noMinus << false << none;
         QTest::newRow("no kind") << "123-50"
-                                 << "ประเภท" << kMsgNoKind << true << none;
+                                 << "ประเภท" << refusal::noKind << true << none;
         QTest::newRow("two minus on a single kind") << "123-50-20"
-                                                    << "บน" << kMsgMinusCount << false << none;
+                                                    << "บน" << refusal::minusCount << false << none;
         QTest::newRow("one minus on a reversed kind") << "12-50"
-                                                      << "กลับบน" << kMsgMinusCount << false << none;
+                                                      << "กลับบน" << refusal::minusCount << false << none;
         QTest::newRow("three minus on a reversed kind") << "12-5-2-1"
-                                                        << "กลับล่าง" << kMsgMinusCount << false << none;
+                                                        << "กลับล่าง" << refusal::minusCount << false << none;
         QTest::newRow("reversed") << "12-50-20"
                                   << "กลับบน"
                                   << "" << false << QStringList{"12", "50", "20"};
@@ -156,112 +179,112 @@ private slots:
         accept("up pasted blanks", "บน", " 123 - 50 ", Side::Top, "3up 123 50");
         accept("up 00001 is 1", "บน", "123-00001", Side::Top, "3up 123 1");
         accept("up 99999", "บน", "123-99999", Side::Top, "3up 123 99999");
-        refuse("up empty", "บน", "-50", kMsgNumberEmpty);
-        refuse("up short", "บน", "5-10", kMsgNumberShort);
-        refuse("up long", "บน", "1234-10", kMsgNumberOver3);
-        refuse("up amount empty", "บน", "123-", kMsgAmountEmpty);
-        refuse("up amount zero", "บน", "123-0", kMsgAmountMin);
-        refuse("up 000000 is zero", "บน", "123-000000", kMsgAmountMin);
-        refuse("up 000001 too long", "บน", "123-000001", kMsgAmountMax);
-        refuse("up amount too long", "บน", "123-100000", kMsgAmountMax);
-        refuse("up number before amount", "บน", "5-", kMsgNumberShort);
+        refuse("up empty", "บน", "-50", refusal::numberEmpty);
+        refuse("up short", "บน", "5-10", refusal::numberShort);
+        refuse("up long", "บน", "1234-10", refusal::numberOver3);
+        refuse("up amount empty", "บน", "123-", refusal::amountEmpty);
+        refuse("up amount zero", "บน", "123-0", refusal::amountMin);
+        refuse("up 000000 is zero", "บน", "123-000000", refusal::amountMin);
+        refuse("up 000001 too long", "บน", "123-000001", refusal::amountMax);
+        refuse("up amount too long", "บน", "123-100000", refusal::amountMax);
+        refuse("up number before amount", "บน", "5-", refusal::numberShort);
         // Straight bottom.
         accept("down 3", "ล่าง", "123-50", Side::Bottom, "3down 123 50");
         accept("down 2", "ล่าง", "05-50", Side::Bottom, "2down 05 50");
-        refuse("down empty", "ล่าง", "-50", kMsgNumberEmpty);
-        refuse("down short", "ล่าง", "5-50", kMsgNumberShort);
-        refuse("down long", "ล่าง", "1234-50", kMsgNumberOver3);
-        refuse("down amount empty", "ล่าง", "12-", kMsgAmountEmpty);
-        refuse("down amount zero", "ล่าง", "12-00", kMsgAmountMin);
-        refuse("down amount too long", "ล่าง", "12-123456", kMsgAmountMax);
+        refuse("down empty", "ล่าง", "-50", refusal::numberEmpty);
+        refuse("down short", "ล่าง", "5-50", refusal::numberShort);
+        refuse("down long", "ล่าง", "1234-50", refusal::numberOver3);
+        refuse("down amount empty", "ล่าง", "12-", refusal::amountEmpty);
+        refuse("down amount zero", "ล่าง", "12-00", refusal::amountMin);
+        refuse("down amount too long", "ล่าง", "12-123456", refusal::amountMax);
         // Any order top.
         accept("tod 3", "โต๊ด", "123-10", Side::Top, "3tod 123 10");
         accept("tod two equal", "โต๊ด", "112-10", Side::Top, "3tod 112 10");
         accept("tod 2", "โต๊ด", "12-10", Side::Top, "2tod 12 10");
-        refuse("tod empty", "โต๊ด", "-10", kMsgNumberEmpty);
-        refuse("tod short", "โต๊ด", "1-10", kMsgNumberShort);
-        refuse("tod long", "โต๊ด", "1234-10", kMsgNumberOver3);
-        refuse("tod all equal 3", "โต๊ด", "111-10", kMsgAllEqual);
-        refuse("tod all equal 2", "โต๊ด", "22-10", kMsgAllEqual);
-        refuse("tod equal before amount", "โต๊ด", "22-", kMsgAllEqual);
-        refuse("tod amount empty", "โต๊ด", "123-", kMsgAmountEmpty);
-        refuse("tod amount zero", "โต๊ด", "123-0", kMsgAmountMin);
-        refuse("tod amount too long", "โต๊ด", "123-000001", kMsgAmountMax);
+        refuse("tod empty", "โต๊ด", "-10", refusal::numberEmpty);
+        refuse("tod short", "โต๊ด", "1-10", refusal::numberShort);
+        refuse("tod long", "โต๊ด", "1234-10", refusal::numberOver3);
+        refuse("tod all equal 3", "โต๊ด", "111-10", refusal::allEqual);
+        refuse("tod all equal 2", "โต๊ด", "22-10", refusal::allEqual);
+        refuse("tod equal before amount", "โต๊ด", "22-", refusal::allEqual);
+        refuse("tod amount empty", "โต๊ด", "123-", refusal::amountEmpty);
+        refuse("tod amount zero", "โต๊ด", "123-0", refusal::amountMin);
+        refuse("tod amount too long", "โต๊ด", "123-000001", refusal::amountMax);
         // Running digits.
         accept("run up", "วิ่งบน", "5-10", Side::Top, "runup 5 10");
-        refuse("run up empty", "วิ่งบน", "-10", kMsgNumberEmpty);
-        refuse("run up long", "วิ่งบน", "12-5", kMsgNumberOver1);
-        refuse("run up amount empty", "วิ่งบน", "5-", kMsgAmountEmpty);
-        refuse("run up amount zero", "วิ่งบน", "5-0", kMsgAmountMin);
-        refuse("run up 000000 is zero", "วิ่งบน", "5-000000", kMsgAmountMin);
-        refuse("run up amount too long", "วิ่งบน", "5-100000", kMsgAmountMax);
+        refuse("run up empty", "วิ่งบน", "-10", refusal::numberEmpty);
+        refuse("run up long", "วิ่งบน", "12-5", refusal::numberOver1);
+        refuse("run up amount empty", "วิ่งบน", "5-", refusal::amountEmpty);
+        refuse("run up amount zero", "วิ่งบน", "5-0", refusal::amountMin);
+        refuse("run up 000000 is zero", "วิ่งบน", "5-000000", refusal::amountMin);
+        refuse("run up amount too long", "วิ่งบน", "5-100000", refusal::amountMax);
         accept("run down", "วิ่งล่าง", "0-10", Side::Bottom, "rundown 0 10");
-        refuse("run down empty", "วิ่งล่าง", "-10", kMsgNumberEmpty);
-        refuse("run down long", "วิ่งล่าง", "12-5", kMsgNumberOver1);
-        refuse("run down amount empty", "วิ่งล่าง", "5-", kMsgAmountEmpty);
-        refuse("run down amount zero", "วิ่งล่าง", "5-0", kMsgAmountMin);
-        refuse("run down amount too long", "วิ่งล่าง", "5-999999", kMsgAmountMax);
+        refuse("run down empty", "วิ่งล่าง", "-10", refusal::numberEmpty);
+        refuse("run down long", "วิ่งล่าง", "12-5", refusal::numberOver1);
+        refuse("run down amount empty", "วิ่งล่าง", "5-", refusal::amountEmpty);
+        refuse("run down amount zero", "วิ่งล่าง", "5-0", refusal::amountMin);
+        refuse("run down amount too long", "วิ่งล่าง", "5-999999", refusal::amountMax);
         // Paired kinds write both grids, in their order.
         accept("straight and tod 2", "ตรง+โต๊ด", "12-30", Side::Top, "2up 12 30, 2tod 12 30");
         accept("straight and tod 3", "ตรง+โต๊ด", "123-30", Side::Top, "3up 123 30, 3tod 123 30");
-        refuse("straight and tod empty", "ตรง+โต๊ด", "-30", kMsgNumberEmpty);
-        refuse("straight and tod short", "ตรง+โต๊ด", "1-30", kMsgNumberShort);
-        refuse("straight and tod long", "ตรง+โต๊ด", "1234-30", kMsgNumberOver3);
-        refuse("straight and tod all equal", "ตรง+โต๊ด", "11-30", kMsgAllEqual);
-        refuse("straight and tod amount empty", "ตรง+โต๊ด", "12-", kMsgAmountEmpty);
-        refuse("straight and tod amount zero", "ตรง+โต๊ด", "12-0", kMsgAmountMin);
-        refuse("straight and tod amount too long", "ตรง+โต๊ด", "12-100000", kMsgAmountMax);
+        refuse("straight and tod empty", "ตรง+โต๊ด", "-30", refusal::numberEmpty);
+        refuse("straight and tod short", "ตรง+โต๊ด", "1-30", refusal::numberShort);
+        refuse("straight and tod long", "ตรง+โต๊ด", "1234-30", refusal::numberOver3);
+        refuse("straight and tod all equal", "ตรง+โต๊ด", "11-30", refusal::allEqual);
+        refuse("straight and tod amount empty", "ตรง+โต๊ด", "12-", refusal::amountEmpty);
+        refuse("straight and tod amount zero", "ตรง+โต๊ด", "12-0", refusal::amountMin);
+        refuse("straight and tod amount too long", "ตรง+โต๊ด", "12-100000", refusal::amountMax);
         accept("top and bottom 1", "บน+ล่าง", "5-10", Side::Top, "rundown 5 10, runup 5 10");
         accept("top and bottom 2", "บน+ล่าง", "12-10", Side::Top, "2down 12 10, 2up 12 10");
         accept("top and bottom 3", "บน+ล่าง", "123-5", Side::Top, "3down 123 5, 3up 123 5");
-        refuse("top and bottom empty", "บน+ล่าง", "-5", kMsgNumberEmpty);
-        refuse("top and bottom long", "บน+ล่าง", "1234-5", kMsgNumberOver3);
-        refuse("top and bottom amount empty", "บน+ล่าง", "12-", kMsgAmountEmpty);
-        refuse("top and bottom amount zero", "บน+ล่าง", "12-0", kMsgAmountMin);
-        refuse("top and bottom amount too long", "บน+ล่าง", "12-000001", kMsgAmountMax);
+        refuse("top and bottom empty", "บน+ล่าง", "-5", refusal::numberEmpty);
+        refuse("top and bottom long", "บน+ล่าง", "1234-5", refusal::numberOver3);
+        refuse("top and bottom amount empty", "บน+ล่าง", "12-", refusal::amountEmpty);
+        refuse("top and bottom amount zero", "บน+ล่าง", "12-0", refusal::amountMin);
+        refuse("top and bottom amount too long", "บน+ล่าง", "12-000001", refusal::amountMax);
         // Reversed kinds: the typed order gets the first amount.
         accept("reversed up 2", "กลับบน", "12-100-50", Side::Top, "2up 12 100, 2up 21 50");
         accept("reversed down 3", "กลับล่าง", "123-100-50", Side::Bottom,
                "3down 123 100, " + same("3down", 50, "321 312 231 213 132"));
-        refuse("reversed empty", "กลับบน", "-100-50", kMsgNumberEmpty);
-        refuse("reversed short", "กลับบน", "1-100-50", kMsgNumberShort);
-        refuse("reversed long", "กลับบน", "1234-100-50", kMsgNumberOver3);
-        refuse("reversed equal 2", "กลับบน", "11-100-50", kMsgAllEqual);
-        refuse("reversed equal 3", "กลับล่าง", "111-100-50", kMsgAllEqual);
-        refuse("reversed first empty", "กลับบน", "12--50", kMsgAmountEmpty);
-        refuse("reversed first zero", "กลับบน", "12-0-50", kMsgAmountMin);
-        refuse("reversed first too long", "กลับบน", "12-100000-50", kMsgAmountMax);
-        refuse("reversed first before second", "กลับบน", "12-0-", kMsgAmountMin);
-        refuse("reversed second empty", "กลับบน", "12-100-", kMsgAmountEmpty);
-        refuse("reversed second zero", "กลับบน", "12-100-0", kMsgAmountMin);
-        refuse("reversed second too long", "กลับบน", "12-100-099999", kMsgAmountMax);
+        refuse("reversed empty", "กลับบน", "-100-50", refusal::numberEmpty);
+        refuse("reversed short", "กลับบน", "1-100-50", refusal::numberShort);
+        refuse("reversed long", "กลับบน", "1234-100-50", refusal::numberOver3);
+        refuse("reversed equal 2", "กลับบน", "11-100-50", refusal::allEqual);
+        refuse("reversed equal 3", "กลับล่าง", "111-100-50", refusal::allEqual);
+        refuse("reversed first empty", "กลับบน", "12--50", refusal::amountEmpty);
+        refuse("reversed first zero", "กลับบน", "12-0-50", refusal::amountMin);
+        refuse("reversed first too long", "กลับบน", "12-100000-50", refusal::amountMax);
+        refuse("reversed first before second", "กลับบน", "12-0-", refusal::amountMin);
+        refuse("reversed second empty", "กลับบน", "12-100-", refusal::amountEmpty);
+        refuse("reversed second zero", "กลับบน", "12-100-0", refusal::amountMin);
+        refuse("reversed second too long", "กลับบน", "12-100-099999", refusal::amountMax);
         // Nineteen doors: d0 to d9, then 0d to 9d without dd.
         accept("nineteen up 5", "19 ประตู (บน)", "5-100", Side::Top,
                same("2up", 100, "50 51 52 53 54 55 56 57 58 59 05 15 25 35 45 65 75 85 95"));
         accept("nineteen down 0", "19 ประตู (ล่าง)", "0-100", Side::Bottom,
                same("2down", 100, "00 01 02 03 04 05 06 07 08 09 10 20 30 40 50 60 70 80 90"));
-        refuse("nineteen empty", "19 ประตู (บน)", "-100", kMsgNumberEmpty);
-        refuse("nineteen long", "19 ประตู (บน)", "55-100", kMsgNumberOver1);
-        refuse("nineteen amount empty", "19 ประตู (ล่าง)", "5-", kMsgAmountEmpty);
-        refuse("nineteen amount zero", "19 ประตู (ล่าง)", "5-0", kMsgAmountMin);
-        refuse("nineteen amount too long", "19 ประตู (ล่าง)", "5-100000", kMsgAmountMax);
+        refuse("nineteen empty", "19 ประตู (บน)", "-100", refusal::numberEmpty);
+        refuse("nineteen long", "19 ประตู (บน)", "55-100", refusal::numberOver1);
+        refuse("nineteen amount empty", "19 ประตู (ล่าง)", "5-", refusal::amountEmpty);
+        refuse("nineteen amount zero", "19 ประตู (ล่าง)", "5-0", refusal::amountMin);
+        refuse("nineteen amount too long", "19 ประตู (ล่าง)", "5-100000", refusal::amountMax);
         // Doubles.
         accept("doubles up", "00-99 (บน)", "-500", Side::Top,
                same("2up", 500, "00 11 22 33 44 55 66 77 88 99"));
         accept("doubles down", "00-99 (ล่าง)", "-500", Side::Bottom,
                same("2down", 500, "00 11 22 33 44 55 66 77 88 99"));
-        refuse("doubles with a number", "00-99 (บน)", "5-500", kMsgDoublesTakeNoNumber);
-        refuse("doubles amount empty", "00-99 (บน)", "-", kMsgAmountEmpty);
-        refuse("doubles amount zero", "00-99 (ล่าง)", "-0", kMsgAmountMin);
-        refuse("doubles amount too long", "00-99 (ล่าง)", "-000001", kMsgAmountMax);
+        refuse("doubles with a number", "00-99 (บน)", "5-500", refusal::doublesTakeNoNumber);
+        refuse("doubles amount empty", "00-99 (บน)", "-", refusal::amountEmpty);
+        refuse("doubles amount zero", "00-99 (ล่าง)", "-0", refusal::amountMin);
+        refuse("doubles amount too long", "00-99 (ล่าง)", "-000001", refusal::amountMax);
         // Only the digits 0 to 9 make a number, whatever the kind.
-        refuse("letter in a number", "บน", "1a3-50", kMsgNoMinus);
-        refuse("Thai digits", "ล่าง", "๑๒๓-50", kMsgNoMinus);
-        refuse("Thai digit running", "วิ่งบน", "๕-50", kMsgNoMinus);
-        refuse("blank inside", "โต๊ด", "1 3-10", kMsgNoMinus);
-        refuse("sign", "กลับบน", "+12-10-10", kMsgNoMinus);
-        refuse("control character", "19 ประตู (บน)", "\a5-100", kMsgNoMinus);
-        refuse("fullwidth digit", "บน+ล่าง", "１2-100", kMsgNoMinus);
+        refuse("letter in a number", "บน", "1a3-50", refusal::noMinus);
+        refuse("Thai digits", "ล่าง", "๑๒๓-50", refusal::noMinus);
+        refuse("Thai digit running", "วิ่งบน", "๕-50", refusal::noMinus);
+        refuse("blank inside", "โต๊ด", "1 3-10", refusal::noMinus);
+        refuse("sign", "กลับบน", "+12-10-10", refusal::noMinus);
+        refuse("control character", "19 ประตู (บน)", "\a5-100", refusal::noMinus);
+        refuse("fullwidth digit", "บน+ล่าง", "１2-100", refusal::noMinus);
     }
     void kinds()
     {

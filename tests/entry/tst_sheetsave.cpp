@@ -65,6 +65,10 @@ BetSheet sheetOf(std::initializer_list<BetLine> lines)
 }
 
 const QString kTag = QStringLiteral("sv");
+const QString noCustomerRefusal =
+    QStringLiteral("ไม่สามารถบันทึกได้ ( ชื่อลูกค้าไม่ถูกต้อง หรือ ไม่มีในระบบ )  โปรดลองใหม่อีกครั้ง . . .");
+const QString emptySheetRefusal =
+    QStringLiteral("ไม่สามารถบันทึกได้ ( โปรดเพิ่มข้อมูล เลข ก่อนการบันทึก ) โปรดทำการแก้ไข และ ลองใหม่อีกครั้ง . . .");
 
 } // namespace
 
@@ -257,7 +261,7 @@ private slots:
         Database& db = book.connect();
         const SaveResult result = saveSheet(db, sheetOf({{BetCategory::Up3, "123", 50}}), 42, 5, kTag);
         QVERIFY(!result.saved);
-        QCOMPARE(result.message, kMsgSaveNoCustomer);
+        QCOMPARE(result.message, noCustomerRefusal);
         QCOMPARE(rowCount(db, QStringLiteral("tblNumber")), qint64(0));
         QCOMPARE(rowCount(db, QStringLiteral("tblRMoney")), qint64(0));
     }
@@ -267,9 +271,9 @@ private slots:
         QTest::addColumn<bool>("customerSelected");
         QTest::addColumn<bool>("withLines");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("nothing") << false << false << kMsgSaveNoCustomer;
-        QTest::newRow("no customer") << false << true << kMsgSaveNoCustomer;
-        QTest::newRow("empty sheet") << true << false << kMsgSaveEmptySheet;
+        QTest::newRow("nothing") << false << false << noCustomerRefusal;
+        QTest::newRow("no customer") << false << true << noCustomerRefusal;
+        QTest::newRow("empty sheet") << true << false << emptySheetRefusal;
         QTest::newRow("ready") << true << true << QString();
     }
     void checksBeforeSave()

@@ -1,4 +1,5 @@
 #include "ExposureBook.h"
+#include "LayOffTexts.h"
 #include "exposure/LayOff.h"
 
 #include <QtTest>
@@ -114,14 +115,14 @@ private slots:
         QTest::newRow("nothing listed, silent") << false << false << ""
                                                 << "" << false << none;
         QTest::newRow("no line, amount typed")
-            << true << false << "20" << kChooseLineToLayOff << false << none;
-        QTest::newRow("no line, no amount") << true << false << "" << kChooseLineToLayOff << false << none;
-        QTest::newRow("empty amount") << true << true << "" << kLayOffAmountEmpty << true << none;
-        QTest::newRow("blank amount") << true << true << "  " << kLayOffAmountEmpty << true << none;
-        QTest::newRow("0") << true << true << "0" << kLayOffAmountZero << true << none;
-        QTest::newRow("00") << true << true << "00" << kLayOffAmountZero << true << none;
-        QTest::newRow("000") << true << true << "000" << kLayOffAmountZero << true << none;
-        QTest::newRow("more than the line") << true << true << "60" << kLayOffTooMuch << false << "50";
+            << true << false << "20" << layOffSays::chooseLine << false << none;
+        QTest::newRow("no line, no amount") << true << false << "" << layOffSays::chooseLine << false << none;
+        QTest::newRow("empty amount") << true << true << "" << layOffSays::amountEmpty << true << none;
+        QTest::newRow("blank amount") << true << true << "  " << layOffSays::amountEmpty << true << none;
+        QTest::newRow("0") << true << true << "0" << layOffSays::amountZero << true << none;
+        QTest::newRow("00") << true << true << "00" << layOffSays::amountZero << true << none;
+        QTest::newRow("000") << true << true << "000" << layOffSays::amountZero << true << none;
+        QTest::newRow("more than the line") << true << true << "60" << layOffSays::tooMuch << false << "50";
     }
     void refusalsInOrder()
     {
@@ -155,11 +156,7 @@ private slots:
         QCOMPARE(typedAmount(amount), value);
     }
 
-    void confirmation()
-    {
-        QCOMPARE(confirmLayOffText(1500), QStringLiteral("คัดออกเป็นเงิน = 1,500 บาท"));
-        QCOMPARE(kConfirmLayOffTitle, QStringLiteral("ยืนยันการ คัด เลข ออก"));
-    }
+    void confirmation() { QCOMPARE(confirmLayOffText(1500), QStringLiteral("คัดออกเป็นเงิน = 1,500 บาท")); }
 
     void partialAndWholeLayOffs()
     {
@@ -211,8 +208,8 @@ private slots:
     {
         QTest::addColumn<qint64>("amount");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << qint64(0) << kLayOffAmountZero;
-        QTest::newRow("too much") << qint64(81) << kLayOffTooMuch;
+        QTest::newRow("zero") << qint64(0) << layOffSays::amountZero;
+        QTest::newRow("too much") << qint64(81) << layOffSays::tooMuch;
     }
     void refusedAmountWritesNothing()
     {
@@ -244,11 +241,11 @@ private slots:
         for (qint64 amount : {qint64(20), qint64(80)}) {
             const LineWriteResult result = layOff(book_->db(), k3up123, shown, amount, kUserTag);
             QCOMPARE(result.outcome, LineWrite::Changed);
-            QCOMPARE(result.message, kLayOffLineChanged);
+            QCOMPARE(result.message, layOffSays::lineChanged);
         }
         const LineWriteResult deleted = deleteNumberLine(book_->db(), k3up123, shown);
         QCOMPARE(deleted.outcome, LineWrite::Changed);
-        QCOMPARE(deleted.message, kDeleteLineChanged);
+        QCOMPARE(deleted.message, layOffSays::deleteLineChanged);
         QCOMPARE(book_->rows(QStringLiteral("tblNumber")), before);
         QCOMPARE(book_->rows(QStringLiteral("tblNumberCut")), QString());
     }
@@ -280,13 +277,12 @@ private slots:
 
     void deleteOfAKeyedMistake()
     {
-        QCOMPARE(checkDeleteLine(std::nullopt), std::optional<QString>(kChooseLineToDelete));
+        QCOMPARE(checkDeleteLine(std::nullopt), std::optional(layOffSays::chooseLineToDelete));
         const QList<NumberLine> lines = loadNumberLines(book_->db(), k3up123);
         QVERIFY(!checkDeleteLine(lines[0]).has_value());
         QCOMPARE(confirmDeleteLineText(k3up123, lines[0]),
                  QStringLiteral("คุณแน่ใจว่าต้องการลบรายการนี้ ออกจากฐานข้อมูล แน่ใจ?\r\n\r\n"
                                 "[  เลข 123  ตรง-บน ][  ลูกค้า Bo ][  80 บาท ]"));
-        QCOMPARE(kConfirmDeleteLineTitle, QStringLiteral("ยืนยันการลบข้อมูล"));
         QCOMPARE(deleteNumberLine(book_->db(), k3up123, lines[0]).outcome, LineWrite::Done);
         QCOMPARE(describe(loadNumberLines(book_->db(), k3up123)),
                  QStringLiteral("1 1 Ann 123 50 sv | 3 1 Ann 123 50 sv"));

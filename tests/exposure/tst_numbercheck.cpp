@@ -92,18 +92,6 @@ private slots:
         QCOMPARE(check.riskText, QStringLiteral("1%"));
     }
 
-    void fixedTexts()
-    {
-        QCOMPARE(kNumberCheckCaption, QStringLiteral("ตรวจสอบเลข"));
-        QCOMPARE(kNumberCheckStakeCaption, QStringLiteral("ยอดซื้อ"));
-        QCOMPARE(kNumberCheckLossCaption, QStringLiteral("หากถูก (เสีย)"));
-        QCOMPARE(kNumberCheckRiskCaption, QStringLiteral("ความเสี่ยง"));
-        QCOMPARE(kNumberCheckRelatedCaption, QStringLiteral("* เลขที่มีความสัมพันธ์กัน *"));
-        QCOMPARE(kNumberCheckStraightLegend, QStringLiteral("1 = ตรง"));
-        QCOMPARE(kNumberCheckTodLegend, QStringLiteral("2 = โต๊ด"));
-        QCOMPARE(kNumberCheckCloseButton, QStringLiteral("ออกจากหน้านี้"));
-    }
-
 private:
     std::unique_ptr<ExposureBook> book_;
 };

@@ -243,7 +243,6 @@ private slots:
         QVERIFY(!analysis.numbers.isEmpty());
         QVERIFY(analysis.risky.isEmpty());
         QCOMPARE(analysis.showsNoRiskMessage(), message);
-        QCOMPARE(kNoRiskyNumbers, QStringLiteral("ไม่พบ ( เลขที่มีความเสี่ยง !! ) ยินดีด้วย . . ."));
     }
 
     void emptySideShowsNoMessage()

@@ -33,7 +33,7 @@ QString damage(const TestBook& book, const QString& fault)
     const QString settings = bookSettingsPath(book.folder());
     if (fault == QLatin1String("zero-byte book")) {
         writeFile(path, {});
-        return kBookEmptyOrDamaged;
+        return QStringLiteral("ไฟล์ฐานข้อมูลว่างเปล่าหรือเสียหาย");
     }
     if (fault == QLatin1String("text file")) {
         writeFile(path, QByteArray("Not a book, only a note.\n").repeated(200));

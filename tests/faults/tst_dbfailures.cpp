@@ -1,11 +1,12 @@
 #include "FaultHelpers.h"
 #include "data/DbFailureText.h"
 #include "data/ProgramState.h"
-#include "entry/EntryTexts.h"
 #include "entry/BetEntryPage.h"
+#include "entry/EntryTexts.h"
 #include "entry/SheetSave.h"
 #include "master/DrawClose.h"
 #include "platform/ClipPlayer.h"
+#include "support/Controls.h"
 #include "support/RecordingClipPlayer.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
@@ -199,17 +200,18 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); // "บน"
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123-50"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        page.customerCombo->setCurrentIndex(1);
+        control<QComboBox>(page, "customerCombo")->setCurrentIndex(1);
         QCOMPARE(boxes.count(), 0);
 
         db.setBusyTimeout(200);
         BookHolder holder(lock, book.bookPath(), kTestPassword);
         QVERIFY(holder.holding());
-        page.saveButton->click();
+        control<QPushButton>(page, "saveButton")->click();
         holder.release();
         setClipPlayer(nullptr);
 
-        QVERIFY(!boxes.texts().contains(kMsgSaveNoCustomer));
+        QVERIFY(!boxes.texts().contains(
+            QStringLiteral("ไม่สามารถบันทึกได้ ( ชื่อลูกค้าไม่ถูกต้อง หรือ ไม่มีในระบบ )  โปรดลองใหม่อีกครั้ง . . .")));
         QCOMPARE(boxes.last().text, kSaveBusy);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblNumber")).toInt(), 0);
@@ -231,7 +233,7 @@ private slots:
         QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ฐานข้อมูลกำลังถูกใช้งานโดยโปรแกรมอื่น")});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
-        QCOMPARE(page.customerCombo->count(), 0);
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->count(), 0);
     }
 };
 

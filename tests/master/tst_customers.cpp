@@ -11,6 +11,8 @@ Q_DECLARE_METATYPE(std::optional<tally::CustomerBox>)
 
 namespace {
 
+const QString chooseToEdit = QStringLiteral("กรุณาเลือกรายชื่อ ( ลูกค้า ) ที่ต้องการแก้ไขก่อนดำเนินการ");
+
 QStringList namesOf(const QList<Customer>& customers)
 {
     QStringList names;
@@ -202,9 +204,9 @@ private slots:
         const int contact = int(CustomerEdit::Contact);
         const int percent = int(CustomerEdit::Percent);
         QTest::newRow("nothing chosen since the load") << contact << false << " Anan"
-                                                       << "0812" << kChooseCustomerToEdit;
+                                                       << "0812" << chooseToEdit;
         QTest::newRow("name box emptied") << percent << true << "  "
-                                          << "10" << kChooseCustomerToEdit;
+                                          << "10" << chooseToEdit;
         QTest::newRow("contact empty") << contact << true << " Anan"
                                        << " " << QStringLiteral("กรุณาระบุ ( เบอร์ติดต่อ ) ที่ต้องการ  ก่อนเริ่มบันทึก");
         QTest::newRow("percent empty") << percent << true << " Anan"
@@ -228,7 +230,7 @@ private slots:
             chosen ? std::optional(Customer{1, QStringLiteral("Anan"), {}, {}}) : std::nullopt;
         const auto result = checkCustomerEdit(kind, customer, boxes);
         QCOMPARE(result ? result->text : QString(), refusal);
-        if (result && refusal != kChooseCustomerToEdit)
+        if (result && refusal != chooseToEdit)
             QCOMPARE(result->focus,
                      kind == CustomerEdit::Contact ? CustomerBox::Contact : CustomerBox::Percent);
     }
@@ -261,8 +263,8 @@ private slots:
         TestBook book;
         Database& db = book.connect();
         const CustomerBoxes boxes{QStringLiteral(" Ghost"), QStringLiteral("0812"), QStringLiteral("1")};
-        QCOMPARE(editCustomer(db, CustomerEdit::Contact, 42, boxes), std::optional(kChooseCustomerToEdit));
-        QCOMPARE(editCustomer(db, CustomerEdit::Contact, 0, boxes), std::optional(kChooseCustomerToEdit));
+        QCOMPARE(editCustomer(db, CustomerEdit::Contact, 42, boxes), std::optional(chooseToEdit));
+        QCOMPARE(editCustomer(db, CustomerEdit::Contact, 0, boxes), std::optional(chooseToEdit));
     }
 
     void deleteRefusedWhileTheDrawHoldsLines_data()
@@ -308,7 +310,7 @@ private slots:
         TestBook book;
         Database& db = book.connect();
         QCOMPARE(deleteCustomer(db, Customer{0, QStringLiteral("-"), {}, {}}),
-                 std::optional(kChooseCustomerToDelete));
+                 std::optional(QStringLiteral("กรุณาเลือกรายชื่อ ( ลูกค้า ) ที่ต้องการลบก่อนดำเนินการ")));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblMember WHERE MPK = 0")).toInt(), 1);
     }
 

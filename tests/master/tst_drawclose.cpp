@@ -29,6 +29,9 @@ void fillDraw(Database& db)
 const QString kResultFields = QStringLiteral(
     "num3up, num3down1, num3down2, num3down3, num3down4, num2down, numdate, moneyup, moneydown");
 
+// The refusal of a close with no line in the draw.
+const QString nothingToClose = QStringLiteral("ไม่สามารถลบข้อมูลได้ ( ไม่มีข้อมูลเลข ) อยู่ในฐานข้อมูล . . . . .");
+
 } // namespace
 
 class TestDrawClose : public QObject {
@@ -39,7 +42,7 @@ private slots:
         TestBook book;
         Database& db = book.connect();
         putPopular(db, 1, QStringLiteral("12"));
-        QCOMPARE(checkCloseDraw(db), std::optional(kNothingToClose));
+        QCOMPARE(checkCloseDraw(db), std::optional(nothingToClose));
     }
 
     void closeAllowedWhenEverythingWasLaidOff()
@@ -71,7 +74,7 @@ private slots:
         for (const char* table : {"tblRMoney", "tblNumber", "tblNumberCut", "tblNumberFix"})
             QCOMPARE(rowCount(db, QString::fromLatin1(table)), 0);
         QCOMPARE(dumpBook(db, kept), before);                         // customers, rates and result untouched
-        QCOMPARE(checkCloseDraw(db), std::optional(kNothingToClose)); // a second close right after
+        QCOMPARE(checkCloseDraw(db), std::optional(nothingToClose));  // a second close right after
     }
 
     void failures_data()

@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
 #include <optional>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace tally;
 using namespace tally::test;
@@ -27,7 +31,21 @@ QStringList entriesOf(const QString& folder)
 // What holds the name when the new file is to take it.
 enum class NameHolder { EarlierFile, Folder, FolderMadeWhileWriting };
 
+// While set, every write to a file fails as on a full disk; the test's own output still goes out.
+std::atomic<bool> diskIsFull{false};
+
 } // namespace
+
+// Defined in the test program, this write takes the C library's place for Qt's file engine too:
+// no small filesystem has to be filled to meet a full disk.
+extern "C" ssize_t write(int fd, const void* data, size_t size)
+{
+    if (diskIsFull && fd > STDERR_FILENO) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return syscall(SYS_write, fd, data, size);
+}
 
 Q_DECLARE_METATYPE(NameHolder)
 
@@ -190,6 +208,20 @@ private slots:
             QCOMPARE(contentOf(path), earlier);
         else
             QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // A full disk is told as such; the earlier file keeps its name and content.
+    void fullDiskIsTold()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ยอด.xls"));
+        QCOMPARE(writeFileAtomically(path, QByteArray("earlier")), QString());
+        diskIsFull = true;
+        const QString told = writeFileAtomically(path, QByteArray(5632, 'w'));
+        diskIsFull = false;
+        QCOMPARE(told, QStringLiteral("พื้นที่ในดิสก์ไม่พอสำหรับบันทึกไฟล์"));
+        QCOMPARE(contentOf(path), QByteArray("earlier"));
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("ยอด.xls")});
     }
 };
 

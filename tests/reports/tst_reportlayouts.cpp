@@ -125,6 +125,7 @@ private slots:
         QCOMPARE(payout->font.charset, Charset::Default);
         QCOMPARE(page.text(u"kindHead")->text, QStringLiteral("ประเภท"));
         QCOMPARE(page.text(u"stakeHead")->text, QStringLiteral("ถูกเป็นเงิน "));
+        QCOMPARE(page.text(u"payoutHead")->text, QStringLiteral("ได้รับเงิน "));
         QCOMPARE(page.text(u"nameHead")->background, std::optional<Rgb>(Rgb{64, 64, 64}));
         QCOMPARE(page.text(u"nameHead")->colour, (Rgb{255, 255, 255}));
     }
