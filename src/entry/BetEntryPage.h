@@ -1,8 +1,8 @@
 #pragma once
 
 #include "entry/BetSheet.h"
-#include "entry/CustomerPicker.h"
 #include "entry/SheetModel.h"
+#include "master/Customers.h"
 #include "widgets/FigureBox.h"
 #include "widgets/Page.h"
 #include "widgets/TwipsPlaces.h"

@@ -2,9 +2,9 @@
 
 #include "data/DbFailureText.h"
 #include "data/DigitOrders.h"
-#include "entry/CustomerPicker.h"
 #include "entry/EntryTexts.h"
 #include "entry/KindRules.h"
+#include "master/Customers.h"
 
 namespace tally {
 

@@ -2,7 +2,7 @@
 
 #include "data/DigitOrders.h"
 #include "data/Money.h"
-#include "entry/BetSheet.h"
+#include "data/TabCaptions.h"
 
 #include <algorithm>
 

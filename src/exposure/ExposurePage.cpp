@@ -2,19 +2,19 @@
 
 #include "data/Money.h"
 #include "data/ProgramState.h"
-#include "entry/ComboTypeAhead.h"
 #include "exposure/LaidOffWindow.h"
 #include "exposure/LayOffDialog.h"
 #include "exposure/RiskAnalysisWindow.h"
+#include "input/ComboTypeAhead.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "input/VirtualKeys.h"
-#include "master/WindowHelpers.h"
 #include "platform/Twips.h"
 #include "reports/ReportViewer.h"
 #include "widgets/CategoryGridLayout.h"
 #include "widgets/ListProgress.h"
 #include "widgets/TabControl.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -4,10 +4,11 @@
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "master/CustomerListModel.h"
-#include "master/WindowHelpers.h"
+#include "master/MasterTexts.h"
 #include "platform/Twips.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

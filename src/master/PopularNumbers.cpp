@@ -1,6 +1,7 @@
 #include "master/PopularNumbers.h"
 
 #include "data/DigitOrders.h"
+#include "data/WriteFailures.h"
 #include "master/MasterTexts.h"
 
 #include <QStringList>

@@ -1,12 +1,13 @@
 #include "results/HistoryPage.h"
 
 #include "data/ProgramState.h"
-#include "master/WindowHelpers.h"
+#include "master/MasterTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "results/HistoryListModel.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>

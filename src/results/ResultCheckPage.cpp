@@ -3,7 +3,6 @@
 #include "data/ProgramState.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
-#include "master/WindowHelpers.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "reports/ReportViewer.h"
@@ -12,6 +11,7 @@
 #include "results/WinnerListModel.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QDate>
 #include <QFrame>
