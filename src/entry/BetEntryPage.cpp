@@ -43,7 +43,6 @@ const QColor kEntryIdle(255, 192, 192);
 const QString kEntryFirstText = QStringLiteral("ใส่เลขที่นี่");
 const QString kEntryIdleText = QStringLiteral("คลิกเพื่อใส่เลขใหม่");
 const QString kNoRightClick = QStringLiteral("ห้ามคลิกขวาในช่องนี้ !!");
-constexpr int kComboTextLimit = 50;
 
 // Design places, in twips.
 constexpr double kStripTop = 60;

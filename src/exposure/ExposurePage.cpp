@@ -31,7 +31,6 @@ namespace tally {
 
 namespace {
 
-constexpr int kComboTextLimit = 50;
 const QString kCustomerPrompt = QStringLiteral(" เลือกชื่อลูกค้า ");
 
 // Design places, in twips; the layout moves and sizes most of them from the main window's size.
