@@ -331,12 +331,6 @@ void BetEntryPage::onTabChanged(int)
         listViews[i]->setVisible(isTopSide(categoryAt(i)) == top);
 }
 
-void BetEntryPage::resizeEvent(QResizeEvent* event)
-{
-    Page::resizeEvent(event);
-    layoutPage();
-}
-
 void BetEntryPage::layoutPage()
 {
     const double W = pageHost().widthTwips();

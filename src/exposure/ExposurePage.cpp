@@ -559,12 +559,6 @@ void ExposurePage::onHideBarClicked()
 
 // ---- Layout
 
-void ExposurePage::resizeEvent(QResizeEvent* event)
-{
-    Page::resizeEvent(event);
-    layoutPage();
-}
-
 void ExposurePage::layoutPage()
 {
     const double W = pageHost().widthTwips();

@@ -342,12 +342,6 @@ void CustomersPage::keyPressEvent(QKeyEvent* event)
         Page::keyPressEvent(event);
 }
 
-void CustomersPage::resizeEvent(QResizeEvent* event)
-{
-    Page::resizeEvent(event);
-    layoutPage();
-}
-
 void CustomersPage::layoutPage()
 {
     const double w = pageHost().widthTwips();

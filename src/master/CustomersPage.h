@@ -9,7 +9,6 @@
 
 class QGroupBox;
 class QKeyEvent;
-class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,7 +53,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override; // F5 reloads, Delete deletes
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildList();

@@ -88,12 +88,6 @@ void HistoryPage::onDeleteClicked()
     reloadList();
 }
 
-void HistoryPage::resizeEvent(QResizeEvent* event)
-{
-    Page::resizeEvent(event);
-    layoutPage();
-}
-
 void HistoryPage::layoutPage()
 {
     const double w = pageHost().widthTwips();

@@ -7,7 +7,6 @@
 #include <optional>
 
 class QPushButton;
-class QResizeEvent;
 
 namespace tally {
 
@@ -28,9 +27,6 @@ public:
     void layoutPage() override;
 
     void onDeleteClicked();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The closed draw of the row the user selected; nothing when no row is selected.

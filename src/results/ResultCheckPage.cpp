@@ -301,12 +301,6 @@ void ResultCheckPage::onPrintClicked()
     showWinnersReport(winnersReportSource(), this);
 }
 
-void ResultCheckPage::resizeEvent(QResizeEvent* event)
-{
-    Page::resizeEvent(event);
-    layoutPage();
-}
-
 void ResultCheckPage::layoutPage()
 {
     const double w = pageHost().widthTwips();

@@ -12,7 +12,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QResizeEvent;
 class QRadioButton;
 
 namespace tally {
@@ -57,9 +56,6 @@ public:
     void onSourceChosen(bool checked);
     void onClearClicked();
     void onPrintClicked();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildDigitBoxes();
