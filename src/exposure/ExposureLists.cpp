@@ -2,6 +2,7 @@
 
 #include "data/DigitOrders.h"
 #include "data/Money.h"
+#include "data/PopularRule.h"
 #include "data/TabCaptions.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ ExposureRow exposureRow(const Row& sum, int numType, const QStringList& popular)
     row.number = sum.text(u"numValue");
     row.amount = sum.integer(u"nMoney");
     row.popular = matchesAnyPopular(numType, row.number, popular);
-    row.shownAmount = row.popular ? halfAmount(row.amount) : row.amount;
+    row.shownAmount = row.popular ? popularHalf(row.amount) : row.amount;
     return row;
 }
 
@@ -129,11 +130,6 @@ CategoryExposure loadCategoryExposure(const Database& db, BetCategory category, 
                                       std::optional<qint64> customerKey, const ExposureProgress& progress)
 {
     return buildCategory(db, category, rateOf(rates, category), loadPopularTexts(db), customerKey, progress);
-}
-
-qint64 halfAmount(qint64 amount)
-{
-    return percentOf(amount, 50);
 }
 
 QString listTotalText(const CategoryExposure& list)

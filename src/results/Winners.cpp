@@ -2,6 +2,7 @@
 
 #include "data/DigitOrders.h"
 #include "data/Money.h"
+#include "data/PopularRule.h"
 #include "master/PopularNumbers.h"
 
 #include <QHash>
@@ -130,7 +131,7 @@ void halvePopular(WinnerRow& row, const QStringList& popular)
 {
     if (!matchesAnyPopular(categoryInfo(row.category).numType, row.number, popular))
         return;
-    row.payout = percentOf(row.payout, 50);
+    row.payout = popularHalf(row.payout);
     row.halved = true;
 }
 
