@@ -107,18 +107,10 @@ bool BookExposure::isEmpty() const
                        [](const CategoryExposure& l) { return l.rows.isEmpty(); });
 }
 
-QStringList loadPopularTexts(const Database& db)
-{
-    QStringList numbers;
-    for (const Row& row : db.select(QStringLiteral("SELECT Fnumber FROM tblNumberFix ORDER BY PK")))
-        numbers << row.text(u"Fnumber");
-    return numbers;
-}
-
 BookExposure loadBookExposure(const Database& db, const CategoryRates& rates,
                               std::optional<qint64> customerKey, const ExposureProgress& progress)
 {
-    const QStringList popular = loadPopularTexts(db);
+    const QStringList popular = readPopularNumberTexts(db);
     BookExposure book;
     for (const CategoryInfo& info : betCategories())
         book.list(info.category) =
@@ -129,7 +121,8 @@ BookExposure loadBookExposure(const Database& db, const CategoryRates& rates,
 CategoryExposure loadCategoryExposure(const Database& db, BetCategory category, const CategoryRates& rates,
                                       std::optional<qint64> customerKey, const ExposureProgress& progress)
 {
-    return buildCategory(db, category, rateOf(rates, category), loadPopularTexts(db), customerKey, progress);
+    return buildCategory(db, category, rateOf(rates, category), readPopularNumberTexts(db), customerKey,
+                         progress);
 }
 
 QString listTotalText(const CategoryExposure& list)

@@ -3,7 +3,6 @@
 #include "data/DigitOrders.h"
 #include "data/Money.h"
 #include "data/PopularRule.h"
-#include "master/PopularNumbers.h"
 
 #include <QHash>
 
@@ -135,14 +134,6 @@ void halvePopular(WinnerRow& row, const QStringList& popular)
     row.halved = true;
 }
 
-QStringList popularNumbers(const Database& db)
-{
-    QStringList numbers;
-    for (const PopularNumber& popular : loadPopularNumbers(db))
-        numbers << popular.number;
-    return numbers;
-}
-
 void readBookTotals(const Database& db, WinnerCheck& check)
 {
     const auto totals = db.selectOne(QStringLiteral("SELECT (SELECT sum(numBuy) FROM tblNumber) AS stakes, "
@@ -241,7 +232,7 @@ WinnerCheck checkWinners(const Database& db, const DrawNumbers& draw, LineSource
     const bool book = source == LineSource::Book;
     if (book)
         readBookTotals(db, check);
-    const QStringList popular = book ? popularNumbers(db) : QStringList();
+    const QStringList popular = book ? readPopularNumberTexts(db) : QStringList();
     const CustomersByName customers = customersByName(db);
     const std::map<WinnerKey, qint64> sums = sumWinningLines(db, draw, source, customers);
     const int rowCount = static_cast<int>(sums.size());
