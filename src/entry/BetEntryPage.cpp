@@ -18,6 +18,7 @@
 #include "widgets/CategoryGridLayout.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/PageTitles.h"
 #include "widgets/TabControl.h"
 
 #include <QCheckBox>
@@ -118,7 +119,7 @@ BetCategory categoryAt(size_t index)
 } // namespace
 
 BetEntryPage::BetEntryPage(QWidget* parent)
-    : Page(QStringLiteral("หน้าหลัก"), parent)
+    : Page(kBetEntryPageTitle, parent)
 {
     setObjectName(QStringLiteral("betEntryPage"));
     buildTopStrip();

@@ -13,6 +13,7 @@
 #include "reports/ReportViewer.h"
 #include "widgets/CategoryGridLayout.h"
 #include "widgets/ListProgress.h"
+#include "widgets/PageTitles.h"
 #include "widgets/TabControl.h"
 #include "widgets/WindowHelpers.h"
 
@@ -122,7 +123,7 @@ QGroupBox* makeFrame(const QString& caption, const char* name, QWidget* parent)
 } // namespace
 
 ExposurePage::ExposurePage(QWidget* parent)
-    : Page(QStringLiteral("คัดหวย"), parent)
+    : Page(kExposurePageTitle, parent)
 {
     setObjectName(QStringLiteral("exposurePage"));
     buildLists();

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/PageTitles.h"
 #include "widgets/WindowHelpers.h"
 
 #include <QGroupBox>
@@ -57,7 +58,7 @@ void enterMovesTo(QLineEdit* box, QWidget* next)
 } // namespace
 
 CustomersPage::CustomersPage(QWidget* parent)
-    : Page(QStringLiteral("ข้อมูลลูกค้า"), parent)
+    : Page(kCustomersPageTitle, parent)
 {
     setObjectName(QStringLiteral("customersPage"));
     useWindowFont(this);

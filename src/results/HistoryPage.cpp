@@ -7,6 +7,7 @@
 #include "results/HistoryListModel.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/PageTitles.h"
 #include "widgets/WindowHelpers.h"
 
 #include <QItemSelectionModel>
@@ -34,7 +35,7 @@ QTableView#historyView, #historyView QHeaderView { font: 12pt "%1"; }
 } // namespace
 
 HistoryPage::HistoryPage(QWidget* parent)
-    : Page(QStringLiteral("ข้อมูลย้อนหลัง"), parent)
+    : Page(kHistoryPageTitle, parent)
 {
     setObjectName(QStringLiteral("historyPage"));
     historyModel = new H(this);

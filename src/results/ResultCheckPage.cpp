@@ -11,6 +11,7 @@
 #include "results/WinnerListModel.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/PageTitles.h"
 #include "widgets/WindowHelpers.h"
 
 #include <QDate>
@@ -86,7 +87,7 @@ QTableView#winnersView, #winnersView QHeaderView { font: 12pt "%1"; }
 } // namespace
 
 ResultCheckPage::ResultCheckPage(QWidget* parent)
-    : Page(QStringLiteral("ตรวจหวย"), parent)
+    : Page(kResultCheckPageTitle, parent)
 {
     setObjectName(QStringLiteral("resultCheckPage"));
     buildDigitBoxes();
