@@ -10,6 +10,7 @@
 #include "exposure/LayOffDialog.h"
 #include "platform/Twips.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 
 using namespace tally;
@@ -74,7 +75,10 @@ QList<PartTiming> measure(const SizedBook& book)
             settle();
         };
         const Timing time = bestOfTurns(kLayOffRounds, fill, [&] { bareLineQuery(conn(), digit); });
-        parts << PartTiming{QStringLiteral("lay-off, %1 lines").arg(dialog.linesModel->rowCount()), time};
+        parts << PartTiming{
+            QStringLiteral("lay-off, %1 lines")
+                .arg(dialog.findChild<QAbstractItemView*>(QStringLiteral("linesView"))->model()->rowCount()),
+            time};
     }
     closeDatabase();
     return parts;

@@ -107,6 +107,7 @@ MainWindow::MainWindow(QWidget* parent)
     resize(twipsToPixels(15360), twipsToPixels(11000));
 
     mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("pageArea"));
     setCentralWidget(mdiArea);
     buildTopBar();
     buildStatusBar();
@@ -143,9 +144,11 @@ void MainWindow::buildTopBar()
         placeTwips(button, 60 + i * kButtonWidth, 60, kButtonWidth - 60, kButtonHeight);
         if (settings) {
             settingsButton = button;
+            button->setObjectName(QStringLiteral("settingsButton"));
             connect(button, &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
         } else {
             pageButtons[static_cast<size_t>(i)] = button;
+            button->setObjectName(QStringLiteral("pageButton%1").arg(i + 1));
             connect(button, &QPushButton::clicked, this, [this, i] { onPageButtonClicked(i); });
         }
     }
@@ -193,6 +196,7 @@ void MainWindow::buildStatusBar()
     bar->setSizeGripEnabled(false);
     for (size_t i = 0; i < statusPanels.size(); ++i) {
         statusPanels[i] = new QLabel(bar);
+        statusPanels[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i + 1));
         statusPanels[i]->setFrameShape(QFrame::Panel);
         statusPanels[i]->setFrameShadow(QFrame::Sunken);
         statusPanels[i]->setMinimumWidth(twipsToPixels(i == 0 ? 3000 : 1000));
@@ -218,7 +222,7 @@ void MainWindow::refreshStatusPanels()
 
 void MainWindow::start()
 {
-    programState().userTag = QStringLiteral("sv");
+    programState().stationTag = QStringLiteral("sv");
     openDatabase();
     loadRates();
     applySkin(this, programFolder() + QStringLiteral("/data/Styles/Codejock.cjstyles"));
@@ -400,11 +404,16 @@ void MainWindow::cleanUpAtEnd()
     singleCopyLock_.reset();
 }
 
+void MainWindow::closeAllPages()
+{
+    mdiArea->closeAllSubWindows();
+}
+
 void closeAllWindows()
 {
     MainWindow* main = theMainWindow;
     if (main)
-        main->mdiArea->closeAllSubWindows();
+        main->closeAllPages();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != main && window->isVisible())
             window->close();

@@ -37,7 +37,6 @@ public:
 
     // Start-up after the single-copy check: station tag, book, rates, skin, centring.
     void start();
-    void loadRates();
     // The single-copy lock, released by the clean-up of the program's end.
     void holdSingleCopyLock(std::unique_ptr<SingleInstance> lock);
     // The clean-up of every end of the program (ProgramEnd), run once: closes every window,
@@ -47,6 +46,8 @@ public:
     // The page of a page button while it is open, else nullptr.
     Page* openPage(int index) const;
     ExposurePage* openExposurePage() const;
+    // Closes every open page, each running its own closing.
+    void closeAllPages();
 
     // PageHost
     double widthTwips() const override;
@@ -56,6 +57,17 @@ public:
     void hideCustomerStrip() override;
     bool customerStripShown() const override;
     CustomerStripTexts customerStripTexts() const override;
+
+signals:
+    // The pages follow the main window's size.
+    void mainResized();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void loadRates();
 
     QWidget* topBar;
     std::array<QPushButton*, kPageCount> pageButtons{};
@@ -71,15 +83,6 @@ public:
     void onPageButtonClicked(int index);
     void onSettingsClicked();
 
-signals:
-    // The pages follow the main window's size.
-    void mainResized();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void buildTopBar();
     void buildCustomerStrip();
     void buildStatusBar();

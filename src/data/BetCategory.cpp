@@ -50,7 +50,7 @@ QString kindText(int numType)
     }
 }
 
-QString kindLabel(int numType, bool updown)
+QString typeAndSideText(int numType, bool updown)
 {
     // No list holds bottom tod numbers, so that pair has no label.
     const QString kind = kindText(numType);
@@ -59,10 +59,10 @@ QString kindLabel(int numType, bool updown)
     return kind + (updown ? QStringLiteral("-บน") : QStringLiteral("-ล่าง"));
 }
 
-QString kindLabel(BetCategory category)
+QString typeAndSideText(BetCategory category)
 {
     const CategoryInfo& info = categoryInfo(category);
-    return kindLabel(info.numType, info.updown);
+    return typeAndSideText(info.numType, info.updown);
 }
 
 } // namespace tally

@@ -38,8 +38,8 @@ inline qint64 rateOf(const CategoryRates& rates, BetCategory category)
 QString kindText(int numType);
 // The kind with its side, as the lines and the winners show it: "ตรง-บน", "โต๊ด-บน", "วิ่ง-บน",
 // "ตรง-ล่าง", "วิ่ง-ล่าง"; "" for any other pair.
-QString kindLabel(int numType, bool updown);
-QString kindLabel(BetCategory category);
+QString typeAndSideText(int numType, bool updown);
+QString typeAndSideText(BetCategory category);
 
 inline bool isTopSide(BetCategory category)
 {

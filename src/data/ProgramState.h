@@ -19,7 +19,7 @@ struct ProgramState {
     std::unique_ptr<Database> connection;
     CategoryRates payRates{}; // read from tblMoney at start
     View currentView = View::Other;
-    QString userTag; // station tag written into every new line
+    QString stationTag; // station tag written into every new line
 };
 
 ProgramState& programState();

@@ -189,6 +189,7 @@ void BetEntryPage::buildTopStrip()
 void BetEntryPage::buildLists()
 {
     sheetModel = new SheetModel(this);
+    sheetModel->setObjectName(QStringLiteral("sheetModel"));
     sideTabs = new TabControl(2, twipsToPixels(kTabStripHeight), this);
     sideTabs->setObjectName(QStringLiteral("sideTabs"));
     places_.place(sideTabs, 0, kTabTop, 15310, 7800);
@@ -287,10 +288,10 @@ void BetEntryPage::applyLook()
 void BetEntryPage::connectEvents()
 {
     makeNumericBox(entryBox, NumericKeys::DigitsOrMinus, kNoRightClick);
-    onKeyPress(entryBox, [this](int& keyAscii) { onEntryKey(keyAscii); });
+    onKeyPress(entryBox, [this](TypedChar& typed) { onEntryKey(typed); });
     onGotFocus(entryBox, [this](Qt::FocusReason reason) { onEntryFocusIn(reason); });
     onLostFocus(entryBox, [this](Qt::FocusReason reason) { onEntryFocusOut(reason); });
-    onKeyPress(customerCombo, [this](int& keyAscii) { onCustomerKey(keyAscii); });
+    onKeyPress(customerCombo, [this](TypedChar& typed) { onCustomerKey(typed); });
     connect(customerCombo, &QComboBox::currentIndexChanged, this, &BetEntryPage::onCustomerChosen);
     connect(customerCombo, &QComboBox::activated, this, &BetEntryPage::onCustomerChosen);
     // A name picked from the list moves on to the entry box, as Enter does.
@@ -302,8 +303,8 @@ void BetEntryPage::connectEvents()
     connect(removeLineButton, &QPushButton::clicked, this, &BetEntryPage::onRemoveLineClicked);
     connect(removeAllButton, &QPushButton::clicked, this, &BetEntryPage::onRemoveAllClicked);
     connect(speechCheck, &QCheckBox::toggled, this, &BetEntryPage::onSpeechToggled);
-    onMouseDown(shortcutLink, [this](int button) {
-        if (button == kMouseLeft)
+    onMouseDown(shortcutLink, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
             onShortcutLinkClicked();
     });
     onKeyDown(this, [this](int& keyCode, Qt::KeyboardModifiers) { onPageKey(keyCode); });
@@ -368,7 +369,7 @@ void BetEntryPage::layoutTopStrip(double S)
 
 void BetEntryPage::setEntryBoxColour(const QColor& colour)
 {
-    entryBoxColour = colour;
+    entryBoxColour_ = colour;
     entryBox->setStyleSheet(QStringLiteral("background: %1;").arg(colour.name()));
 }
 
@@ -379,7 +380,7 @@ void BetEntryPage::onEntryFocusIn(Qt::FocusReason)
     if (entryFocused_)
         return;
     entryFocused_ = true;
-    entryIdle = false;
+    entryIdle_ = false;
     setEntryBoxColour(kEntryFocused);
     entryBox->clear();
 }
@@ -389,7 +390,7 @@ void BetEntryPage::onEntryFocusOut(Qt::FocusReason reason)
     if (!entryFocused_ || !focusMovedWithinWindow(reason))
         return;
     entryFocused_ = false;
-    entryIdle = true;
+    entryIdle_ = true;
     setEntryBoxColour(kEntryIdle);
     entryBox->setText(kEntryIdleText);
 }
@@ -420,17 +421,23 @@ void BetEntryPage::onKindChosen()
     if (row < 0 || row >= kKindRowCount)
         return;
     const KindRow& kind = kindRows()[static_cast<size_t>(row)];
-    kindLabel->setText(kind.label);
+    chooseKind(kind);
     if (kind.focusEntry)
         entryBox->setFocus();
 }
 
-void BetEntryPage::onEntryKey(int& keyAscii)
+void BetEntryPage::chooseKind(const KindRow& row)
 {
-    if (keyAscii != kKeyEnter)
+    chosenKind_ = row.kind;
+    kindLabel->setText(row.caption);
+}
+
+void BetEntryPage::onEntryKey(TypedChar& typed)
+{
+    if (typed != Qt::Key_Return)
         return; // the numeric box's filter has dealt with every other key
-    keyAscii = 0;
-    const EntryOutcome outcome = expandEntryLine(entryBox->text(), kindLabel->text());
+    typed.swallow();
+    const EntryOutcome outcome = expandEntryLine(entryBox->text(), chosenKind_);
     sheetModel->apply(outcome.lines);
     if (!outcome.message.isEmpty())
         reportStatus(outcome.message);
@@ -539,20 +546,20 @@ void BetEntryPage::onCustomerChosen(int index)
     }
 }
 
-void BetEntryPage::onCustomerKey(int& keyAscii)
+void BetEntryPage::onCustomerKey(TypedChar& typed)
 {
-    if (keyAscii == kKeyEnter) {
-        keyAscii = 0;
+    if (typed == Qt::Key_Return) {
+        typed.swallow();
         entryBox->setFocus();
         return;
     }
-    limitComboLength(customerCombo, kComboTextLimit, keyAscii);
-    completeCustomerName(keyAscii);
+    limitComboLength(customerCombo, kComboTextLimit, typed);
+    completeCustomerName(typed);
 }
 
-void BetEntryPage::completeCustomerName(int& keyAscii)
+void BetEntryPage::completeCustomerName(TypedChar& typed)
 {
-    completeComboText(customerCombo, keyAscii, [this](int index) {
+    completeComboText(customerCombo, typed, [this](int index) {
         if (customerCombo->currentIndex() == index)
             onCustomerChosen(index);
         else
@@ -590,7 +597,7 @@ void BetEntryPage::onSaveClicked()
     std::optional<ListProgress> progress;
     const SaveResult result =
         saveSheet(conn(), sheet(), customer->key, percentOf(sheet().grandTotal(), shownPercent()),
-                  programState().userTag, sharedBarSteps(progress));
+                  programState().stationTag, sharedBarSteps(progress));
     progress.reset();
     if (!result.saved) {
         reportStatus(result.message);
@@ -613,7 +620,7 @@ void BetEntryPage::resetPage()
 
 void BetEntryPage::onPageKey(int& keyCode)
 {
-    if (entryIdle)
+    if (entryIdle_)
         return;
     if (speechCheck->isChecked()) {
         const QString digit = spokenClip(keyCode);
@@ -627,7 +634,7 @@ void BetEntryPage::onPageKey(int& keyCode)
         playClip(clipPath(shortcut->clip));
     entryBox->clear();
     entryBox->setFocus();
-    kindLabel->setText(shortcut->kind);
+    chooseKind(chosenRow(*shortcut));
     kindList->setCurrentIndex(shortcut->kindRow);
     keyCode = 0; // the key chose the kind; the control does not get it as well
 }

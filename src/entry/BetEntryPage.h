@@ -1,7 +1,9 @@
 #pragma once
 
+#include "entry/BetKinds.h"
 #include "entry/BetSheet.h"
 #include "entry/SheetModel.h"
+#include "input/TypedChar.h"
 #include "master/Customers.h"
 #include "widgets/FigureBox.h"
 #include "widgets/Page.h"
@@ -37,6 +39,20 @@ class BetEntryPage : public Page {
 public:
     explicit BetEntryPage(QWidget* parent = nullptr);
 
+    const BetSheet& sheet() const { return sheetModel->sheet(); }
+    const SheetListModel& listModel(BetCategory category) const;
+    const TwipsPlaces& places() const { return places_; }
+    // False while the entry box has the focus, and before it first had it.
+    bool entryIdle() const { return entryIdle_; }
+    QColor entryBoxColour() const { return entryBoxColour_; }
+
+    void layoutPage() override;
+    bool confirmLeave() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     // Top strip: totals, customer and discount.
     QLabel* totalPanel;
     QLabel* totalCaption;
@@ -72,44 +88,34 @@ public:
     QPushButton* removeLineButton;
     QPushButton* removeAllButton;
 
-    // False while the entry box has the focus, and before it first had it.
-    bool entryIdle = false;
+    bool entryIdle_ = false;
     // The side of the last accepted line: true for the top lists.
     bool lastEntryTop = false;
-    QColor entryBoxColour;
+    QColor entryBoxColour_;
 
-    const BetSheet& sheet() const { return sheetModel->sheet(); }
     ListView* listView(BetCategory category) const;
-    const SheetListModel& listModel(BetCategory category) const;
-    const TwipsPlaces& places() const { return places_; }
 
     void loadPage();
-    void layoutPage() override;
-    bool confirmLeave() override;
     void onTabChanged(int previousTab);
     void onEntryFocusIn(Qt::FocusReason reason);
     void onEntryFocusOut(Qt::FocusReason reason);
     void onClosing();
 
     void onKindChosen();
-    void onEntryKey(int& keyAscii);
+    void onEntryKey(TypedChar& typed);
     void refreshTotals();
     void onRemoveLineClicked();
     void onRemoveAllClicked();
 
     void onCustomerChosen(int index);
-    void onCustomerKey(int& keyAscii);
-    void completeCustomerName(int& keyAscii);
+    void onCustomerKey(TypedChar& typed);
+    void completeCustomerName(TypedChar& typed);
     void onSaveClicked();
 
     void onPageKey(int& keyCode);
     void onSpeechToggled();
     void onShortcutLinkClicked();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void buildTopStrip();
     void buildLists();
     void buildEntryBar();
@@ -119,6 +125,7 @@ private:
 
     void layoutTopStrip(double innerWidth);
 
+    void chooseKind(const KindRow& row);
     void setEntryBoxColour(const QColor& colour);
     qint64 shownPercent() const;
     void refreshDiscount();
@@ -135,6 +142,7 @@ private:
     TwipsPlaces places_;
     std::optional<Customer> shownCustomer_;
     QPointer<ListView> lastList_;
+    std::optional<BetKind> chosenKind_; // what the kind label shows; none for "ประเภท"
     bool entryFocused_ = false; // the entry box's focused state, as the page counts it
     bool unloaded_ = false;
 };

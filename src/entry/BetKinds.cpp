@@ -6,9 +6,9 @@ namespace tally {
 
 namespace {
 
-KindRow kindRow(const char* label, BetKind kind)
+KindRow kindRow(const char* caption, BetKind kind)
 {
-    const QString text = QString::fromUtf8(label);
+    const QString text = QString::fromUtf8(caption);
     return {QStringLiteral("- ") + text, text, true, kind};
 }
 
@@ -23,47 +23,47 @@ const std::array<KindRow, kKindRowCount>& kindRows()
 {
     static const std::array<KindRow, kKindRowCount> rows{{
         {QStringLiteral("- เลือกประเภท"), kNoKindLabel, false, std::nullopt},
-        kindRow("บน", BetKind::TongUp),
-        kindRow("โต๊ด", BetKind::TodUp),
-        kindRow("ล่าง", BetKind::TongDown),
-        kindRow("วิ่งบน", BetKind::RunUp),
-        kindRow("วิ่งล่าง", BetKind::RunDown),
-        kindRow("กลับบน", BetKind::KubUp),
-        kindRow("กลับล่าง", BetKind::KubDown),
+        kindRow("บน", BetKind::StraightTop),
+        kindRow("โต๊ด", BetKind::AnyOrderTop),
+        kindRow("ล่าง", BetKind::StraightBottom),
+        kindRow("วิ่งบน", BetKind::RunningTop),
+        kindRow("วิ่งล่าง", BetKind::RunningBottom),
+        kindRow("กลับบน", BetKind::ReversedTop),
+        kindRow("กลับล่าง", BetKind::ReversedBottom),
         separatorRow(),
-        kindRow("ตรง+โต๊ด", BetKind::TongTod),
-        kindRow("บน+ล่าง", BetKind::DownAndUp),
+        kindRow("ตรง+โต๊ด", BetKind::StraightAndAnyOrder),
+        kindRow("บน+ล่าง", BetKind::TopAndBottom),
         separatorRow(),
-        kindRow("19 ประตู (บน)", BetKind::NumPatoUp),
-        kindRow("00-99 (บน)", BetKind::SoonKowUp),
+        kindRow("19 ประตู (บน)", BetKind::NineteenDoorsTop),
+        kindRow("00-99 (บน)", BetKind::DoublesTop),
         separatorRow(),
-        kindRow("19 ประตู (ล่าง)", BetKind::NumPatoDown),
-        kindRow("00-99 (ล่าง)", BetKind::SoonKowDown),
+        kindRow("19 ประตู (ล่าง)", BetKind::NineteenDoorsBottom),
+        kindRow("00-99 (ล่าง)", BetKind::DoublesBottom),
     }};
     return rows;
 }
 
-std::optional<BetKind> kindOfLabel(const QString& label)
+std::optional<BetKind> kindOfCaption(const QString& caption)
 {
     for (const KindRow& row : kindRows()) {
-        if (row.kind && row.label == label)
+        if (row.kind && row.caption == caption)
             return row.kind;
     }
     return std::nullopt;
 }
 
-QString kindLabel(BetKind kind)
+QString kindCaption(BetKind kind)
 {
     for (const KindRow& row : kindRows()) {
         if (row.kind == kind)
-            return row.label;
+            return row.caption;
     }
     return kNoKindLabel;
 }
 
 bool takesTwoAmounts(BetKind kind)
 {
-    return kind == BetKind::KubUp || kind == BetKind::KubDown;
+    return kind == BetKind::ReversedTop || kind == BetKind::ReversedBottom;
 }
 
 } // namespace tally

@@ -14,22 +14,16 @@ EntrySplit refused(const QString& message, bool focusKindList = false)
     return split;
 }
 
-bool isReversedLabel(const QString& kindLabel)
-{
-    const auto kind = kindOfLabel(kindLabel);
-    return kind && takesTwoAmounts(*kind);
-}
-
 } // namespace
 
-EntrySplit splitEntryLine(const QString& text, const QString& kindLabel)
+EntrySplit splitEntryLine(const QString& text, std::optional<BetKind> kind)
 {
     const QLatin1Char minus('-');
     if (!text.contains(minus))
         return refused(kMsgNoMinus);
-    if (kindLabel == kNoKindLabel)
+    if (!kind)
         return refused(kMsgNoKind, true);
-    const bool reversed = isReversedLabel(kindLabel);
+    const bool reversed = takesTwoAmounts(*kind);
     if (text.count(minus) != (reversed ? 2 : 1))
         return refused(kMsgMinusCount);
 
@@ -46,15 +40,14 @@ EntrySplit splitEntryLine(const QString& text, const QString& kindLabel)
     return split;
 }
 
-EntryOutcome expandEntryLine(const QString& text, const QString& kindLabel)
+EntryOutcome expandEntryLine(const QString& text, std::optional<BetKind> kind)
 {
     EntryOutcome outcome;
-    const EntrySplit split = splitEntryLine(text, kindLabel);
+    const EntrySplit split = splitEntryLine(text, kind);
     outcome.message = split.refusal;
     outcome.focusKindList = split.focusKindList;
     outcome.dispatched = split.accepted();
-    const auto kind = kindOfLabel(kindLabel);
-    if (!outcome.dispatched || !kind)
+    if (!outcome.dispatched)
         return outcome;
 
     const KindOutcome result = runKind(*kind, split.line);
@@ -66,9 +59,9 @@ EntryOutcome expandEntryLine(const QString& text, const QString& kindLabel)
     return outcome;
 }
 
-EntryOutcome enterLine(BetSheet& sheet, const QString& text, const QString& kindLabel)
+EntryOutcome enterLine(BetSheet& sheet, const QString& text, std::optional<BetKind> kind)
 {
-    EntryOutcome outcome = expandEntryLine(text, kindLabel);
+    EntryOutcome outcome = expandEntryLine(text, kind);
     sheet.apply(outcome.lines);
     return outcome;
 }

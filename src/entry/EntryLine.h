@@ -20,7 +20,7 @@ struct EntrySplit {
 
 // Checks, in order, that the line holds a "-", that a kind is chosen and that the count of "-"
 // fits the kind; then splits it at its "-" without trimming or converting anything.
-EntrySplit splitEntryLine(const QString& text, const QString& kindLabel);
+EntrySplit splitEntryLine(const QString& text, std::optional<BetKind> kind);
 
 // Enter in the entry box, up to the page's refresh.
 struct EntryOutcome {
@@ -33,12 +33,12 @@ struct EntryOutcome {
     std::vector<BetLine> lines;  // the lines of an accepted line, in their writing order
 };
 
-// Splits the line and runs the kind named by the label, which expands an accepted line into the
-// lines it writes.
-EntryOutcome expandEntryLine(const QString& text, const QString& kindLabel);
+// Splits the line and runs the chosen kind, which expands an accepted line into the lines it
+// writes.
+EntryOutcome expandEntryLine(const QString& text, std::optional<BetKind> kind);
 
 // The same, and writes an accepted line into the sheet whole. A refused line leaves the sheet as
 // it was.
-EntryOutcome enterLine(BetSheet& sheet, const QString& text, const QString& kindLabel);
+EntryOutcome enterLine(BetSheet& sheet, const QString& text, std::optional<BetKind> kind);
 
 } // namespace tally

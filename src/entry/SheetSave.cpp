@@ -25,12 +25,12 @@ const QString kInsertLine =
 // Writes the bet lines of one grid; the tod grids are filed first.
 class LineWriter {
 public:
-    LineWriter(Database& db, qint64 customerKey, const QString& userTag)
+    LineWriter(Database& db, qint64 customerKey, const QString& stationTag)
         : filing_(db)
         , insert_(db.prepare(kInsertLine))
         , nextKey_(db.nextKey(QStringLiteral("tblNumber"), QStringLiteral("NPK")))
         , customerKey_(customerKey)
-        , userTag_(userTag)
+        , stationTag_(stationTag)
     {
     }
 
@@ -41,7 +41,7 @@ public:
             const QString number =
                 info.numType == Tod ? filing_.findTodOrder(rows[r].number, info.num23) : rows[r].number;
             insert_.execute({nextKey_++, customerKey_, info.updown ? 1 : 0, info.numType, info.num23, number,
-                             rows[r].amount, userTag_});
+                             rows[r].amount, stationTag_});
             if (progress)
                 progress(r + 1, static_cast<int>(rows.size()));
         }
@@ -54,7 +54,7 @@ private:
     // read when the writer starts.
     qint64 nextKey_;
     qint64 customerKey_;
-    QString userTag_;
+    QString stationTag_;
 };
 
 } // namespace
@@ -115,7 +115,7 @@ std::optional<QString> checkBeforeSave(bool customerSelected, const BetSheet& sh
 }
 
 SaveResult saveSheet(Database& db, const BetSheet& sheet, qint64 customerKey, qint64 discount,
-                     const QString& userTag, const SaveProgress& progress)
+                     const QString& stationTag, const SaveProgress& progress)
 {
     SaveResult result;
     if (sheet.isEmpty()) {
@@ -128,7 +128,7 @@ SaveResult saveSheet(Database& db, const BetSheet& sheet, qint64 customerKey, qi
                 result.message = kMsgSaveNoCustomer;
                 return;
             }
-            LineWriter writer(db, customerKey, userTag);
+            LineWriter writer(db, customerKey, stationTag);
             for (BetCategory category : saveOrder()) {
                 const QList<SheetRow>& rows = sheet.rows(category);
                 if (rows.isEmpty())

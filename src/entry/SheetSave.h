@@ -50,6 +50,6 @@ using SaveProgress = std::function<void(int done, int rowCount)>;
 // with the next key; then the discount row when the discount is not 0. One transaction: on any
 // failure nothing is stored. A customer key missing from the book refuses the save.
 SaveResult saveSheet(Database& db, const BetSheet& sheet, qint64 customerKey, qint64 discount,
-                     const QString& userTag, const SaveProgress& progress = {});
+                     const QString& stationTag, const SaveProgress& progress = {});
 
 } // namespace tally

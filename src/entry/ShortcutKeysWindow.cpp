@@ -31,7 +31,7 @@ struct PictureLine {
 
 PictureLine kindLine(std::vector<int> keys)
 {
-    const QString kind = shortcutFor(keys.front())->kind;
+    const QString kind = chosenRow(*shortcutFor(keys.front())).caption;
     return {std::move(keys), kind};
 }
 
@@ -182,10 +182,12 @@ ShortcutKeysWindow::ShortcutKeysWindow()
     setFixedSize(kPictureWidth, kPictureHeight + buttonHeight);
 
     pictureLabel = new QLabel(this);
+    pictureLabel->setObjectName(QStringLiteral("pictureLabel"));
     pictureLabel->setPixmap(QPixmap::fromImage(picture()));
     pictureLabel->setGeometry(0, 0, kPictureWidth, kPictureHeight);
 
     closeButton = new QPushButton(QStringLiteral("ออกจากหน้านี้"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setGeometry(0, kPictureHeight, kPictureWidth, buttonHeight);
     connect(closeButton, &QPushButton::clicked, this, &ShortcutKeysWindow::onCloseClicked);
 

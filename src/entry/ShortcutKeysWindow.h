@@ -20,13 +20,13 @@ public:
     // The picture of the keys, 541 x 522 pixels, drawn by the program.
     static QImage picture();
 
-    QLabel* pictureLabel;
-    QPushButton* closeButton;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLabel* pictureLabel;
+    QPushButton* closeButton;
+
     ShortcutKeysWindow();
     void placeWindow();
     void onClosing();

@@ -51,19 +51,19 @@ const std::vector<ShortcutKey>& shortcutKeys()
 {
     using namespace vk;
     static const std::vector<ShortcutKey> keys{
-        {{Up, F(1)}, QStringLiteral("บน"), 1, QStringLiteral("up.mp3")},
-        {{Left, F(2)}, QStringLiteral("วิ่งบน"), 4, QStringLiteral("runup.mp3")},
-        {{Right, F(6)}, QStringLiteral("วิ่งล่าง"), 5, QStringLiteral("rundown.mp3")},
-        {{Down, F(5)}, QStringLiteral("ล่าง"), 3, QStringLiteral("down.mp3")},
-        {{End, Control}, QStringLiteral("โต๊ด"), 2, QStringLiteral("tod.mp3")},
-        {{PageUp, F(3)}, QStringLiteral("กลับบน"), 6, QStringLiteral("kup.mp3")},
-        {{PageDown, F(7)}, QStringLiteral("กลับล่าง"), 7, QStringLiteral("kdown.mp3")},
-        {{Delete, F(9)}, QStringLiteral("ตรง+โต๊ด"), 9, QStringLiteral("tongtod.mp3")},
-        {{Home, F(10)}, QStringLiteral("บน+ล่าง"), 10, QStringLiteral("updown.mp3"), A},
-        {{F(4)}, QStringLiteral("19 ประตู (บน)"), 12, QStringLiteral("19up.mp3")},
-        {{F(8)}, QStringLiteral("19 ประตู (ล่าง)"), 15, QStringLiteral("19down.mp3")},
-        {{F(11)}, QStringLiteral("00-99 (บน)"), 13, QStringLiteral("0099up.mp3")},
-        {{F(12)}, QStringLiteral("00-99 (ล่าง)"), 16, QStringLiteral("0099down.mp3")},
+        {{Up, F(1)}, 1, QStringLiteral("up.mp3")},
+        {{Left, F(2)}, 4, QStringLiteral("runup.mp3")},
+        {{Right, F(6)}, 5, QStringLiteral("rundown.mp3")},
+        {{Down, F(5)}, 3, QStringLiteral("down.mp3")},
+        {{End, Control}, 2, QStringLiteral("tod.mp3")},
+        {{PageUp, F(3)}, 6, QStringLiteral("kup.mp3")},
+        {{PageDown, F(7)}, 7, QStringLiteral("kdown.mp3")},
+        {{Delete, F(9)}, 9, QStringLiteral("tongtod.mp3")},
+        {{Home, F(10)}, 10, QStringLiteral("updown.mp3"), A},
+        {{F(4)}, 12, QStringLiteral("19up.mp3")},
+        {{F(8)}, 15, QStringLiteral("19down.mp3")},
+        {{F(11)}, 13, QStringLiteral("0099up.mp3")},
+        {{F(12)}, 16, QStringLiteral("0099down.mp3")},
     };
     return keys;
 }
@@ -75,6 +75,11 @@ const ShortcutKey* shortcutFor(int keyCode)
         return std::find(key.keyCodes.begin(), key.keyCodes.end(), keyCode) != key.keyCodes.end();
     });
     return found == keys.end() ? nullptr : &*found;
+}
+
+const KindRow& chosenRow(const ShortcutKey& key)
+{
+    return kindRows()[static_cast<size_t>(key.kindRow)];
 }
 
 } // namespace tally

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/BetKinds.h"
 #include "input/VirtualKeys.h"
 
 #include <QString>
@@ -18,12 +19,11 @@ struct SpokenKey {
     QString clip;
 };
 
-// A shortcut key row: the keys that choose one bet kind, the kind label, its row in the kind
-// list and the clip that names it. replacedKeyCode, when not 0, stands in for the key code
-// before anything else happens.
+// A shortcut key row: the keys that choose one bet kind, the kind's row in the kind list and the
+// clip that names it. replacedKeyCode, when not 0, stands in for the key code before anything
+// else happens.
 struct ShortcutKey {
     std::vector<int> keyCodes;
-    QString kind;
     int kindRow;
     QString clip;
     int replacedKeyCode = 0;
@@ -40,5 +40,7 @@ QString spokenClip(int keyCode);
 const std::vector<ShortcutKey>& shortcutKeys();
 // The first row whose keys include the key code, or nullptr.
 const ShortcutKey* shortcutFor(int keyCode);
+// The row of the kind list the key chooses.
+const KindRow& chosenRow(const ShortcutKey& key);
 
 } // namespace tally

@@ -227,6 +227,7 @@ void ExposurePage::buildMaxLossBar()
         };
         maxLossCaptions[i] = label(new QLabel(QString::fromUtf8(place.caption), maxLossBar), left, 1100);
         maxLossLabels[i] = label(new FigureLabel(QStringLiteral("0"), maxLossBar), left + 1130, 2050);
+        maxLossCaptions[i]->setObjectName(QStringLiteral("maxLossCaption%1").arg(i + 1));
         maxLossLabels[i]->setObjectName(QStringLiteral("maxLossLabel%1").arg(i + 1));
         maxLossLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -261,7 +262,7 @@ void ExposurePage::connectHandlers()
     connect(searchButton, &QPushButton::clicked, this, &ExposurePage::onSearchClicked);
     connect(showBarButton, &QPushButton::clicked, this, &ExposurePage::onShowBarClicked);
     connect(hideBarButton, &QPushButton::clicked, this, &ExposurePage::onHideBarClicked);
-    onKeyPress(customerCombo, [this](int& keyAscii) { onCustomerKey(keyAscii); });
+    onKeyPress(customerCombo, [this](TypedChar& typed) { onCustomerKey(typed); });
     makeNumericBox(searchBox, NumericKeys::DigitsOnly);
     onEnterKey(searchBox, [this] { onSearchClicked(); });
     onKeyDown(this, [this](int& keyCode, Qt::KeyboardModifiers) { onPageKey(keyCode); });
@@ -396,15 +397,15 @@ void ExposurePage::onTabChanged()
 
 // ---- The customer view
 
-void ExposurePage::onCustomerKey(int& keyAscii)
+void ExposurePage::onCustomerKey(TypedChar& typed)
 {
-    if (keyAscii == kKeyEnter) {
-        keyAscii = 0;
+    if (typed == Qt::Key_Return) {
+        typed.swallow();
         onCustomerEntered();
         return;
     }
-    limitComboLength(customerCombo, kComboTextLimit, keyAscii);
-    completeComboText(customerCombo, keyAscii, [this](int index) { customerCombo->setCurrentIndex(index); });
+    limitComboLength(customerCombo, kComboTextLimit, typed);
+    completeComboText(customerCombo, typed, [this](int index) { customerCombo->setCurrentIndex(index); });
 }
 
 void ExposurePage::onCustomerEntered()

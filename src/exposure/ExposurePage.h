@@ -3,6 +3,7 @@
 #include "exposure/CategoryListModel.h"
 #include "exposure/ExposureLists.h"
 #include "exposure/LayOff.h"
+#include "input/TypedChar.h"
 #include "reports/ReportSources.h"
 #include "widgets/FigureBox.h"
 #include "widgets/FigureLabel.h"
@@ -42,13 +43,18 @@ public:
 
     // The lists as the page shows them, for the windows that read the review.
     const CategoryListModel& listModel(BetCategory category) const;
-    ListView* listView(BetCategory category) const;
     int listRowCount(BetCategory category) const;
     // True while the lists hold one customer's lines.
     bool inCustomerView() const { return viewedCustomer_.has_value(); }
     // What the exposure report prints of the review as it stands.
     ExposureReportSource reportSource() const;
 
+    void layoutPage() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     // Tab 0 holds the bottom lists, tab 1 the top lists.
     TabControl* sideTabs;
     std::array<CategoryListModel*, 8> listModels{};
@@ -77,10 +83,9 @@ public:
     QGroupBox* hideBarFrame;
     QPushButton* hideBarButton;
 
-    void layoutPage() override;
     void onTabChanged();
     void onCustomerEntered();
-    void onCustomerKey(int& keyAscii);
+    void onCustomerKey(TypedChar& typed);
     void onReloadClicked();
     void onListDoubleClicked(BetCategory category, int row);
     void onSearchClicked();
@@ -90,11 +95,7 @@ public:
     void onShowBarClicked();
     void onHideBarClicked();
     void onPageKey(int& keyCode);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
+    ListView* listView(BetCategory category) const;
     // The eight lists and the names of the customers with bets, read in one go.
     struct Loaded {
         BookExposure book;

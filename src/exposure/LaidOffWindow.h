@@ -21,14 +21,15 @@ class LaidOffWindow : public QDialog {
 public:
     explicit LaidOffWindow(QWidget* parent = nullptr);
 
-    void loadLists();
-    void onSearchClicked();
-    void onPrintClicked();
-
     // Both lists as shown, typed.
     LaidOffLists lists() const;
     // What the laid-off numbers report prints: both lists as the views show them.
     LaidOffReportSource reportSource() const;
+
+private:
+    void loadLists();
+    void onSearchClicked();
+    void onPrintClicked();
 
     LaidOffListModel* topModel;
     LaidOffListModel* bottomModel;
@@ -40,7 +41,6 @@ public:
     QPushButton* printButton;
     QPushButton* closeButton;
 
-private:
     void buildControls();
     void connectHandlers();
 };

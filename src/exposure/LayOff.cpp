@@ -36,7 +36,7 @@ void takeOutOfLine(Database& db, const NumberLine& line, qint64 amount)
 }
 
 qint64 addLaidOffLine(Database& db, const ReviewedNumber& number, const NumberLine& line, qint64 amount,
-                      const QString& userTag)
+                      const QString& stationTag)
 {
     const qint64 key = db.nextKey(QStringLiteral("tblNumberCut"), QStringLiteral("NPK"));
     db.insert(QStringLiteral("tblNumberCut"), {{QStringLiteral("NPK"), key},
@@ -46,7 +46,7 @@ qint64 addLaidOffLine(Database& db, const ReviewedNumber& number, const NumberLi
                                                {QStringLiteral("num23"), number.num23},
                                                {QStringLiteral("numValue"), number.number},
                                                {QStringLiteral("numBuy"), amount},
-                                               {QStringLiteral("nuser"), userTag}});
+                                               {QStringLiteral("nuser"), stationTag}});
     return key;
 }
 
@@ -140,13 +140,13 @@ QString confirmLayOffText(qint64 amount)
 }
 
 LineWriteResult layOff(Database& db, const ReviewedNumber& number, const NumberLine& line, qint64 amount,
-                       const QString& userTag)
+                       const QString& stationTag)
 {
     if (const auto refusal = checkLayOff(true, line, QString::number(amount)))
         return LineWriteResult{LineWrite::Refused, refusal->text};
     return writeOnLine(db, number, line, saveFailedText, kLayOffLineChanged, [&](LineWriteResult& result) {
         takeOutOfLine(db, line, amount);
-        result.cutKey = addLaidOffLine(db, number, line, amount, userTag);
+        result.cutKey = addLaidOffLine(db, number, line, amount, stationTag);
     });
 }
 
@@ -163,7 +163,7 @@ QString confirmDeleteLineText(const ReviewedNumber& number, const NumberLine& li
         line.customerName.isEmpty() ? QStringLiteral("( ไม่พบในฐานข้อมูล )") : line.customerName;
     return QStringLiteral("คุณแน่ใจว่าต้องการลบรายการนี้ ออกจากฐานข้อมูล แน่ใจ?") + kLineBreaks +
            QStringLiteral("[  เลข ") + line.number + QStringLiteral("  ") +
-           kindLabel(number.numType, number.updown) + QStringLiteral(" ][  ลูกค้า ") + customer +
+           typeAndSideText(number.numType, number.updown) + QStringLiteral(" ][  ลูกค้า ") + customer +
            QStringLiteral(" ][  ") + formatMoney(line.amount) + QStringLiteral(" บาท ]");
 }
 

@@ -92,7 +92,7 @@ struct LineWriteResult {
 // stands as listed (Changed), when the amount is refused, or when the book fails (Failed,
 // rolled back, with the engine's text).
 LineWriteResult layOff(Database& db, const ReviewedNumber& number, const NumberLine& line, qint64 amount,
-                       const QString& userTag);
+                       const QString& stationTag);
 
 // The delete of a line keyed by mistake: refused when no line is chosen.
 std::optional<QString> checkDeleteLine(const std::optional<NumberLine>& chosen);

@@ -176,7 +176,7 @@ void LayOffDialog::onConfirmClicked()
     const qint64 amount = typedAmount(amountBox->text());
     if (!confirm(confirmLayOffText(amount), kConfirmLayOffTitle, MsgIcon::Exclamation))
         return;
-    afterWrite(layOff(conn(), number_, *line, amount, programState().userTag));
+    afterWrite(layOff(conn(), number_, *line, amount, programState().stationTag));
 }
 
 void LayOffDialog::onDeleteClicked()

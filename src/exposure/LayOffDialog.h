@@ -28,6 +28,8 @@ public:
     std::optional<NumberLine> chosenLine() const;
 
     void reloadLines();
+
+private:
     void onLineClicked();
     void onConfirmClicked();
     void onDeleteClicked();
@@ -41,7 +43,6 @@ public:
     QPushButton* confirmButton;
     QPushButton* deleteButton;
 
-private:
     void buildControls();
     void connectHandlers();
     void setupView();

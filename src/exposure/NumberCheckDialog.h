@@ -18,6 +18,7 @@ class NumberCheckDialog : public QDialog {
 public:
     explicit NumberCheckDialog(const NumberCheck& check, QWidget* parent = nullptr);
 
+private:
     QLabel* headingLabel;
     QLabel* stakeCaption;
     FigureLabel* stakeLabel;
@@ -31,7 +32,6 @@ public:
     QLabel* todLegend;
     QPushButton* closeButton;
 
-private:
     void buildControls();
     void fill(const NumberCheck& check);
 };

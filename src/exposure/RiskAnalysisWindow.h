@@ -34,22 +34,9 @@ public:
     // Runs the analysis of the side and shows it; the side becomes the view in front. A failed
     // read is reported and leaves the window as it was.
     void analyse(RiskSide side);
-    void onAnalyseTopClicked() { analyse(RiskSide::Top); }
-    void onAnalyseBottomClicked() { analyse(RiskSide::Bottom); }
-    // The button in the column of the list's row was pressed.
-    void onRowButtonClicked(int row, int column);
 
     // The risky numbers the list shows, in its order.
     const QList<RiskRow>& riskyRows() const { return riskModel->rows(); }
-
-    QPushButton* analyseTopButton;
-    QPushButton* analyseBottomButton;
-    // In category order: the five top bars, then the three bottom ones.
-    std::array<QProgressBar*, 8> coverageBars{};
-    std::array<QLabel*, 8> coverageLabels{};
-    QProgressBar* progressBar;
-    RiskListModel* riskModel;
-    ListView* riskList;
 
 signals:
     // The lay-off dialog opened from a row has closed on the number. Sent before the analysis in
@@ -61,6 +48,20 @@ protected:
     void done(int result) override;
 
 private:
+    void onAnalyseTopClicked() { analyse(RiskSide::Top); }
+    void onAnalyseBottomClicked() { analyse(RiskSide::Bottom); }
+    // The button in the column of the list's row was pressed.
+    void onRowButtonClicked(int row, int column);
+
+    QPushButton* analyseTopButton;
+    QPushButton* analyseBottomButton;
+    // In category order: the five top bars, then the three bottom ones.
+    std::array<QProgressBar*, 8> coverageBars{};
+    std::array<QLabel*, 8> coverageLabels{};
+    QProgressBar* progressBar;
+    RiskListModel* riskModel;
+    ListView* riskList;
+
     void buildControls();
     void buildCoverageBars();
     void setupList();

@@ -7,9 +7,9 @@
 
 namespace tally {
 
-void completeComboText(QComboBox* combo, int& keyAscii, const std::function<void(int index)>& choose)
+void completeComboText(QComboBox* combo, TypedChar& typed, const std::function<void(int index)>& choose)
 {
-    if (keyAscii == 0)
+    if (typed.isSwallowed())
         return; // a key the length limit dropped offers nothing
     QLineEdit* edit = combo->lineEdit();
     QStringList items;
@@ -18,7 +18,7 @@ void completeComboText(QComboBox* combo, int& keyAscii, const std::function<void
     const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const TypeAhead offer =
         typeAhead(items, edit->text(), start, static_cast<int>(edit->selectedText().size()),
-                  QChar(static_cast<char16_t>(keyAscii)));
+                  QChar(static_cast<char16_t>(typed.unicode())));
     if (offer.index < 0) {
         if (offer.text != edit->text()) {
             edit->setText(offer.text);
@@ -29,7 +29,7 @@ void completeComboText(QComboBox* combo, int& keyAscii, const std::function<void
     choose(offer.index);
     combo->setEditText(offer.text);
     edit->setSelection(offer.selectionStart, offer.selectionLength);
-    keyAscii = 0;
+    typed.swallow();
 }
 
 } // namespace tally

@@ -18,38 +18,6 @@ namespace tally {
 
 namespace {
 
-int mouseButtonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return kMouseLeft;
-    case Qt::RightButton:
-        return kMouseRight;
-    case Qt::MiddleButton:
-        return kMouseMiddle;
-    default:
-        return 0;
-    }
-}
-
-// The key a replacement character is typed with, so the box treats it as that key.
-Qt::Key keyOfCode(int keyAscii)
-{
-    switch (keyAscii) {
-    case 8:
-        return Qt::Key_Backspace;
-    case 13:
-        return Qt::Key_Return;
-    case 27:
-        return Qt::Key_Escape;
-    default:
-        break;
-    }
-    if (keyAscii >= 'a' && keyAscii <= 'z')
-        return static_cast<Qt::Key>(keyAscii - 'a' + 'A');
-    return keyAscii < 0x80 ? static_cast<Qt::Key>(keyAscii) : Qt::Key_unknown;
-}
-
 // The handlers of one control, kept as a child of it so they go with it.
 class ControlEvents final : public QObject {
 public:
@@ -80,7 +48,7 @@ protected:
         case QEvent::KeyPress:
             return !keyPress.empty() && !replaying_ && keyPressed(watched, static_cast<QKeyEvent&>(*event));
         case QEvent::MouseButtonPress:
-            run(mouseDown, mouseButtonCode(static_cast<QMouseEvent*>(event)->button()));
+            run(mouseDown, static_cast<QMouseEvent*>(event)->button());
             return false;
         case QEvent::FocusIn:
             run(gotFocus, static_cast<QFocusEvent*>(event)->reason());
@@ -105,25 +73,24 @@ private:
     // True when the key is dropped or typed as another one.
     bool keyPressed(QObject* watched, const QKeyEvent& key)
     {
-        const int original = keyAsciiOf(key);
-        if (original == 0)
+        const TypedChar original = typedCharOf(key);
+        if (original.isSwallowed())
             return false;
-        int code = original;
+        TypedChar typed = original;
         const auto handlers = keyPress;
         for (const auto& handler : handlers)
-            handler(code);
-        if (code == original)
+            handler(typed);
+        if (typed == original)
             return false;
-        if (code != 0)
-            typeInstead(watched, code);
+        if (!typed.isSwallowed())
+            typeInstead(watched, typed);
         return true;
     }
 
-    void typeInstead(QObject* target, int code)
+    // Typed with its own key, so that the box treats it as that key.
+    void typeInstead(QObject* target, TypedChar typed)
     {
-        const char32_t character = static_cast<char32_t>(code);
-        QKeyEvent replacement(QEvent::KeyPress, keyOfCode(code), Qt::NoModifier,
-                              QString::fromUcs4(&character, 1));
+        QKeyEvent replacement(QEvent::KeyPress, typed.key(), Qt::NoModifier, typed.text());
         replaying_ = true;
         QCoreApplication::sendEvent(target, &replacement);
         replaying_ = false;
@@ -134,32 +101,30 @@ private:
 
 } // namespace
 
-int keyAsciiOf(const QKeyEvent& event)
+TypedChar typedCharOf(const QKeyEvent& event)
 {
     const int key = event.key();
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
     case Qt::Key_Backspace:
-        return 8;
     case Qt::Key_Escape:
-        return 27;
+        return static_cast<Qt::Key>(key);
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
-        return 0;
+        return {};
     default:
         break;
     }
     // Ctrl with a letter gives a control character; Ctrl+Alt is AltGr typing a character.
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier))
-        return key >= Qt::Key_A && key <= Qt::Key_Z ? key - Qt::Key_A + 1 : 0;
+        return key >= Qt::Key_A && key <= Qt::Key_Z ? TypedChar(char32_t(key - Qt::Key_A + 1)) : TypedChar();
     const QString text = event.text();
     if (text.isEmpty() || !text.at(0).isPrint())
-        return 0;
-    return static_cast<int>(text.toUcs4().value(0));
+        return {};
+    return TypedChar(text.toUcs4().value(0));
 }
 
 void onKeyPress(QLineEdit* box, KeyPressHandler handler)

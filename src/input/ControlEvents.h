@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/TypedChar.h"
+
 #include <Qt>
 
 #include <functional>
@@ -11,29 +13,22 @@ class QWidget;
 
 namespace tally {
 
-// Mouse button codes a mouse-down handler receives.
-inline constexpr int kMouseLeft = 1;
-inline constexpr int kMouseRight = 2;
-inline constexpr int kMouseMiddle = 4;
-
-// Gets the typed key's character code; setting it to 0 drops the key, setting it to another
-// code types that character instead.
-using KeyPressHandler = std::function<void(int& keyAscii)>;
-using MouseDownHandler = std::function<void(int button)>;
+// Gets the typed character; swallowing it drops the key, setting it to another character types
+// that character instead.
+using KeyPressHandler = std::function<void(TypedChar& typed)>;
+using MouseDownHandler = std::function<void(Qt::MouseButton button)>;
 using FocusHandler = std::function<void(Qt::FocusReason reason)>;
 
-// Handlers of one control run in the order they were attached; each sees the code as the ones
-// before it left it (0 for a key already dropped). They live as long as the control.
+// Handlers of one control run in the order they were attached; each sees the character as the
+// ones before it left it (swallowed for a key already dropped). They live as long as the control.
 //
-// The code is 13 for Enter, 8 for Backspace, 1 to 26 for Ctrl+A to Ctrl+Z (Ctrl+C 3, Ctrl+V 22,
-// Ctrl+X 24), 27 for Escape and the character's code otherwise. Keys without a character
-// (arrows, F-keys, Delete, Tab) never reach a key-press handler.
+// Keys without a character (arrows, F-keys, Delete, Tab) never reach a key-press handler.
 void onKeyPress(QLineEdit* box, KeyPressHandler handler);
 // For an editable combo box: the keys typed into its text.
 void onKeyPress(QComboBox* combo, KeyPressHandler handler);
 
 // A mouse button pressed over the control (the widget under the pointer: for an editable combo
-// box its lineEdit()): kMouseLeft, kMouseRight or kMouseMiddle. The second press of a double
+// box its lineEdit()). The second press of a double
 // click is not reported again.
 void onMouseDown(QWidget* control, MouseDownHandler handler);
 
@@ -58,7 +53,7 @@ bool focusMovedWithinWindow(Qt::FocusReason reason);
 using KeyDownHandler = std::function<void(int& keyCode, Qt::KeyboardModifiers modifiers)>;
 void onKeyDown(QWidget* window, KeyDownHandler handler);
 
-// The character code of a key press as described above; 0 when the key has no character.
-int keyAsciiOf(const QKeyEvent& event);
+// The character a key press types, as described above; swallowed when the key has none.
+TypedChar typedCharOf(const QKeyEvent& event);
 
 } // namespace tally

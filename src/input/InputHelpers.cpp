@@ -14,13 +14,13 @@ namespace tally {
 
 namespace {
 
-int filterKey(int& keyAscii, bool (*passes)(int), const QString& message)
+TypedChar filterKey(TypedChar& typed, bool (*passes)(TypedChar), const QString& message)
 {
-    if (!passes(keyAscii)) {
+    if (!passes(typed)) {
         notify(message, kTitleError, MsgIcon::Exclamation);
-        keyAscii = 0;
+        typed.swallow();
     }
-    return keyAscii;
+    return typed;
 }
 
 // The last guard of a numeric box: text that arrives other than by a typed key (paste, drop,
@@ -49,20 +49,20 @@ private:
 
 } // namespace
 
-int keyDigitsOnly(int& keyAscii)
+TypedChar keyDigitsOnly(TypedChar& typed)
 {
-    return filterKey(keyAscii, passesDigitsOnly, kMsgKeyDigitsOnly);
+    return filterKey(typed, passesDigitsOnly, kMsgKeyDigitsOnly);
 }
 
-int keyDigitsOrMinus(int& keyAscii)
+TypedChar keyDigitsOrMinus(TypedChar& typed)
 {
-    return filterKey(keyAscii, passesDigitsOrMinus, kMsgKeyDigitsOrMinus);
+    return filterKey(typed, passesDigitsOrMinus, kMsgKeyDigitsOrMinus);
 }
 
-void limitComboLength(QComboBox* combo, int maxLength, int& keyAscii)
+void limitComboLength(QComboBox* combo, int maxLength, TypedChar& typed)
 {
-    if (!comboTakesKey(combo->currentText().length(), maxLength, keyAscii))
-        keyAscii = 0;
+    if (!comboTakesKey(combo->currentText().length(), maxLength, typed))
+        typed.swallow();
 }
 
 void fillCombo(QComboBox* combo, const QString& table, const QString& orderField, const QString& showField)
@@ -79,15 +79,15 @@ qint64 getOrAddId(QComboBox* combo, const QString& table, const QString& keyFiel
 
 void makeNumericBox(QLineEdit* box, NumericKeys keys, const QString& rightButtonMessage)
 {
-    onKeyPress(box, [keys](int& keyAscii) {
+    onKeyPress(box, [keys](TypedChar& typed) {
         if (keys == NumericKeys::DigitsOnly)
-            keyDigitsOnly(keyAscii);
+            keyDigitsOnly(typed);
         else
-            keyDigitsOrMinus(keyAscii);
+            keyDigitsOrMinus(typed);
     });
     onGotFocus(box, [](Qt::FocusReason) { useEnglishKeyboard(); });
-    onMouseDown(box, [rightButtonMessage](int button) {
-        if (button == kMouseRight)
+    onMouseDown(box, [rightButtonMessage](Qt::MouseButton button) {
+        if (button == Qt::RightButton)
             notify(rightButtonMessage, kTitleError, MsgIcon::Exclamation);
     });
     box->setContextMenuPolicy(Qt::NoContextMenu);
@@ -96,10 +96,10 @@ void makeNumericBox(QLineEdit* box, NumericKeys keys, const QString& rightButton
 
 void onEnterKey(QLineEdit* box, std::function<void()> action)
 {
-    onKeyPress(box, [action = std::move(action)](int& keyAscii) {
-        if (keyAscii != kKeyEnter)
+    onKeyPress(box, [action = std::move(action)](TypedChar& typed) {
+        if (typed != Qt::Key_Return)
             return;
-        keyAscii = 0;
+        typed.swallow();
         action();
     });
 }

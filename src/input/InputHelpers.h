@@ -19,13 +19,12 @@ inline const QString kMsgKeyDigitsOrMinus = QStringLiteral("ช่องนี�
 inline const QString kMsgNumericRightButton = QStringLiteral("ช่องนี้ กรอกได้แค่ (ตัวเลข) เท่านั้น !!");
 
 // Key filters for key-press handlers: a key that passes is returned unchanged; any other shows
-// the filter's message (exclamation, OK) and becomes 0, in the argument and the result.
-int keyDigitsOnly(int& keyAscii);
-int keyDigitsOrMinus(int& keyAscii);
+// the filter's message (exclamation, OK) and is swallowed, in the argument and the result.
+TypedChar keyDigitsOnly(TypedChar& typed);
+TypedChar keyDigitsOrMinus(TypedChar& typed);
 
-// Drops the key (sets it to 0) when the combo box's text is already maxLength long, unless it
-// is Backspace.
-void limitComboLength(QComboBox* combo, int maxLength, int& keyAscii);
+// Swallows the key when the combo box's text is already maxLength long, unless it is Backspace.
+void limitComboLength(QComboBox* combo, int maxLength, TypedChar& typed);
 
 // Fills the combo box's list from the book (Conn): the showField of every row of the table in
 // orderField order. Table and field names come only from the program's code.

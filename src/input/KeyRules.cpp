@@ -2,19 +2,19 @@
 
 namespace tally {
 
-bool passesDigitsOnly(int keyAscii)
+bool passesDigitsOnly(TypedChar typed)
 {
-    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == kKeyBackspace || keyAscii == kKeyEnter;
+    return typed.isAsciiDigit() || typed == Qt::Key_Backspace || typed == Qt::Key_Return;
 }
 
-bool passesDigitsOrMinus(int keyAscii)
+bool passesDigitsOrMinus(TypedChar typed)
 {
-    return passesDigitsOnly(keyAscii) || keyAscii == kKeyMinus;
+    return passesDigitsOnly(typed) || typed == TypedChar(U'-');
 }
 
-bool comboTakesKey(qsizetype textLength, int maxLength, int keyAscii)
+bool comboTakesKey(qsizetype textLength, int maxLength, TypedChar typed)
 {
-    return textLength < maxLength || keyAscii == kKeyBackspace;
+    return textLength < maxLength || typed == Qt::Key_Backspace;
 }
 
 } // namespace tally

@@ -47,9 +47,9 @@ QPushButton* makeButton(const QString& caption, const char* name, QWidget* paren
 // Enter moves the focus to the next box and is never typed.
 void enterMovesTo(QLineEdit* box, QWidget* next)
 {
-    onKeyPress(box, [next](int& keyAscii) {
-        if (keyAscii == kKeyEnter) {
-            keyAscii = 0;
+    onKeyPress(box, [next](TypedChar& typed) {
+        if (typed == Qt::Key_Return) {
+            typed.swallow();
             next->setFocus(Qt::OtherFocusReason);
         }
     });
@@ -148,9 +148,9 @@ void CustomersPage::connectHandlers()
     enterMovesTo(nameBox, contactBox);
     enterMovesTo(contactBox, percentBox);
     enterMovesTo(percentBox, nameBox);
-    onKeyPress(searchBox, [this](int& keyAscii) {
-        if (keyAscii == kKeyEnter) {
-            keyAscii = 0;
+    onKeyPress(searchBox, [this](TypedChar& typed) {
+        if (typed == Qt::Key_Return) {
+            typed.swallow();
             onSearchClicked();
         }
     });

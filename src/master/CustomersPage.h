@@ -24,9 +24,13 @@ class CustomersPage : public Page {
 public:
     explicit CustomersPage(QWidget* parent = nullptr);
 
-    void reloadList(bool search);
     void layoutPage() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override; // F5 reloads, Delete deletes
+
+private:
+    void reloadList(bool search);
     void onRowClicked(int row);
     void onAddClicked();         // add
     void onEditContactClicked(); // edit the contact number
@@ -51,10 +55,6 @@ public:
     QPushButton* reloadButton;
     QPushButton* deleteButton;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override; // F5 reloads, Delete deletes
-
-private:
     void buildList();
     void buildBoxes();
     void buildButtons();

@@ -156,17 +156,17 @@ void SettingsDialog::connectHandlers()
     // Enter walks the rate boxes in the categories' order and stays in the last one.
     for (size_t i = 0; i < rateBoxes_.size(); ++i) {
         QLineEdit* next = i + 1 < rateBoxes_.size() ? rateBoxes_.at(i + 1) : nullptr;
-        onKeyPress(rateBoxes_.at(i), [next](int& keyAscii) {
-            if (keyAscii != kKeyEnter)
+        onKeyPress(rateBoxes_.at(i), [next](TypedChar& typed) {
+            if (typed != Qt::Key_Return)
                 return;
-            keyAscii = 0;
+            typed.swallow();
             if (next)
                 next->setFocus(Qt::OtherFocusReason);
         });
     }
-    onKeyPress(popularBox, [this](int& keyAscii) {
-        if (keyAscii == kKeyEnter) {
-            keyAscii = 0;
+    onKeyPress(popularBox, [this](TypedChar& typed) {
+        if (typed == Qt::Key_Return) {
+            typed.swallow();
             onAddPopularClicked();
         }
     });

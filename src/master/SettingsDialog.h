@@ -22,6 +22,13 @@ class SettingsDialog : public QDialog {
 public:
     explicit SettingsDialog(QWidget* parent = nullptr);
 
+    void done(int result) override; // closing emits closing()
+
+signals:
+    // The dialog is closing: the rates or the popular numbers may have changed.
+    void closing();
+
+private:
     void loadDialog();
     void loadRates();
     void reloadPopularList();
@@ -47,13 +54,6 @@ public:
     PopularNumberListModel* popularModel;
     ListView* popularView;
 
-    void done(int result) override; // closing emits closing()
-
-signals:
-    // The dialog is closing: the rates or the popular numbers may have changed.
-    void closing();
-
-private:
     void buildToolbar();
     void buildRateBoxes();
     void buildPopularRow();

@@ -27,8 +27,9 @@ struct Rgb {
 enum class TextAlign { Left, Centre, Right };
 enum class LineStyle { Solid, Dash, Dot, DashDot };
 // The character set a text is set in: Thai for the labels and page counters, the default for
-// the detail fields.
-enum class Charset { Default = 0, Thai = 222 };
+// the detail fields. Only the layouts and their tests read it: the painter finds the Thai glyphs
+// in the report face whatever it says.
+enum class Charset { Default, Thai };
 
 struct ReportFont {
     QString family;

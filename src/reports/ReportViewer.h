@@ -27,6 +27,10 @@ public:
 
     const PreparedReport& prepared() const { return prepared_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     QToolBar* toolbar = nullptr;
     QPrintPreviewWidget* preview = nullptr;
     QAction* printAction = nullptr;
@@ -39,10 +43,6 @@ public:
     QPushButton* pdfButton = nullptr;
     QPushButton* excelButton = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void buildToolbar();
     void buildPageTools();
     void buildZoomTools();

@@ -19,16 +19,15 @@ class HistoryPage : public Page {
 public:
     explicit HistoryPage(QWidget* parent = nullptr);
 
+    void layoutPage() override;
+
+private:
     HistoryListModel* historyModel;
     ListView* historyView;
     QPushButton* deleteButton;
 
     void reloadList();
-    void layoutPage() override;
-
     void onDeleteClicked();
-
-private:
     // The closed draw of the row the user selected; nothing when no row is selected.
     std::optional<HistoryRow> chosenRow() const;
 

@@ -183,7 +183,7 @@ void ResultCheckPage::connectHandlers()
         QLineEdit* edit = digitBoxes[static_cast<size_t>(box)];
         // The shared filter first: it refuses what is not a digit, Backspace or Enter.
         makeNumericBox(edit, NumericKeys::DigitsOnly);
-        onKeyPress(edit, [this, box](int& keyAscii) { onDigitKey(box, keyAscii); });
+        onKeyPress(edit, [this, box](TypedChar& typed) { onDigitKey(box, typed); });
     }
     connect(processButton, &QPushButton::clicked, this, &ResultCheckPage::onProcessClicked);
     connect(clearButton, &QPushButton::clicked, this, &ResultCheckPage::onClearClicked);
@@ -220,17 +220,17 @@ LineSource ResultCheckPage::chosenSource() const
     return laidOffOption->isChecked() ? LineSource::LaidOff : LineSource::Book;
 }
 
-// The shared filter has shown its message for a refused key, which arrives here as 0. A key that
+// The shared filter has shown its message for a refused key, which arrives here swallowed. A key that
 // passed is typed here, so that it lands in this box before the focus moves on.
-void ResultCheckPage::onDigitKey(int box, int& keyAscii)
+void ResultCheckPage::onDigitKey(int box, TypedChar& typed)
 {
-    const bool enter = keyAscii == kKeyEnter;
+    const bool enter = typed == Qt::Key_Return;
     QLineEdit* edit = digitBoxes[static_cast<size_t>(box)];
-    if (keyAscii == kKeyBackspace)
+    if (typed == Qt::Key_Backspace)
         edit->backspace();
-    else if (keyAscii != 0 && !enter)
-        edit->insert(QString(QChar(keyAscii)));
-    keyAscii = 0;
+    else if (!typed.isSwallowed() && !enter)
+        edit->insert(typed.text());
+    typed.swallow();
     digitBoxes[static_cast<size_t>(boxAfterKey(box, enter))]->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/TypedChar.h"
 #include "reports/ReportSources.h"
 #include "results/Winners.h"
 #include "widgets/FigureLabel.h"
@@ -26,6 +27,15 @@ class ResultCheckPage : public Page {
 public:
     explicit ResultCheckPage(QWidget* parent = nullptr);
 
+    DigitBoxes digits() const;
+    LineSource chosenSource() const;
+    // What the winners report prints: the winners' rows, the total payout and the lines checked, as
+    // shown.
+    WinnersReportSource winnersReportSource() const;
+
+    void layoutPage() override;
+
+private:
     QLabel* topHeading;
     QLabel* bottomHeading;
     std::array<QLineEdit*, kDigitBoxCount> digitBoxes{};
@@ -43,21 +53,11 @@ public:
     WinnerListModel* winnersModel;
     ListView* winnersView;
 
-    DigitBoxes digits() const;
-    LineSource chosenSource() const;
-    // What the winners report prints: the winners' rows, the total payout and the lines checked, as
-    // shown.
-    WinnersReportSource winnersReportSource() const;
-
-    void layoutPage() override;
-
-    void onDigitKey(int box, int& keyAscii);
+    void onDigitKey(int box, TypedChar& typed);
     void onProcessClicked();
     void onSourceChosen(bool checked);
     void onClearClicked();
     void onPrintClicked();
-
-private:
     void buildDigitBoxes();
     void buildOptions();
     void buildAmountStrip();

@@ -203,9 +203,9 @@ std::array<QString, 7> winnerCells(const WinnerRow& row)
 {
     const QString blank = QStringLiteral(" ");
     if (!row.customerKnown)
-        return {kindLabel(row.category), blank + row.number, QString(), formatMoney(row.stake),
-                formatMoney(row.payout), QString(),          QString()};
-    return {kindLabel(row.category),          blank + row.number,      blank + row.percent,
+        return {typeAndSideText(row.category), blank + row.number, QString(), formatMoney(row.stake),
+                formatMoney(row.payout),       QString(),          QString()};
+    return {typeAndSideText(row.category),    blank + row.number,      blank + row.percent,
             formatMoney(row.stake),           formatMoney(row.payout), blank + row.name,
             QStringLiteral("0") + row.contact};
 }

@@ -6,6 +6,7 @@
 #include "master/SettingsDialog.h"
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
+#include "support/Controls.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "widgets/Page.h"
@@ -46,9 +47,9 @@ int endThe(MainWindow& main, End end)
             SettingsDialog settings(&main);
             settings.show();
             if (end == End::CloseDraw)
-                settings.onCloseDrawClicked();
+                control<QPushButton>(settings, "closeDrawButton")->click();
             else
-                settings.onClearAllClicked();
+                control<QPushButton>(settings, "clearAllButton")->click();
             return settings.isVisible() ? -2 : -3; // the end did not come
         }
     } catch (const ProgramEnded& ended) {
@@ -71,15 +72,15 @@ private slots:
         main.start();
         main.show();
         QCOMPARE(main.windowTitle(), QStringLiteral("Vemko Tally - 2.3"));
-        QCOMPARE(programState().userTag, QStringLiteral("sv"));
+        QCOMPARE(programState().stationTag, QStringLiteral("sv"));
         QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint64(500));
-        for (QPushButton* button : main.pageButtons)
+        for (QPushButton* button : controls<QPushButton>(main, "pageButton", MainWindow::kPageCount))
             QVERIFY(button->isEnabled());
-        QVERIFY(main.settingsButton->isEnabled());
-        QCOMPARE(main.settingsButton->text(), QStringLiteral("ตั้งค่า"));
-        QCOMPARE(main.statusPanels[0]->text(), QString());
-        QVERIFY(main.customerStrip->isHidden());
-        QVERIFY(main.progressBar->isHidden());
+        QVERIFY(control<QPushButton>(main, "settingsButton")->isEnabled());
+        QCOMPARE(control<QPushButton>(main, "settingsButton")->text(), QStringLiteral("ตั้งค่า"));
+        QCOMPARE(control<QLabel>(main, "statusPanel", 1)->text(), QString());
+        QVERIFY(control<QFrame>(main, "customerStrip")->isHidden());
+        QVERIFY(control<QProgressBar>(main, "progressBar")->isHidden());
         for (int i = 0; i < 5; ++i)
             QVERIFY(!main.openPage(i));
         QCOMPARE(boxes.count(), 0);
@@ -120,16 +121,16 @@ private slots:
         main.show();
         // Open another page first, so the switch must close it.
         const int other = (button + 1) % 5;
-        main.pageButtons[static_cast<size_t>(other)]->click();
+        control<QPushButton>(main, "pageButton", other + 1)->click();
         QPointer<Page> previous = main.openPage(other);
         QVERIFY(previous);
 
-        main.pageButtons[static_cast<size_t>(button)]->click();
+        control<QPushButton>(main, "pageButton", button + 1)->click();
         QCOMPARE(int(programState().currentView), view);
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(main.pageButtons[static_cast<size_t>(i)]->isEnabled(), i != button);
-        QVERIFY(main.settingsButton->isEnabled());
-        QCOMPARE(main.statusPanels[0]->text(), title);
+            QCOMPARE(control<QPushButton>(main, "pageButton", i + 1)->isEnabled(), i != button);
+        QVERIFY(control<QPushButton>(main, "settingsButton")->isEnabled());
+        QCOMPARE(control<QLabel>(main, "statusPanel", 1)->text(), title);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(main.openPage(i) != nullptr, i == button);
         QTRY_VERIFY(!previous); // closed and released, so the next visit starts afresh
@@ -141,7 +142,7 @@ private slots:
         Database& db = book.connect();
         MainWindow main;
         main.show();
-        main.pageButtons[MainWindow::Exposure]->click();
+        control<QPushButton>(main, "pageButton", MainWindow::Exposure + 1)->click();
         ExposurePage* review = main.openExposurePage();
         QCOMPARE(review->listRowCount(BetCategory::Up3), 0);
         db.execute(
@@ -151,7 +152,7 @@ private slots:
             if (QWidget* dialog = QApplication::activeModalWidget())
                 dialog->close();
         });
-        main.settingsButton->click();
+        control<QPushButton>(main, "settingsButton")->click();
         QCOMPARE(review->listRowCount(BetCategory::Up3), 1);
     }
 
@@ -164,19 +165,19 @@ private slots:
         ScriptedMessageBoxes boxes;
         MainWindow main;
         main.show();
-        main.pageButtons[MainWindow::Exposure]->click();
+        control<QPushButton>(main, "pageButton", MainWindow::Exposure + 1)->click();
         ExposurePage* review = main.openExposurePage();
-        review->customerCombo->setEditText(QStringLiteral("ann"));
-        QTest::keyClick(review->customerCombo, Qt::Key_Return);
-        QVERIFY(!main.customerStrip->isHidden());
-        QCOMPARE(main.stripNameBox->text(), QStringLiteral("Ann"));
-        QCOMPARE(main.stripPercentBox->text(), QStringLiteral("10"));
-        QCOMPARE(main.stripDiscountBox->text(), QStringLiteral("25"));
-        QVERIFY(main.progressBar->isHidden());
+        control<QComboBox>(*review, "customerCombo")->setEditText(QStringLiteral("ann"));
+        QTest::keyClick(control<QComboBox>(*review, "customerCombo"), Qt::Key_Return);
+        QVERIFY(!control<QFrame>(main, "customerStrip")->isHidden());
+        QCOMPARE(control<QLineEdit>(main, "stripNameBox")->text(), QStringLiteral("Ann"));
+        QCOMPARE(control<QLineEdit>(main, "stripPercentBox")->text(), QStringLiteral("10"));
+        QCOMPARE(control<QLineEdit>(main, "stripDiscountBox")->text(), QStringLiteral("25"));
+        QVERIFY(control<QProgressBar>(main, "progressBar")->isHidden());
         // Another page closes the review, which ends its customer view.
-        main.pageButtons[MainWindow::Customers]->click();
-        QVERIFY(main.customerStrip->isHidden());
-        main.pageButtons[MainWindow::Exposure]->click();
+        control<QPushButton>(main, "pageButton", MainWindow::Customers + 1)->click();
+        QVERIFY(control<QFrame>(main, "customerStrip")->isHidden());
+        control<QPushButton>(main, "pageButton", MainWindow::Exposure + 1)->click();
         QVERIFY(!main.openExposurePage()->inCustomerView());
         QCOMPARE(boxes.count(), 0);
     }
@@ -188,9 +189,9 @@ private slots:
         book.connect();
         MainWindow main;
         main.show();
-        main.pageButtons[MainWindow::Exposure]->click();
+        control<QPushButton>(main, "pageButton", MainWindow::Exposure + 1)->click();
         QWidget* page = main.openExposurePage();
-        const QWidget* area = main.mdiArea->viewport();
+        const QWidget* area = control<QMdiArea>(main, "pageArea")->viewport();
         QTRY_COMPARE(page->height(), area->height());
         const int full = page->height();
         main.showCustomerStrip({QStringLiteral("Ann"), QStringLiteral("10"), QStringLiteral("25")});
@@ -207,15 +208,15 @@ private slots:
         book.connect();
         MainWindow main;
         main.show();
-        main.pageButtons[2]->click();
+        control<QPushButton>(main, "pageButton", 3)->click();
         QTimer::singleShot(0, [] {
             if (QWidget* dialog = QApplication::activeModalWidget())
                 dialog->close();
         });
-        main.settingsButton->click();
+        control<QPushButton>(main, "settingsButton")->click();
         QCOMPARE(int(programState().currentView), int(View::Exposure));
         QVERIFY(main.openExposurePage());
-        QVERIFY(!main.pageButtons[2]->isEnabled());
+        QVERIFY(!control<QPushButton>(main, "pageButton", 3)->isEnabled());
     }
 
     void exitCancelKeepsEverything()
@@ -228,7 +229,7 @@ private slots:
         tmp.close();
         MainWindow main;
         main.show();
-        main.pageButtons[0]->click();
+        control<QPushButton>(main, "pageButton", 1)->click();
         boxes.answerCancel();
         QVERIFY(!main.close());
         QCOMPARE(boxes.count(), 1);
@@ -272,7 +273,7 @@ private slots:
         main.holdSingleCopyLock(std::make_unique<SingleInstance>(book.bookPath()));
         QVERIFY(!SingleInstance(book.bookPath()).isFirst());
         main.show();
-        main.pageButtons[1]->click();
+        control<QPushButton>(main, "pageButton", 2)->click();
         QPointer<Page> page = main.openPage(1);
         QPointer<ShortcutKeysWindow> picture = ShortcutKeysWindow::showOne();
 
@@ -294,15 +295,15 @@ private slots:
         main.show();
         main.resize(twipsToPixels(14000), twipsToPixels(9000));
         QApplication::processEvents();
-        const int settingsX = main.settingsButton->x();
-        const int amountWidth = main.stripDiscountBox->width();
-        const int stripWidth = main.customerStrip->width();
+        const int settingsX = control<QPushButton>(main, "settingsButton")->x();
+        const int amountWidth = control<QLineEdit>(main, "stripDiscountBox")->width();
+        const int stripWidth = control<QFrame>(main, "customerStrip")->width();
         main.resize(main.width() + twipsToPixels(1000), main.height());
         QApplication::processEvents();
         const int grown = twipsToPixels(1000);
-        QVERIFY(qAbs(main.settingsButton->x() - settingsX - grown) <= 1);
-        QVERIFY(qAbs(main.stripDiscountBox->width() - amountWidth - grown) <= 1);
-        QVERIFY(qAbs(main.customerStrip->width() - stripWidth - grown) <= 1);
+        QVERIFY(qAbs(control<QPushButton>(main, "settingsButton")->x() - settingsX - grown) <= 1);
+        QVERIFY(qAbs(control<QLineEdit>(main, "stripDiscountBox")->width() - amountWidth - grown) <= 1);
+        QVERIFY(qAbs(control<QFrame>(main, "customerStrip")->width() - stripWidth - grown) <= 1);
     }
 
     void secondCopyOfTheBookIsRefused_data()

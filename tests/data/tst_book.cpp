@@ -276,7 +276,7 @@ private slots:
     {
         const ProgramState& s = programState();
         QCOMPARE(s.currentView, View::Other);
-        QVERIFY(s.userTag.isEmpty());
+        QVERIFY(s.stationTag.isEmpty());
         QVERIFY(!s.connection);
         for (const auto& info : betCategories())
             QCOMPARE(rateOf(s.payRates, info.category), qint64(0));

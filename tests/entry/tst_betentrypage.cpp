@@ -7,6 +7,7 @@
 #include "input/InputHelpers.h"
 #include "platform/ClipPlayer.h"
 #include "platform/Twips.h"
+#include "support/Controls.h"
 #include "support/ListDriving.h"
 #include "support/RecordingClipPlayer.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -61,7 +62,7 @@ public:
     PageTest()
         : db(book.connect())
     {
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         db.insert(QStringLiteral("tblMember"), {{"MPK", 1}, {"Mname", "Somchai"}, {"Mpercen", 10}});
         db.insert(QStringLiteral("tblMember"), {{"MPK", 2}, {"Mname", "Suda"}, {"Mpercen", 5}});
         setClipPlayer(&player);
@@ -107,7 +108,7 @@ public:
         return shown;
     }
     // The text of the list's total row.
-    QString total(BetCategory category) const { return totalOf(*page->listView(category)); }
+    QString total(BetCategory category) const { return totalOf(*categoryList(*page, "grid", category)); }
     static QString totalOf(const ListView& view)
     {
         return view.listHeader()->cellText(L::TotalRow, L::Amount);
@@ -126,7 +127,7 @@ BetEntryPage* openInMainWindow(MainWindow& main)
 {
     main.show();
     QApplication::setActiveWindow(&main);
-    main.pageButtons[MainWindow::BetEntry]->click();
+    control<QPushButton>(main, "pageButton", MainWindow::BetEntry + 1)->click();
     return qobject_cast<BetEntryPage*>(main.openPage(MainWindow::BetEntry));
 }
 
@@ -153,13 +154,13 @@ private slots:
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
         QCOMPARE(page.windowTitle(), QStringLiteral("หน้าหลัก"));
-        QCOMPARE(page.sideTabs->currentTab(), 0);
-        QCOMPARE(page.sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม 0 )"));
-        QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 0 )"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 0);
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม 0 )"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 0 )"));
         const QStringList titles{"3 ตัวตรง", "3 ตัวโต๊ด", "2 ตัวตรง", "2 ตัวโต๊ด",
                                  "วิ่งบน",    "3 ตัวล่าง", "2 ตัวล่าง", "วิ่งล่าง"};
         for (int i = 0; i < 8; ++i) {
-            const ListView* view = page.listViews[static_cast<size_t>(i)];
+            const ListView* view = control<ListView>(page, "grid", i + 1);
             const ListHeader& header = *view->listHeader();
             QCOMPARE(view->objectName(), QStringLiteral("grid%1").arg(i + 1));
             QCOMPARE(header.cellText(L::TitleRow, L::Number), titles[i]);
@@ -170,21 +171,22 @@ private slots:
             QCOMPARE(view->model()->rowCount(), 0);
             QCOMPARE(view->isVisible(), i >= 5);
         }
-        QCOMPARE(page.totalBox->text(), QStringLiteral("0"));
-        QCOMPARE(page.customerNameBox->text(), QStringLiteral("ยังไม่เลือกลูกค้า"));
-        QVERIFY(page.percentBox->text().isEmpty() && page.discountBox->text().isEmpty());
-        QCOMPARE(page.kindLabel->text(), QStringLiteral("ประเภท"));
-        QCOMPARE(page.kindList->count(), 17);
-        QCOMPARE(page.kindList->currentIndex(), 0);
-        QCOMPARE(page.entryBox->text(), QStringLiteral("ใส่เลขที่นี่"));
-        QCOMPARE(page.entryBoxColour, QColor(239, 200, 200));
-        QVERIFY(!page.entryIdle);
-        QVERIFY(!page.speechCheck->isChecked());
-        QCOMPARE(page.customerCombo->count(), 3);
-        QCOMPARE(page.customerCombo->itemText(1), QStringLiteral("Somchai"));
-        QCOMPARE(page.customerCombo->currentIndex(), -1);
-        QVERIFY(page.customerCombo->currentText().isEmpty());
-        QVERIFY(page.kindList->hasFocus());
+        QCOMPARE(control<FigureBox>(page, "totalBox")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(page, "customerNameBox")->text(), QStringLiteral("ยังไม่เลือกลูกค้า"));
+        QVERIFY(control<QLineEdit>(page, "percentBox")->text().isEmpty() &&
+                control<FigureBox>(page, "discountBox")->text().isEmpty());
+        QCOMPARE(control<QLabel>(page, "kindLabel")->text(), QStringLiteral("ประเภท"));
+        QCOMPARE(control<QComboBox>(page, "kindList")->count(), 17);
+        QCOMPARE(control<QComboBox>(page, "kindList")->currentIndex(), 0);
+        QCOMPARE(control<QLineEdit>(page, "entryBox")->text(), QStringLiteral("ใส่เลขที่นี่"));
+        QCOMPARE(page.entryBoxColour(), QColor(239, 200, 200));
+        QVERIFY(!page.entryIdle());
+        QVERIFY(!control<QCheckBox>(page, "speechCheck")->isChecked());
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->count(), 3);
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->itemText(1), QStringLiteral("Somchai"));
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->currentIndex(), -1);
+        QVERIFY(control<QComboBox>(page, "customerCombo")->currentText().isEmpty());
+        QVERIFY(control<QComboBox>(page, "kindList")->hasFocus());
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -194,17 +196,18 @@ private slots:
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
         t.enterTop({"123-50", "123-50"});
-        QCOMPARE(page.kindLabel->text(), QStringLiteral("บน"));
+        QCOMPARE(control<QLabel>(page, "kindLabel")->text(), QStringLiteral("บน"));
         QCOMPARE(t.rows(BetCategory::Up3), QStringList{"123 100"});
         QCOMPARE(t.total(BetCategory::Up3), QStringLiteral("100"));
-        QCOMPARE(page.sideTabs->currentTab(), 1);
-        QVERIFY(page.listView(BetCategory::Up3)->isVisible());
-        QVERIFY(!page.listView(BetCategory::Down3)->isVisible());
-        QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 100 )"));
-        QCOMPARE(page.sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม  )"));
-        QCOMPARE(page.totalBox->text(), QStringLiteral("100"));
-        QVERIFY(page.entryBox->text().isEmpty());
-        QVERIFY(page.entryBox->hasFocus());
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 1);
+        QVERIFY(categoryList(page, "grid", BetCategory::Up3)->isVisible());
+        QVERIFY(!categoryList(page, "grid", BetCategory::Down3)->isVisible());
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(1),
+                 QStringLiteral("   บน ( ยอดรวม 100 )"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม  )"));
+        QCOMPARE(control<FigureBox>(page, "totalBox")->text(), QStringLiteral("100"));
+        QVERIFY(control<QLineEdit>(page, "entryBox")->text().isEmpty());
+        QVERIFY(control<QLineEdit>(page, "entryBox")->hasFocus());
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -216,7 +219,7 @@ private slots:
         t.enterTop({"11-5", "22-5", "33-5", "22-99999", "012-5"});
         QCOMPARE(t.rows(BetCategory::Up2), (QStringList{"33 5", "22 100,004", "11 5"}));
         QCOMPARE(t.rows(BetCategory::Up3), QStringList{"012 5"});
-        QCOMPARE(t.page->totalBox->text(), QStringLiteral("100,019"));
+        QCOMPARE(control<FigureBox>(*t.page, "totalBox")->text(), QStringLiteral("100,019"));
     }
 
     void refusedLine_data()
@@ -244,18 +247,19 @@ private slots:
         if (chooseTop)
             t.key(Qt::Key_F1);
         else
-            page.entryBox->setFocus();
+            control<QLineEdit>(page, "entryBox")->setFocus();
         t.type(line);
         t.key(Qt::Key_Return);
         QApplication::setActiveWindow(&page);
         QCOMPARE(boxes.texts, QStringList{message});
-        QCOMPARE(page.entryBox->text(), boxAfter);
-        QCOMPARE(page.entryIdle, idleAfter);
-        QCOMPARE(page.kindList->hasFocus(), idleAfter);
+        QCOMPARE(control<QLineEdit>(page, "entryBox")->text(), boxAfter);
+        QCOMPARE(page.entryIdle(), idleAfter);
+        QCOMPARE(control<QComboBox>(page, "kindList")->hasFocus(), idleAfter);
         QVERIFY(page.sheet().isEmpty());
-        QCOMPARE(page.sideTabs->currentTab(), 0);
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 0);
         // Only a line that reached its kind refreshes the figures.
-        QCOMPARE(page.totalBox->text(), message == kMsgNumberShort ? QString() : QStringLiteral("0"));
+        QCOMPARE(control<FigureBox>(page, "totalBox")->text(),
+                 message == kMsgNumberShort ? QString() : QStringLiteral("0"));
     }
 
     void keyFilterAndPaste()
@@ -265,23 +269,23 @@ private slots:
         BetEntryPage& page = t.open();
         t.key(Qt::Key_F1);
         t.type(QStringLiteral("12a"));
-        QCOMPARE(page.entryBox->text(), QStringLiteral("12"));
+        QCOMPARE(control<QLineEdit>(page, "entryBox")->text(), QStringLiteral("12"));
         QCOMPARE(boxes.texts(), QStringList{kMsgKeyDigitsOrMinus});
         // Ctrl chooses "โต๊ด" and empties the box; Ctrl+V is a refused key.
         QGuiApplication::clipboard()->setText(QStringLiteral("12-5"));
         t.key(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(page.entryBox->text(), QString());
-        QCOMPARE(page.kindLabel->text(), QStringLiteral("โต๊ด"));
+        QCOMPARE(control<QLineEdit>(page, "entryBox")->text(), QString());
+        QCOMPARE(control<QLabel>(page, "kindLabel")->text(), QStringLiteral("โต๊ด"));
         QCOMPARE(boxes.count(), 2);
         // A paste by another key brings only what typing could.
         for (const QString& refused : {QStringLiteral("12a-5"), QStringLiteral("๑๒-5")}) {
             QGuiApplication::clipboard()->setText(refused);
             t.key(Qt::Key_Insert, Qt::ShiftModifier);
-            QCOMPARE(page.entryBox->text(), QString());
+            QCOMPARE(control<QLineEdit>(page, "entryBox")->text(), QString());
         }
         QGuiApplication::clipboard()->setText(QStringLiteral("12-5"));
         t.key(Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(page.entryBox->text(), QStringLiteral("12-5"));
+        QCOMPARE(control<QLineEdit>(page, "entryBox")->text(), QStringLiteral("12-5"));
     }
 
     void entryBoxFocusAndRightButton()
@@ -289,21 +293,21 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
-        page.entryBox->setFocus();
-        QVERIFY(page.entryBox->text().isEmpty());
-        QCOMPARE(page.entryBoxColour, QColor(219, 226, 224));
+        control<QLineEdit>(page, "entryBox")->setFocus();
+        QVERIFY(control<QLineEdit>(page, "entryBox")->text().isEmpty());
+        QCOMPARE(page.entryBoxColour(), QColor(219, 226, 224));
         t.type(QStringLiteral("12-"));
-        page.customerCombo->setFocus();
-        QCOMPARE(page.entryBox->text(), kIdleText);
-        QCOMPARE(page.entryBoxColour, QColor(255, 192, 192));
-        QVERIFY(page.entryIdle);
-        QTest::mouseClick(page.entryBox, Qt::RightButton);
+        control<QComboBox>(page, "customerCombo")->setFocus();
+        QCOMPARE(control<QLineEdit>(page, "entryBox")->text(), kIdleText);
+        QCOMPARE(page.entryBoxColour(), QColor(255, 192, 192));
+        QVERIFY(page.entryIdle());
+        QTest::mouseClick(control<QLineEdit>(page, "entryBox"), Qt::RightButton);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().text, QStringLiteral("ห้ามคลิกขวาในช่องนี้ !!"));
         QCOMPARE(boxes.last().title, kTitleError);
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
-        QVERIFY(page.entryBox->text().isEmpty());
-        QVERIFY(!page.entryIdle);
+        QVERIFY(control<QLineEdit>(page, "entryBox")->text().isEmpty());
+        QVERIFY(!page.entryIdle());
     }
 
     // Every kind shows whole in the closed kind list, "- 19 ประตู (ล่าง)" with its ")"; the
@@ -312,7 +316,7 @@ private slots:
     {
         PageTest t;
         BetEntryPage& page = t.open();
-        QComboBox* kinds = page.kindList;
+        QComboBox* kinds = control<QComboBox>(page, "kindList");
         QStyleOptionComboBox option;
         option.initFrom(kinds);
         const int field =
@@ -324,11 +328,14 @@ private slots:
             if (!shown.startsWith(QStringLiteral("---"))) // a separator is a line, not a text
                 QVERIFY2(kinds->fontMetrics().horizontalAdvance(shown) <= field, qPrintable(shown));
         }
-        QVERIFY(page.kindPanel->geometry().contains(kinds->geometry()));
-        QVERIFY(page.kindPanel->geometry().right() < page.entryBox->geometry().left());
-        QVERIFY(page.entryBox->geometry().right() < page.removeLineButton->geometry().left());
+        QVERIFY(control<QLabel>(page, "kindPanel")->geometry().contains(kinds->geometry()));
+        QVERIFY(control<QLabel>(page, "kindPanel")->geometry().right() <
+                control<QLineEdit>(page, "entryBox")->geometry().left());
+        QVERIFY(control<QLineEdit>(page, "entryBox")->geometry().right() <
+                control<QPushButton>(page, "removeLineButton")->geometry().left());
         for (const QString& prompt : {QStringLiteral("ใส่เลขที่นี่"), kIdleText})
-            QVERIFY(page.entryBox->fontMetrics().horizontalAdvance(prompt) < page.entryBox->width() - 8);
+            QVERIFY(control<QLineEdit>(page, "entryBox")->fontMetrics().horizontalAdvance(prompt) <
+                    control<QLineEdit>(page, "entryBox")->width() - 8);
     }
 
     // Where the main window's frame and bars take more of its height than the layout allows for,
@@ -340,23 +347,25 @@ private slots:
         t.host.height = pixelsToTwips(755);
         BetEntryPage& page = t.open();
         page.resize(1024, 643);
-        QVERIFY(page.entryBar->geometry().bottom() < page.height());
-        QVERIFY(page.sideTabs->geometry().bottom() <= page.entryBar->geometry().top());
-        QVERIFY(page.removeAllButton->geometry().bottom() < page.entryBar->height());
+        QVERIFY(control<QFrame>(page, "entryBar")->geometry().bottom() < page.height());
+        QVERIFY(control<TabControl>(page, "sideTabs")->geometry().bottom() <=
+                control<QFrame>(page, "entryBar")->geometry().top());
+        QVERIFY(control<QPushButton>(page, "removeAllButton")->geometry().bottom() <
+                control<QFrame>(page, "entryBar")->height());
     }
 
     void tabsShowTheirGrids()
     {
         PageTest t;
         BetEntryPage& page = t.open();
-        page.sideTabs->setCurrentTab(1);
+        control<TabControl>(page, "sideTabs")->setCurrentTab(1);
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(page.listViews[static_cast<size_t>(i)]->isVisible(), i < 5);
+            QCOMPARE(control<ListView>(page, "grid", i + 1)->isVisible(), i < 5);
         page.resize(page.width() + 20, page.height());
-        QVERIFY(page.listView(BetCategory::RunUp)->isVisible());
-        page.sideTabs->setCurrentTab(0);
+        QVERIFY(categoryList(page, "grid", BetCategory::RunUp)->isVisible());
+        control<TabControl>(page, "sideTabs")->setCurrentTab(0);
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(page.listViews[static_cast<size_t>(i)]->isVisible(), i >= 5);
+            QCOMPARE(control<ListView>(page, "grid", i + 1)->isVisible(), i >= 5);
     }
 
     void layoutFollowsMainWindow()
@@ -364,16 +373,19 @@ private slots:
         PageTest t;
         MainWindow main;
         main.show();
-        main.pageButtons[0]->click();
+        control<QPushButton>(main, "pageButton", 1)->click();
         auto* page = qobject_cast<BetEntryPage*>(main.openPage(0));
         QVERIFY(page);
         const TwipsPlaces& p = page->places();
-        auto grid = [&](BetCategory c) { return p.rect(page->listView(c)); };
+        auto grid = [&](BetCategory c) { return p.rect(categoryList(*page, "grid", c)); };
         const double w0 = main.widthTwips();
         const QRectF up3 = grid(BetCategory::Up3), up2 = grid(BetCategory::Up2),
                      down2 = grid(BetCategory::Down2);
-        const QRectF tname = p.rect(page->customerNameBox), remove = p.rect(page->removeLineButton);
-        const QRectF tab = p.rect(page->sideTabs), box = p.rect(page->entryBox), bar = p.rect(page->entryBar);
+        const QRectF tname = p.rect(control<QLineEdit>(*page, "customerNameBox")),
+                     remove = p.rect(control<QPushButton>(*page, "removeLineButton"));
+        const QRectF tab = p.rect(control<TabControl>(*page, "sideTabs")),
+                     box = p.rect(control<QLineEdit>(*page, "entryBox")),
+                     bar = p.rect(control<QFrame>(*page, "entryBar"));
         QCOMPARE(up3.width(), w0 / 5 + 120);
 
         main.resize(main.width() + twipsToPixels(500), main.height());
@@ -383,12 +395,12 @@ private slots:
         QCOMPARE(grid(BetCategory::Up2).left(), up2.left() + 2 * grown / 5);
         QCOMPARE(grid(BetCategory::Down2).width(), down2.width() + grown / 3);
         QCOMPARE(grid(BetCategory::Down2).left(), down2.left() + grown / 3);
-        QCOMPARE(p.rect(page->customerNameBox).width(), tname.width());
-        QCOMPARE(p.rect(page->removeLineButton).left(), remove.left() + grown);
-        QCOMPARE(p.rect(page->sideTabs).width(), tab.width() + grown);
-        QCOMPARE(p.rect(page->entryBox).width(), box.width() + grown);
-        QCOMPARE(p.rect(page->entryBar).width(), bar.width() + grown);
-        QCOMPARE(page->listView(BetCategory::Up3)->columnUnits(L::Number),
+        QCOMPARE(p.rect(control<QLineEdit>(*page, "customerNameBox")).width(), tname.width());
+        QCOMPARE(p.rect(control<QPushButton>(*page, "removeLineButton")).left(), remove.left() + grown);
+        QCOMPARE(p.rect(control<TabControl>(*page, "sideTabs")).width(), tab.width() + grown);
+        QCOMPARE(p.rect(control<QLineEdit>(*page, "entryBox")).width(), box.width() + grown);
+        QCOMPARE(p.rect(control<QFrame>(*page, "entryBar")).width(), bar.width() + grown);
+        QCOMPARE(categoryList(*page, "grid", BetCategory::Up3)->columnUnits(L::Number),
                  grid(BetCategory::Up3).width() / 275);
 
         // Too low for the grids: they keep their height and the rules after them still run.
@@ -396,7 +408,7 @@ private slots:
         main.resize(main.width() + twipsToPixels(300), twipsToPixels(3000));
         QTRY_VERIFY(main.heightTwips() < 3700);
         QCOMPARE(grid(BetCategory::Up3).height(), height);
-        QCOMPARE(p.rect(page->entryBar).top(), main.heightTwips() - 2530);
+        QCOMPARE(p.rect(control<QFrame>(*page, "entryBar")).top(), main.heightTwips() - 2530);
     }
 
     void customerPickIgnoredOnEmptySheet()
@@ -404,12 +416,12 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
-        page.customerCombo->setCurrentIndex(1);
-        QCOMPARE(page.customerNameBox->text(), QStringLiteral("ยังไม่เลือกลูกค้า"));
-        QVERIFY(page.percentBox->text().isEmpty());
+        control<QComboBox>(page, "customerCombo")->setCurrentIndex(1);
+        QCOMPARE(control<QLineEdit>(page, "customerNameBox")->text(), QStringLiteral("ยังไม่เลือกลูกค้า"));
+        QVERIFY(control<QLineEdit>(page, "percentBox")->text().isEmpty());
         t.enterTop({"12-5"});
-        QCOMPARE(page.customerCombo->currentIndex(), -1);
-        QVERIFY(page.customerCombo->currentText().isEmpty());
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->currentIndex(), -1);
+        QVERIFY(control<QComboBox>(page, "customerCombo")->currentText().isEmpty());
     }
 
     void customerPickShowsDiscount()
@@ -418,25 +430,26 @@ private slots:
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
         t.enterTop({"123-1250"});
-        page.customerCombo->setFocus();
+        control<QComboBox>(page, "customerCombo")->setFocus();
         t.type(QStringLiteral("s"));
-        QCOMPARE(page.customerCombo->currentText(), QStringLiteral("Somchai"));
-        QCOMPARE(page.customerCombo->lineEdit()->selectedText(), QStringLiteral("omchai"));
-        QCOMPARE(page.customerNameBox->text(), QStringLiteral("Somchai"));
-        QCOMPARE(page.percentBox->text(), QStringLiteral("10"));
-        QCOMPARE(page.discountBox->text(), QStringLiteral("125"));
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->currentText(), QStringLiteral("Somchai"));
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->lineEdit()->selectedText(),
+                 QStringLiteral("omchai"));
+        QCOMPARE(control<QLineEdit>(page, "customerNameBox")->text(), QStringLiteral("Somchai"));
+        QCOMPARE(control<QLineEdit>(page, "percentBox")->text(), QStringLiteral("10"));
+        QCOMPARE(control<FigureBox>(page, "discountBox")->text(), QStringLiteral("125"));
         // The next letter replaces the offered tail and searches again.
         t.type(QStringLiteral("U"));
-        QCOMPARE(page.customerCombo->currentText(), QStringLiteral("Suda"));
-        QCOMPARE(page.discountBox->text(), QStringLiteral("63"));
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->currentText(), QStringLiteral("Suda"));
+        QCOMPARE(control<FigureBox>(page, "discountBox")->text(), QStringLiteral("63"));
         t.key(Qt::Key_Return);
-        QVERIFY(page.entryBox->hasFocus());
-        QCOMPARE(page.customerCombo->currentText(), QStringLiteral("Suda"));
-        QCOMPARE(page.customerCombo->count(), 3);
+        QVERIFY(control<QLineEdit>(page, "entryBox")->hasFocus());
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->currentText(), QStringLiteral("Suda"));
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->count(), 3);
         // Each entry recomputes the discount of the customer shown.
         t.enter(QStringLiteral("45-750"));
-        QCOMPARE(page.totalBox->text(), QStringLiteral("2,000"));
-        QCOMPARE(page.discountBox->text(), QStringLiteral("100"));
+        QCOMPARE(control<FigureBox>(page, "totalBox")->text(), QStringLiteral("2,000"));
+        QCOMPARE(control<FigureBox>(page, "discountBox")->text(), QStringLiteral("100"));
     }
 
     // A shortcut key reaches the page wherever the picker takes keys: its box, its text and its
@@ -454,7 +467,7 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
-        QComboBox* picker = page.customerCombo;
+        QComboBox* picker = control<QComboBox>(page, "customerCombo");
         picker->setFocus();
         QWidget* target = picker;
         if (where == 1)
@@ -466,9 +479,9 @@ private slots:
             QCOMPARE(target, picker->view());
         }
         QTest::keyClick(target, Qt::Key_F5);
-        QCOMPARE(page.kindLabel->text(), QStringLiteral("ล่าง"));
-        QCOMPARE(page.kindList->currentIndex(), 3);
-        QVERIFY(page.entryBox->hasFocus());
+        QCOMPARE(control<QLabel>(page, "kindLabel")->text(), QStringLiteral("ล่าง"));
+        QCOMPARE(control<QComboBox>(page, "kindList")->currentIndex(), 3);
+        QVERIFY(control<QLineEdit>(page, "entryBox")->hasFocus());
         QVERIFY(!picker->view()->isVisible());
         QVERIFY(picker->currentText().isEmpty());
         t.enter(QStringLiteral("12-5"));
@@ -482,19 +495,19 @@ private slots:
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
         t.enterTop({"123-50"});
-        QComboBox* picker = page.customerCombo;
+        QComboBox* picker = control<QComboBox>(page, "customerCombo");
         picker->setFocus(Qt::MouseFocusReason); // as a click on its arrow gives it
         picker->showPopup();
         QAbstractItemView* list = picker->view();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(1, 0)).center());
         QVERIFY(!list->isVisible());
-        QCOMPARE(page.customerNameBox->text(), QStringLiteral("Somchai"));
-        QVERIFY(page.entryBox->hasFocus());
+        QCOMPARE(control<QLineEdit>(page, "customerNameBox")->text(), QStringLiteral("Somchai"));
+        QVERIFY(control<QLineEdit>(page, "entryBox")->hasFocus());
         t.enter(QStringLiteral("12-5"));
         QCOMPARE(t.rows(BetCategory::Up2), QStringList{"12 5"});
         QCOMPARE(picker->currentText(), QStringLiteral("Somchai"));
-        QCOMPARE(page.discountBox->text(), QStringLiteral("6"));
+        QCOMPARE(control<FigureBox>(page, "discountBox")->text(), QStringLiteral("6"));
         QCOMPARE(boxes.count(), 0);
 
         // Stepping through the closed picker with the arrow keys is no pick from the list.
@@ -509,12 +522,13 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
-        page.customerCombo->setFocus();
-        page.customerCombo->setEditText(QString(49, QLatin1Char('x')));
+        control<QComboBox>(page, "customerCombo")->setFocus();
+        control<QComboBox>(page, "customerCombo")->setEditText(QString(49, QLatin1Char('x')));
         t.type(QStringLiteral("yz"));
-        QCOMPARE(page.customerCombo->currentText(), QString(49, QLatin1Char('x')) + QLatin1Char('y'));
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->currentText(),
+                 QString(49, QLatin1Char('x')) + QLatin1Char('y'));
         t.key(Qt::Key_Backspace);
-        QCOMPARE(page.customerCombo->currentText().size(), 49);
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->currentText().size(), 49);
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -523,20 +537,20 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
-        page.saveButton->click();
+        control<QPushButton>(page, "saveButton")->click();
         QCOMPARE(boxes.texts(), QStringList{kMsgSaveNoCustomer});
         QCOMPARE(boxes.last().title, kTitleStatus);
 
         t.enterTop({"123-50"});
-        page.customerCombo->setCurrentIndex(1);
-        page.customerCombo->setEditText(QStringLiteral("Nobody"));
-        page.saveButton->click();
+        control<QComboBox>(page, "customerCombo")->setCurrentIndex(1);
+        control<QComboBox>(page, "customerCombo")->setEditText(QStringLiteral("Nobody"));
+        control<QPushButton>(page, "saveButton")->click();
         QCOMPARE(boxes.last().text, kMsgSaveNoCustomer);
 
-        page.customerCombo->setCurrentIndex(2);
-        page.removeAllButton->click(); // clear all, OK
+        control<QComboBox>(page, "customerCombo")->setCurrentIndex(2);
+        control<QPushButton>(page, "removeAllButton")->click(); // clear all, OK
         boxes.clear();
-        page.saveButton->click();
+        control<QPushButton>(page, "saveButton")->click();
         QCOMPARE(boxes.texts(), QStringList{kMsgSaveEmptySheet});
         QCOMPARE(t.count(QStringLiteral("tblNumber")), 0);
         QCOMPARE(t.count(QStringLiteral("tblMember")), 3);
@@ -548,22 +562,22 @@ private slots:
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
         t.enterTop({"123-1250"});
-        page.kindList->setCurrentIndex(3); // "ล่าง"
+        control<QComboBox>(page, "kindList")->setCurrentIndex(3); // "ล่าง"
         t.enter(QStringLiteral("45-20"));
-        page.customerCombo->setCurrentIndex(1);
-        QCOMPARE(page.discountBox->text(), QStringLiteral("127"));
+        control<QComboBox>(page, "customerCombo")->setCurrentIndex(1);
+        QCOMPARE(control<FigureBox>(page, "discountBox")->text(), QStringLiteral("127"));
 
         boxes.answerCancel();
-        page.saveButton->click();
+        control<QPushButton>(page, "saveButton")->click();
         QCOMPARE(boxes.last().text, kMsgSaveConfirm);
         QCOMPARE(boxes.last().title, kTitleConfirmDelete);
         QCOMPARE(boxes.last().buttons, MsgButtons::OkCancel);
         QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Ok);
         QCOMPARE(t.count(QStringLiteral("tblNumber")), 0);
         QCOMPARE(t.rows(BetCategory::Up3), QStringList{"123 1,250"});
-        QCOMPARE(page.customerNameBox->text(), QStringLiteral("Somchai"));
+        QCOMPARE(control<QLineEdit>(page, "customerNameBox")->text(), QStringLiteral("Somchai"));
 
-        page.saveButton->click();
+        control<QPushButton>(page, "saveButton")->click();
         const RowSet lines =
             t.db.select(QStringLiteral("SELECT NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser "
                                        "FROM tblNumber ORDER BY NPK"));
@@ -575,16 +589,17 @@ private slots:
         QCOMPARE(lines[1].integer(u"updown"), 0);
         QCOMPARE(t.db.scalar(QStringLiteral("SELECT rMoney FROM tblRMoney")).toLongLong(), 127);
 
-        for (const ListView* view : page.listViews)
+        for (const ListView* view : controls<ListView>(page, "grid", 8))
             QCOMPARE(view->model()->rowCount(), 0);
-        QCOMPARE(page.customerCombo->currentIndex(), -1);
-        QCOMPARE(page.customerNameBox->text(), QStringLiteral("ยังไม่เลือกลูกค้า"));
-        QCOMPARE(page.totalBox->text(), QStringLiteral("0"));
-        QVERIFY(page.percentBox->text().isEmpty() && page.discountBox->text().isEmpty());
-        QCOMPARE(page.sideTabs->tabCaption(0), kCaptionBottomZero);
-        QCOMPARE(page.sideTabs->tabCaption(1), kCaptionTopZero);
-        QCOMPARE(page.sideTabs->currentTab(), 1);
-        QCOMPARE(page.kindLabel->text(), QStringLiteral("ล่าง"));
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->currentIndex(), -1);
+        QCOMPARE(control<QLineEdit>(page, "customerNameBox")->text(), QStringLiteral("ยังไม่เลือกลูกค้า"));
+        QCOMPARE(control<FigureBox>(page, "totalBox")->text(), QStringLiteral("0"));
+        QVERIFY(control<QLineEdit>(page, "percentBox")->text().isEmpty() &&
+                control<FigureBox>(page, "discountBox")->text().isEmpty());
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(0), kCaptionBottomZero);
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(1), kCaptionTopZero);
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 1);
+        QCOMPARE(control<QLabel>(page, "kindLabel")->text(), QStringLiteral("ล่าง"));
     }
 
     void walkInCustomerIsKeyZero()
@@ -593,9 +608,9 @@ private slots:
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
         t.enterTop({"12-5"});
-        page.customerCombo->setCurrentIndex(0);
-        QCOMPARE(page.customerNameBox->text(), QStringLiteral("-"));
-        page.saveButton->click();
+        control<QComboBox>(page, "customerCombo")->setCurrentIndex(0);
+        QCOMPARE(control<QLineEdit>(page, "customerNameBox")->text(), QStringLiteral("-"));
+        control<QPushButton>(page, "saveButton")->click();
         QCOMPARE(t.db.scalar(QStringLiteral("SELECT nameFK FROM tblNumber")).toLongLong(), 0);
         QCOMPARE(t.count(QStringLiteral("tblMember")), 3);
         QCOMPARE(t.count(QStringLiteral("tblRMoney")), 0);
@@ -607,24 +622,24 @@ private slots:
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
         t.enterTop({"123-1250", "45-10"});
-        page.customerCombo->setCurrentIndex(1);
+        control<QComboBox>(page, "customerCombo")->setCurrentIndex(1);
         t.db.execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblNumber "
                                     "WHEN (SELECT COUNT(*) FROM tblNumber) > 0 "
                                     "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
-        page.saveButton->click();
+        control<QPushButton>(page, "saveButton")->click();
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(boxes.last().text.contains(QStringLiteral("disk is full")));
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("ไม่สามารถบันทึกได้")));
         QCOMPARE(t.count(QStringLiteral("tblNumber")), 0);
         QCOMPARE(t.count(QStringLiteral("tblRMoney")), 0);
         QCOMPARE(t.rows(BetCategory::Up3), QStringList{"123 1,250"});
-        QCOMPARE(page.customerNameBox->text(), QStringLiteral("Somchai"));
-        QCOMPARE(page.discountBox->text(), QStringLiteral("126"));
+        QCOMPARE(control<QLineEdit>(page, "customerNameBox")->text(), QStringLiteral("Somchai"));
+        QCOMPARE(control<FigureBox>(page, "discountBox")->text(), QStringLiteral("126"));
         QVERIFY(t.host.progressBar.maximum() > 0); // the save showed it
         QVERIFY(t.host.progressBar.isHidden());
 
         t.db.execute(QStringLiteral("DROP TRIGGER refuse"));
-        page.saveButton->click();
+        control<QPushButton>(page, "saveButton")->click();
         QCOMPARE(t.count(QStringLiteral("tblNumber")), 2);
         QCOMPARE(t.count(QStringLiteral("tblRMoney")), 1);
         QCOMPARE(page.listModel(BetCategory::Up3).rowCount(), 0);
@@ -649,16 +664,16 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
-        page.speechCheck->setChecked(true);
-        page.entryBox->setFocus();
+        control<QCheckBox>(page, "speechCheck")->setChecked(true);
+        control<QLineEdit>(page, "entryBox")->setFocus();
         t.type(QStringLiteral("12-3"));
         t.player.calls.clear();
         t.key(qtKey);
         QCOMPARE(t.player.calls, clipCalls(clip));
-        QCOMPARE(page.kindLabel->text(), kind);
-        QCOMPARE(page.kindList->currentIndex(), row);
-        QVERIFY(page.entryBox->text().isEmpty());
-        QVERIFY(page.entryBox->hasFocus());
+        QCOMPARE(control<QLabel>(page, "kindLabel")->text(), kind);
+        QCOMPARE(control<QComboBox>(page, "kindList")->currentIndex(), row);
+        QVERIFY(control<QLineEdit>(page, "entryBox")->text().isEmpty());
+        QVERIFY(control<QLineEdit>(page, "entryBox")->hasFocus());
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -670,26 +685,26 @@ private slots:
         // Speech off: the keys work, silently.
         t.key(Qt::Key_F1);
         t.type(QStringLiteral("1-5"));
-        QCOMPARE(page.kindLabel->text(), QStringLiteral("บน"));
+        QCOMPARE(control<QLabel>(page, "kindLabel")->text(), QStringLiteral("บน"));
         QVERIFY(t.player.calls.isEmpty());
 
-        page.speechCheck->setChecked(true);
+        control<QCheckBox>(page, "speechCheck")->setChecked(true);
         t.type(QStringLiteral("0"));
         t.key(Qt::Key_Minus, Qt::KeypadModifier);
         QCOMPARE(t.player.calls, clipCalls(QStringLiteral("0.mp3")) + clipCalls(QStringLiteral("money.mp3")));
 
         t.player.calls.clear();
-        page.speechCheck->setChecked(false);
+        control<QCheckBox>(page, "speechCheck")->setChecked(false);
         QCOMPARE(t.player.calls, QStringList{QStringLiteral("close")});
 
         // Once the box has lost the focus, the keys belong to the control that has it.
-        page.speechCheck->setChecked(true);
-        page.customerCombo->setFocus();
+        control<QCheckBox>(page, "speechCheck")->setChecked(true);
+        control<QComboBox>(page, "customerCombo")->setFocus();
         t.player.calls.clear();
         t.key(Qt::Key_F5);
         t.type(QStringLiteral("1"));
         QVERIFY(t.player.calls.isEmpty());
-        QCOMPARE(page.kindLabel->text(), QStringLiteral("บน"));
+        QCOMPARE(control<QLabel>(page, "kindLabel")->text(), QStringLiteral("บน"));
 
         page.close();
         QCOMPARE(t.player.calls, QStringList{QStringLiteral("close")});
@@ -701,28 +716,28 @@ private slots:
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
         t.enterTop({"123-50", "45-20", "67-5"});
-        page.customerCombo->setCurrentIndex(1);
-        page.removeLineButton->click();
+        control<QComboBox>(page, "customerCombo")->setCurrentIndex(1);
+        control<QPushButton>(page, "removeLineButton")->click();
         QCOMPARE(boxes.count(), 0); // no row selected
 
-        clickRow(*page.listView(BetCategory::Up2), 1, L::Amount);
+        clickRow(*categoryList(page, "grid", BetCategory::Up2), 1, L::Amount);
         boxes.answerCancel();
-        page.removeLineButton->click();
+        control<QPushButton>(page, "removeLineButton")->click();
         QCOMPARE(boxes.count(), 1);
         QVERIFY(boxes.last().text.contains(QStringLiteral("45")));
         QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการลบข้อมูล"));
         QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);
         QCOMPARE(t.rows(BetCategory::Up2), (QStringList{"67 5", "45 20"}));
 
-        page.removeLineButton->click();
+        control<QPushButton>(page, "removeLineButton")->click();
         QCOMPARE(t.rows(BetCategory::Up2), QStringList{"67 5"});
         QCOMPARE(t.total(BetCategory::Up2), QStringLiteral("5"));
-        QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 55 )"));
-        QCOMPARE(page.totalBox->text(), QStringLiteral("55"));
-        QCOMPARE(page.discountBox->text(), QStringLiteral("6"));
-        QCOMPARE(page.sideTabs->currentTab(), 1);
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 55 )"));
+        QCOMPARE(control<FigureBox>(page, "totalBox")->text(), QStringLiteral("55"));
+        QCOMPARE(control<FigureBox>(page, "discountBox")->text(), QStringLiteral("6"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 1);
 
-        page.removeLineButton->click();
+        control<QPushButton>(page, "removeLineButton")->click();
         QCOMPARE(boxes.count(), 2);
     }
 
@@ -734,20 +749,20 @@ private slots:
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
         t.enterTop({"123-50", "456-50", "45-20"});
-        ListView& up3 = *page.listView(BetCategory::Up3);
-        ListView& up2 = *page.listView(BetCategory::Up2);
+        ListView& up3 = *categoryList(page, "grid", BetCategory::Up3);
+        ListView& up2 = *categoryList(page, "grid", BetCategory::Up2);
         clickRow(up3, 1);
         clickRow(up2, 0);
-        page.entryBox->setFocus();
+        control<QLineEdit>(page, "entryBox")->setFocus();
         t.enter(QStringLiteral("67-5"));
         QCOMPARE(t.rows(BetCategory::Up2), (QStringList{"67 5", "45 20"}));
         QCOMPARE(selectedRows(up3), QList<int>{1});
         QVERIFY(selectedRows(up2).isEmpty());
         // The list last used has no row selected: nothing to remove.
-        page.removeLineButton->click();
+        control<QPushButton>(page, "removeLineButton")->click();
         QCOMPARE(boxes.count(), 0);
         up3.setFocus();
-        page.removeLineButton->click();
+        control<QPushButton>(page, "removeLineButton")->click();
         QCOMPARE(boxes.count(), 1);
         QVERIFY(boxes.last().text.contains(QStringLiteral("( 123 ) ของ 3 ตัวตรง")));
     }
@@ -757,40 +772,41 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
-        page.removeAllButton->click();
+        control<QPushButton>(page, "removeAllButton")->click();
         QCOMPARE(boxes.count(), 0);
 
         t.enterTop({"123-1250"});
-        page.kindList->setCurrentIndex(3);
+        control<QComboBox>(page, "kindList")->setCurrentIndex(3);
         t.enter(QStringLiteral("45-80"));
-        page.customerCombo->setCurrentIndex(1);
+        control<QComboBox>(page, "customerCombo")->setCurrentIndex(1);
         boxes.answerCancel();
-        page.removeAllButton->click();
+        control<QPushButton>(page, "removeAllButton")->click();
         QCOMPARE(boxes.last().text, kMsgClearAllConfirm);
         QCOMPARE(boxes.last().title, kTitleConfirmDelete);
         QCOMPARE(boxes.last().defaultAnswer, MsgAnswer::Cancel);
         QCOMPARE(t.rows(BetCategory::Down2), QStringList{"45 80"});
 
-        page.removeAllButton->click();
+        control<QPushButton>(page, "removeAllButton")->click();
         QVERIFY(page.sheet().isEmpty());
-        for (const ListView* view : page.listViews) {
+        for (const ListView* view : controls<ListView>(page, "grid", 8)) {
             QCOMPARE(view->model()->rowCount(), 0);
             QCOMPARE(PageTest::totalOf(*view), QStringLiteral("0"));
         }
-        QCOMPARE(page.sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม 0  )"));
-        QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 0 )"));
-        QCOMPARE(page.sideTabs->currentTab(), 1);
-        QCOMPARE(page.totalBox->text(), QStringLiteral("1,330"));
-        QCOMPARE(page.discountBox->text(), QStringLiteral("133"));
-        QCOMPARE(page.customerNameBox->text(), QStringLiteral("Somchai"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(0),
+                 QStringLiteral("   ล่าง ( ยอดรวม 0  )"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 0 )"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 1);
+        QCOMPARE(control<FigureBox>(page, "totalBox")->text(), QStringLiteral("1,330"));
+        QCOMPARE(control<FigureBox>(page, "discountBox")->text(), QStringLiteral("133"));
+        QCOMPARE(control<QLineEdit>(page, "customerNameBox")->text(), QStringLiteral("Somchai"));
     }
 
     void shortcutPictureOpensOnce()
     {
         PageTest t;
         BetEntryPage& page = t.open();
-        QTest::mouseClick(page.shortcutLink, Qt::LeftButton);
-        QTest::mouseClick(page.shortcutLink, Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>(page, "shortcutLink"), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>(page, "shortcutLink"), Qt::LeftButton);
         int open = 0;
         for (QWidget* window : QApplication::topLevelWidgets())
             open += qobject_cast<ShortcutKeysWindow*>(window) && window->isVisible() ? 1 : 0;
@@ -804,12 +820,12 @@ private slots:
         ScriptedMessageBoxes boxes;
         MainWindow main;
         BetEntryPage* page = openInMainWindow(main);
-        QCOMPARE(page->entryBox->text(), QStringLiteral("ใส่เลขที่นี่"));
-        QVERIFY(!page->entryIdle);
-        QVERIFY(page->kindList->hasFocus());
+        QCOMPARE(control<QLineEdit>(*page, "entryBox")->text(), QStringLiteral("ใส่เลขที่นี่"));
+        QVERIFY(!page->entryIdle());
+        QVERIFY(control<QComboBox>(*page, "kindList")->hasFocus());
         t.key(Qt::Key_F5);
-        QCOMPARE(page->kindLabel->text(), QStringLiteral("ล่าง"));
-        QVERIFY(page->entryBox->hasFocus());
+        QCOMPARE(control<QLabel>(*page, "kindLabel")->text(), QStringLiteral("ล่าง"));
+        QVERIFY(control<QLineEdit>(*page, "entryBox")->hasFocus());
     }
 
     // Leaving the page with lines on the sheet asks first; Cancel keeps the page as it was.
@@ -835,11 +851,11 @@ private slots:
         QPointer<BetEntryPage> page = openInMainWindow(main);
         if (lines) {
             t.enterTop({"123-50", "45-20"});
-            page->customerCombo->setCurrentIndex(1);
+            control<QComboBox>(*page, "customerCombo")->setCurrentIndex(1);
         }
         if (!answerOk)
             boxes.answerCancel();
-        main.pageButtons[MainWindow::Customers]->click();
+        control<QPushButton>(main, "pageButton", MainWindow::Customers + 1)->click();
 
         QCOMPARE(boxes.count(), asked ? 1 : 0);
         if (asked) {
@@ -851,10 +867,11 @@ private slots:
         }
         const int front = left ? MainWindow::Customers : MainWindow::BetEntry;
         for (int i = 0; i < MainWindow::kPageCount; ++i) {
-            QCOMPARE(main.pageButtons[static_cast<size_t>(i)]->isEnabled(), i != front);
+            QCOMPARE(control<QPushButton>(main, "pageButton", i + 1)->isEnabled(), i != front);
             QCOMPARE(main.openPage(i) != nullptr, i == front);
         }
-        QCOMPARE(main.statusPanels[0]->text(), left ? QStringLiteral("ข้อมูลลูกค้า") : QStringLiteral("หน้าหลัก"));
+        QCOMPARE(control<QLabel>(main, "statusPanel", 1)->text(),
+                 left ? QStringLiteral("ข้อมูลลูกค้า") : QStringLiteral("หน้าหลัก"));
         if (left) {
             QTRY_VERIFY(!page);
             return;
@@ -862,9 +879,9 @@ private slots:
         QCOMPARE(main.openPage(0), page.data());
         QCOMPARE(PageTest::rowsOf(*page, BetCategory::Up3), QStringList{"123 50"});
         QCOMPARE(PageTest::rowsOf(*page, BetCategory::Up2), QStringList{"45 20"});
-        QCOMPARE(page->customerNameBox->text(), QStringLiteral("Somchai"));
-        QCOMPARE(page->totalBox->text(), QStringLiteral("70"));
-        QCOMPARE(page->kindLabel->text(), QStringLiteral("บน"));
+        QCOMPARE(control<QLineEdit>(*page, "customerNameBox")->text(), QStringLiteral("Somchai"));
+        QCOMPARE(control<FigureBox>(*page, "totalBox")->text(), QStringLiteral("70"));
+        QCOMPARE(control<QLabel>(*page, "kindLabel")->text(), QStringLiteral("บน"));
     }
 
     void leavingThePageClosesThePlayer()
@@ -872,9 +889,9 @@ private slots:
         PageTest t;
         MainWindow main;
         main.show();
-        main.pageButtons[0]->click();
+        control<QPushButton>(main, "pageButton", 1)->click();
         t.player.calls.clear();
-        main.pageButtons[1]->click();
+        control<QPushButton>(main, "pageButton", 2)->click();
         QCOMPARE(t.player.calls, QStringList{QStringLiteral("close")});
     }
 };

@@ -67,7 +67,7 @@ private slots:
         QString focus;
         for (const KindRow& row : rows) {
             shown << row.shown;
-            labels << row.label;
+            labels << row.caption;
             focus += row.focusEntry ? QLatin1Char('y') : QLatin1Char('n');
             QCOMPARE(row.kind.has_value(), row.focusEntry);
         }
@@ -80,8 +80,8 @@ private slots:
                                       "ประเภท", "ตรง+โต๊ด", "บน+ล่าง", "ประเภท", "19 ประตู (บน)", "00-99 (บน)",
                                       "ประเภท", "19 ประตู (ล่าง)", "00-99 (ล่าง)"}));
         QCOMPARE(focus, QStringLiteral("nyyyyyyynyynyynyy"));
-        QVERIFY(!kindOfLabel(kNoKindLabel));
-        QVERIFY(!kindOfLabel(QStringLiteral("- บน")));
+        QVERIFY(!kindOfCaption(kNoKindLabel));
+        QVERIFY(!kindOfCaption(QStringLiteral("- บน")));
     }
 
     void split_data()
@@ -126,7 +126,7 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(bool, focusKindList);
         QFETCH(QStringList, parts);
-        const EntrySplit result = splitEntryLine(text, label);
+        const EntrySplit result = splitEntryLine(text, kindOfCaption(label));
         QCOMPARE(result.refusal, refusal);
         QCOMPARE(result.focusKindList, focusKindList);
         if (result.accepted())
@@ -269,9 +269,9 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(bool, upper);
         QFETCH(QString, lines);
-        const EntrySplit split = splitEntryLine(text, label);
+        const EntrySplit split = splitEntryLine(text, kindOfCaption(label));
         QVERIFY(split.accepted());
-        const KindOutcome outcome = runKind(*kindOfLabel(label), split.line);
+        const KindOutcome outcome = runKind(*kindOfCaption(label), split.line);
         QCOMPARE(outcome.refusal, refusal);
         QCOMPARE(describe(outcome.lines), lines);
         if (outcome.accepted())
@@ -308,13 +308,14 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QString, topDown);
         BetSheet sheet;
-        const EntryOutcome outcome = enterLine(sheet, text, QStringLiteral("กลับบน"));
+        const EntryOutcome outcome = enterLine(sheet, text, BetKind::ReversedTop);
         QVERIFY(outcome.message.isEmpty());
         QCOMPARE(outcome.topSide, std::optional<bool>(true));
         const BetCategory grid = written.size() == 5 ? BetCategory::Up2 : BetCategory::Up3;
         QCOMPARE(describe(sheet.rows(grid)), topDown);
         QStringList order;
-        for (const BetLine& line : runKind(BetKind::KubUp, splitEntryLine(text, "กลับบน").line).lines)
+        for (const BetLine& line :
+             runKind(BetKind::ReversedTop, splitEntryLine(text, BetKind::ReversedTop).line).lines)
             order << line.number;
         QCOMPARE(order.join(QLatin1Char(' ')), written);
     }
@@ -323,20 +324,20 @@ private slots:
     {
         BetSheet sheet;
         sheet.addBetLine(BetCategory::Up2, QStringLiteral("21"), 30);
-        enterLine(sheet, QStringLiteral("12-100-50"), QStringLiteral("กลับบน"));
+        enterLine(sheet, QStringLiteral("12-100-50"), BetKind::ReversedTop);
         QCOMPARE(describe(sheet.rows(BetCategory::Up2)), QStringLiteral("12 100, 21 80"));
     }
 
     void nineteenDoorsGridOrder()
     {
         BetSheet sheet;
-        enterLine(sheet, QStringLiteral("5-100"), QStringLiteral("19 ประตู (บน)"));
+        enterLine(sheet, QStringLiteral("5-100"), BetKind::NineteenDoorsTop);
         QStringList numbers;
         for (const SheetRow& row : sheet.rows(BetCategory::Up2))
             numbers << row.number;
         QCOMPARE(numbers.join(QLatin1Char(' ')),
                  QStringLiteral("95 85 75 65 45 35 25 15 05 59 58 57 56 55 54 53 52 51 50"));
-        enterLine(sheet, QStringLiteral("-500"), QStringLiteral("00-99 (บน)"));
+        enterLine(sheet, QStringLiteral("-500"), BetKind::DoublesTop);
         QCOMPARE(sheet.rows(BetCategory::Up2).size(), 19 + 9);
         QCOMPARE(sheet.rows(BetCategory::Up2).at(9 + 13), (SheetRow{QStringLiteral("55"), 600}));
     }
@@ -345,7 +346,7 @@ private slots:
     {
         BetSheet sheet;
         sheet.addBetLine(BetCategory::Up2, QStringLiteral("55"), 20);
-        const EntryOutcome outcome = enterLine(sheet, QStringLiteral("-500"), QStringLiteral("00-99 (บน)"));
+        const EntryOutcome outcome = enterLine(sheet, QStringLiteral("-500"), BetKind::DoublesTop);
         QCOMPARE(outcome.topSide, std::optional<bool>(true));
         QCOMPARE(
             describe(sheet.rows(BetCategory::Up2)),
@@ -355,8 +356,8 @@ private slots:
     void pairedKindsWriteBothGrids()
     {
         BetSheet sheet;
-        enterLine(sheet, QStringLiteral("12-30"), QStringLiteral("ตรง+โต๊ด"));
-        enterLine(sheet, QStringLiteral("123-5"), QStringLiteral("บน+ล่าง"));
+        enterLine(sheet, QStringLiteral("12-30"), BetKind::StraightAndAnyOrder);
+        enterLine(sheet, QStringLiteral("123-5"), BetKind::TopAndBottom);
         QCOMPARE(describe(sheet.rows(BetCategory::Up2)), QStringLiteral("12 30"));
         QCOMPARE(describe(sheet.rows(BetCategory::Tod2)), QStringLiteral("12 30"));
         QCOMPARE(describe(sheet.rows(BetCategory::Down3)), QStringLiteral("123 5"));
@@ -397,9 +398,9 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, dispatched);
         BetSheet sheet;
-        enterLine(sheet, QStringLiteral("21-30"), QStringLiteral("บน"));
+        enterLine(sheet, QStringLiteral("21-30"), BetKind::StraightTop);
         const QList<SheetRow> before = sheet.rows(BetCategory::Up2);
-        const EntryOutcome outcome = enterLine(sheet, text, label);
+        const EntryOutcome outcome = enterLine(sheet, text, kindOfCaption(label));
         QVERIFY(!outcome.message.isEmpty());
         QCOMPARE(outcome.dispatched, dispatched);
         QVERIFY(!outcome.topSide);
@@ -410,9 +411,9 @@ private slots:
     void acceptedLineReportsItsSide()
     {
         BetSheet sheet;
-        QCOMPARE(enterLine(sheet, QStringLiteral("123-50"), QStringLiteral("ล่าง")).topSide,
+        QCOMPARE(enterLine(sheet, QStringLiteral("123-50"), BetKind::StraightBottom).topSide,
                  std::optional<bool>(false));
-        const EntryOutcome top = enterLine(sheet, QStringLiteral("12-50"), QStringLiteral("บน"));
+        const EntryOutcome top = enterLine(sheet, QStringLiteral("12-50"), BetKind::StraightTop);
         QVERIFY(top.dispatched);
         QCOMPARE(top.topSide, std::optional<bool>(true));
     }
@@ -476,9 +477,9 @@ private slots:
     {
         BetSheet sheet;
         QVERIFY(sheet.isEmpty());
-        enterLine(sheet, QStringLiteral("123-50"), QStringLiteral("บน"));
-        enterLine(sheet, QStringLiteral("456-50"), QStringLiteral("บน"));
-        enterLine(sheet, QStringLiteral("5-10"), QStringLiteral("บน+ล่าง"));
+        enterLine(sheet, QStringLiteral("123-50"), BetKind::StraightTop);
+        enterLine(sheet, QStringLiteral("456-50"), BetKind::StraightTop);
+        enterLine(sheet, QStringLiteral("5-10"), BetKind::TopAndBottom);
         QVERIFY(!sheet.removeLine(BetCategory::Up3, 2));
         QVERIFY(sheet.removeLine(BetCategory::Up3, 0));
         QCOMPARE(describe(sheet.rows(BetCategory::Up3)), QStringLiteral("123 50"));

@@ -25,9 +25,9 @@ QVariant header(const QAbstractItemModel& model, int column, HeaderPart part, in
 }
 
 // Writes an entry line of the kind as the page does.
-void enter(SheetModel& sheet, const QString& line, const QString& kindLabel)
+void enter(SheetModel& sheet, const QString& line, const QString& kindCaption)
 {
-    const EntryOutcome outcome = expandEntryLine(line, kindLabel);
+    const EntryOutcome outcome = expandEntryLine(line, kindOfCaption(kindCaption));
     QVERIFY2(outcome.message.isEmpty(), qPrintable(outcome.message));
     sheet.apply(outcome.lines);
 }

@@ -1,5 +1,6 @@
 #include "entry/ShortcutKeysWindow.h"
 #include "platform/Twips.h"
+#include "support/Controls.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 using namespace tally;
+using namespace tally::test;
 
 namespace {
 
@@ -47,7 +49,7 @@ private slots:
         QVERIFY(first->isVisible());
         QVERIFY(!first->isModal());
         QCOMPARE(first->windowTitle(), QStringLiteral("คีย์ลัด"));
-        QCOMPARE(first->closeButton->text(), QStringLiteral("ออกจากหน้านี้"));
+        QCOMPARE(control<QPushButton>(*first, "closeButton")->text(), QStringLiteral("ออกจากหน้านี้"));
     }
 
     void placedAThirdAcrossAndHalfwayDown()
@@ -70,7 +72,7 @@ private slots:
         QFETCH(bool, byButton);
         QPointer<ShortcutKeysWindow> window = ShortcutKeysWindow::showOne();
         if (byButton)
-            QTest::mouseClick(window->closeButton, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*window, "closeButton"), Qt::LeftButton);
         else
             window->close();
         QCOMPARE(ShortcutKeysWindow::openWindow(), nullptr);
@@ -83,7 +85,7 @@ private slots:
         ShortcutKeysWindow* first = ShortcutKeysWindow::showOne();
         const QPoint placed = first->pos();
         first->move(placed + QPoint(37, 23));
-        QTest::mouseClick(first->closeButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*first, "closeButton"), Qt::LeftButton);
         ShortcutKeysWindow* again = ShortcutKeysWindow::showOne();
         releaseClosed();
         QCOMPARE(again->pos(), placed);
@@ -107,11 +109,14 @@ private slots:
     void pictureAndButtonShowWhole()
     {
         ShortcutKeysWindow* window = ShortcutKeysWindow::showOne();
-        QCOMPARE(window->pictureLabel->geometry(), QRect(0, 0, 541, 522));
-        QCOMPARE(window->closeButton->geometry(), QRect(0, 522, window->width(), window->height() - 522));
+        QCOMPARE(control<QLabel>(*window, "pictureLabel")->geometry(), QRect(0, 0, 541, 522));
+        QCOMPARE(control<QPushButton>(*window, "closeButton")->geometry(),
+                 QRect(0, 522, window->width(), window->height() - 522));
         QCOMPARE(window->size(), QSize(541, 522 + twipsToPixels(615)));
-        QVERIFY(window->closeButton->fontMetrics().horizontalAdvance(window->closeButton->text()) <
-                window->closeButton->width());
+        QVERIFY(control<QPushButton>(*window, "closeButton")
+                    ->fontMetrics()
+                    .horizontalAdvance(control<QPushButton>(*window, "closeButton")->text()) <
+                control<QPushButton>(*window, "closeButton")->width());
     }
 };
 

@@ -83,7 +83,7 @@ private slots:
         QFETCH(int, replacedKeyCode);
         const ShortcutKey* key = shortcutFor(keyCode);
         QVERIFY(key);
-        QCOMPARE(key->kind, kind);
+        QCOMPARE(chosenRow(*key).caption, kind);
         QCOMPARE(key->kindRow, kindRow);
         QCOMPARE(key->clip, clip);
         QCOMPARE(key->replacedKeyCode, replacedKeyCode);
@@ -110,7 +110,7 @@ private slots:
     {
         QStringList kinds;
         for (const ShortcutKey& key : shortcutKeys())
-            kinds << key.kind;
+            kinds << chosenRow(key).caption;
         QCOMPARE(kinds,
                  (QStringList{"บน", "วิ่งบน", "วิ่งล่าง", "ล่าง", "โต๊ด", "กลับบน", "กลับล่าง", "ตรง+โต๊ด", "บน+ล่าง",
                               "19 ประตู (บน)", "19 ประตู (ล่าง)", "00-99 (บน)", "00-99 (ล่าง)"}));

@@ -6,6 +6,7 @@
 #include "input/InputHelpers.h"
 #include "master/PayRates.h"
 #include "platform/Twips.h"
+#include "support/Controls.h"
 #include "support/ModalCloser.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
@@ -48,7 +49,7 @@ public:
     ReviewTest()
         : db(book.connect())
     {
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         loadPayRates(db, programState().payRates);
         putCustomer(db, 1, QStringLiteral("Ann"), 811111111, 10);
         putCustomer(db, 2, QStringLiteral("Bo"), 822222222, 5);
@@ -85,7 +86,7 @@ public:
     {
         QStringList shown;
         const CategoryListModel& model = page->listModel(category);
-        const ListView& view = *page->listView(category);
+        const ListView& view = *categoryList(*page, "listView", category);
         for (int r = 0; r < model.rowCount(); ++r) {
             const bool tinted =
                 view.shownCell(model.index(r, L::Number)).backgroundBrush.color() == kPopularTint;
@@ -96,22 +97,24 @@ public:
     }
     QString total(BetCategory category) const
     {
-        return page->listView(category)->listHeader()->cellText(L::TotalRow, L::Amount);
+        return categoryList(*page, "listView", category)->listHeader()->cellText(L::TotalRow, L::Amount);
     }
     QString maxLoss(BetCategory category) const
     {
-        return page->maxLossLabels[static_cast<size_t>(categoryIndex(category))]->text();
+        return control<FigureLabel>(*page, "maxLossLabel", (categoryIndex(category)) + 1)->text();
     }
     void enterCustomer(const QString& name)
     {
-        page->customerCombo->setEditText(name);
-        QTest::keyClick(page->customerCombo, Qt::Key_Return);
+        control<QComboBox>(*page, "customerCombo")->setEditText(name);
+        QTest::keyClick(control<QComboBox>(*page, "customerCombo"), Qt::Key_Return);
     }
     bool allCustomerControls() const
     {
-        return page->customerFrame->isVisibleTo(page.get()) && page->customerCombo->isEnabled() &&
-               page->reloadButton->isHidden() && page->grandTotalBox->isVisibleTo(page.get()) &&
-               page->grandTotalCaption->isVisibleTo(page.get());
+        return control<QGroupBox>(*page, "customerFrame")->isVisibleTo(page.get()) &&
+               control<QComboBox>(*page, "customerCombo")->isEnabled() &&
+               control<QPushButton>(*page, "reloadButton")->isHidden() &&
+               control<FigureBox>(*page, "grandTotalBox")->isVisibleTo(page.get()) &&
+               control<QLineEdit>(*page, "grandTotalCaption")->isVisibleTo(page.get());
     }
 
     TestBook book;
@@ -155,22 +158,25 @@ private slots:
         }
         // The full amounts stay in the typed list behind the halved texts.
         QCOMPARE(page.listModel(C::Up3).row(1), (ExposureRow{QStringLiteral("123"), 75, 38, true}));
-        QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 295 )"));
-        QCOMPARE(page.sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม 65 )"));
-        QCOMPARE(page.grandTotalBox->text(), QStringLiteral("360"));
-        QCOMPARE(page.grandTotalCaption->text(), QStringLiteral("ยอดรวม บนและล่าง"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(1),
+                 QStringLiteral("   บน ( ยอดรวม 295 )"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(0),
+                 QStringLiteral("   ล่าง ( ยอดรวม 65 )"));
+        QCOMPARE(control<FigureBox>(page, "grandTotalBox")->text(), QStringLiteral("360"));
+        QCOMPARE(control<QLineEdit>(page, "grandTotalCaption")->text(), QStringLiteral("ยอดรวม บนและล่าง"));
         // The top tab is in front with its five lists.
-        QCOMPARE(page.sideTabs->currentTab(), 1);
-        for (size_t i = 0; i < page.listViews.size(); ++i)
-            QCOMPARE(page.listViews[i]->isVisibleTo(&page), isTopSide(page.listModels[i]->category()));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 1);
+        for (size_t i = 0; i < 8; ++i)
+            QCOMPARE(control<ListView>(page, "listView", i + 1)->isVisibleTo(&page),
+                     isTopSide(page.listModel(betCategories()[i].category).category()));
         // The shared bar went along each list with rows and was put away.
         QVERIFY(steps.contains(QVariantList{2}));
         QVERIFY(t.host.progressBar.isHidden());
         QCOMPARE(t.host.progressBar.value(), 0);
         // The customers with bets, once each, for the combo box.
         QStringList names;
-        for (int i = 0; i < page.customerCombo->count(); ++i)
-            names << page.customerCombo->itemText(i);
+        for (int i = 0; i < control<QComboBox>(page, "customerCombo")->count(); ++i)
+            names << control<QComboBox>(page, "customerCombo")->itemText(i);
         QCOMPARE(names, (QStringList{"Ann", "Bo", "O'Neil"}));
         QVERIFY(t.allCustomerControls());
         QVERIFY(!t.host.stripShown);
@@ -202,7 +208,7 @@ private slots:
         ReviewTest t;
         ExposurePage& page = t.open();
         const CategoryListModel& model = page.listModel(category);
-        const ListHeader& header = *page.listView(category)->listHeader();
+        const ListHeader& header = *categoryList(page, "listView", category)->listHeader();
         QCOMPARE(header.headerRowCount(), 3);
         QCOMPARE(header.cellText(L::TitleRow, L::Number), title);
         QVERIFY(header.cellFont(L::TitleRow, L::Number).bold());
@@ -266,13 +272,17 @@ private slots:
         QCOMPARE(QStringList({t.host.strip.name, t.host.strip.percent, t.host.strip.discount}).join('|'),
                  strip);
         QCOMPARE(t.rows(C::Up3), up3);
-        QCOMPARE(page.sideTabs->tabCaption(1) + '|' + page.sideTabs->tabCaption(0), captions);
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(1) + '|' +
+                     control<TabControl>(page, "sideTabs")->tabCaption(0),
+                 captions);
         // The customer's controls: the reload button in place of the picker; no grand total.
-        QVERIFY(page.reloadButton->isVisibleTo(&page));
-        QVERIFY(page.customerCombo->isHidden() && !page.customerCombo->isEnabled());
-        QVERIFY(page.customerFrame->isHidden());
-        QVERIFY(page.grandTotalBox->isHidden() && page.grandTotalCaption->isHidden());
-        QCOMPARE(page.grandTotalBox->text(), QStringLiteral("360"));
+        QVERIFY(control<QPushButton>(page, "reloadButton")->isVisibleTo(&page));
+        QVERIFY(control<QComboBox>(page, "customerCombo")->isHidden() &&
+                !control<QComboBox>(page, "customerCombo")->isEnabled());
+        QVERIFY(control<QGroupBox>(page, "customerFrame")->isHidden());
+        QVERIFY(control<FigureBox>(page, "grandTotalBox")->isHidden() &&
+                control<QLineEdit>(page, "grandTotalCaption")->isHidden());
+        QCOMPARE(control<FigureBox>(page, "grandTotalBox")->text(), QStringLiteral("360"));
         // The report names the customer while the strip shows one.
         const ExposureReportSource source = page.reportSource();
         QVERIFY(source.customer);
@@ -301,7 +311,7 @@ private slots:
         QVERIFY(!t.host.stripShown);
         QVERIFY(t.allCustomerControls());
         QCOMPARE(t.rows(C::Up3), kAllUp3);
-        QCOMPARE(page.grandTotalBox->text(), QStringLiteral("360"));
+        QCOMPARE(control<FigureBox>(page, "grandTotalBox")->text(), QStringLiteral("360"));
     }
 
     void leavingTheCustomerView_data()
@@ -316,23 +326,23 @@ private slots:
         ReviewTest t;
         ScriptedMessageBoxes boxes;
         ExposurePage& page = t.open();
-        page.searchBox->setFocus();
-        QTest::keyClick(page.searchBox, Qt::Key_F5); // nothing to leave yet
+        control<QLineEdit>(page, "searchBox")->setFocus();
+        QTest::keyClick(control<QLineEdit>(page, "searchBox"), Qt::Key_F5); // nothing to leave yet
         QCOMPARE(t.rows(C::Up3), kAllUp3);
         t.enterCustomer(QStringLiteral("Ann"));
-        page.sideTabs->setCurrentTab(0);
+        control<TabControl>(page, "sideTabs")->setCurrentTab(0);
         if (byKey) {
-            page.searchBox->setFocus();
-            QTest::keyClick(page.searchBox, Qt::Key_F5);
+            control<QLineEdit>(page, "searchBox")->setFocus();
+            QTest::keyClick(control<QLineEdit>(page, "searchBox"), Qt::Key_F5);
         } else
-            page.reloadButton->click();
+            control<QPushButton>(page, "reloadButton")->click();
         QVERIFY(!page.inCustomerView());
         QVERIFY(!t.host.stripShown);
         QCOMPARE(t.host.strip.name, QStringLiteral("Ann")); // hiding keeps the texts
         QVERIFY(t.allCustomerControls());
         QCOMPARE(t.rows(C::Up3), kAllUp3);
-        QCOMPARE(page.grandTotalBox->text(), QStringLiteral("360"));
-        QCOMPARE(page.sideTabs->currentTab(), 1);
+        QCOMPARE(control<FigureBox>(page, "grandTotalBox")->text(), QStringLiteral("360"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 1);
         QVERIFY(!page.reportSource().customer);
         QCOMPARE(boxes.count(), 0);
     }
@@ -353,22 +363,22 @@ private slots:
     {
         ReviewTest t;
         ExposurePage& page = t.open();
-        QLineEdit* edit = page.customerCombo->lineEdit();
+        QLineEdit* edit = control<QComboBox>(page, "customerCombo")->lineEdit();
         QCOMPARE(edit->placeholderText(), QStringLiteral(" เลือกชื่อลูกค้า "));
-        page.customerCombo->setFocus();
-        QTest::keyClicks(page.customerCombo, QStringLiteral("o"));
+        control<QComboBox>(page, "customerCombo")->setFocus();
+        QTest::keyClicks(control<QComboBox>(page, "customerCombo"), QStringLiteral("o"));
         QCOMPARE(edit->text(), QStringLiteral("O'Neil"));
         QCOMPARE(edit->selectedText(), QStringLiteral("'Neil"));
-        QTest::keyClicks(page.customerCombo, QStringLiteral("'n"));
+        QTest::keyClicks(control<QComboBox>(page, "customerCombo"), QStringLiteral("'n"));
         QCOMPARE(edit->text(), QStringLiteral("O'Neil"));
         QCOMPARE(edit->selectedText(), QStringLiteral("eil"));
-        QTest::keyClick(page.customerCombo, Qt::Key_Return);
+        QTest::keyClick(control<QComboBox>(page, "customerCombo"), Qt::Key_Return);
         QCOMPARE(t.host.strip.name, QStringLiteral("O'Neil"));
         // No 51st character.
-        page.reloadButton->click();
-        page.customerCombo->setEditText(QString(50, QLatin1Char('x')));
-        page.customerCombo->lineEdit()->end(false);
-        QTest::keyClicks(page.customerCombo, QStringLiteral("y"));
+        control<QPushButton>(page, "reloadButton")->click();
+        control<QComboBox>(page, "customerCombo")->setEditText(QString(50, QLatin1Char('x')));
+        control<QComboBox>(page, "customerCombo")->lineEdit()->end(false);
+        QTest::keyClicks(control<QComboBox>(page, "customerCombo"), QStringLiteral("y"));
         QCOMPARE(edit->text(), QString(50, QLatin1Char('x')));
     }
 
@@ -395,15 +405,15 @@ private slots:
         ReviewTest t;
         ScriptedMessageBoxes boxes;
         ExposurePage& page = t.open();
-        QTest::keyClicks(page.searchBox, typed);
-        QTest::keyClick(page.searchBox, Qt::Key_Return);
+        QTest::keyClicks(control<QLineEdit>(page, "searchBox"), typed);
+        QTest::keyClick(control<QLineEdit>(page, "searchBox"), Qt::Key_Return);
         QStringList found;
-        for (size_t i = 0; i < page.listViews.size(); ++i) {
-            for (const int row : selectedRows(*page.listViews[i]))
+        for (size_t i = 0; i < 8; ++i) {
+            for (const int row : selectedRows(*control<ListView>(page, "listView", i + 1)))
                 found << QStringLiteral("%1:%2").arg(i).arg(row + 1);
         }
         QCOMPARE(found.join(' '), selected);
-        QCOMPARE(page.sideTabs->currentTab(), 1); // the tab stays
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 1); // the tab stays
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -412,11 +422,11 @@ private slots:
         ReviewTest t;
         ScriptedMessageBoxes boxes;
         ExposurePage& page = t.open();
-        page.riskButton->setFocus();
-        page.searchBox->setText(QStringLiteral("  "));
-        page.searchButton->click();
-        QVERIFY(page.searchBox->hasFocus());
-        QTest::keyClicks(page.searchBox, QStringLiteral("a"));
+        control<QPushButton>(page, "riskButton")->setFocus();
+        control<QLineEdit>(page, "searchBox")->setText(QStringLiteral("  "));
+        control<QPushButton>(page, "searchButton")->click();
+        QVERIFY(control<QLineEdit>(page, "searchBox")->hasFocus());
+        QTest::keyClicks(control<QLineEdit>(page, "searchBox"), QStringLiteral("a"));
         QCOMPARE(boxes.texts(), QStringList{kMsgKeyDigitsOnly});
     }
 
@@ -436,7 +446,7 @@ private slots:
         ReviewTest t;
         ScriptedMessageBoxes boxes;
         ExposurePage& page = t.open();
-        page.sideTabs->setCurrentTab(isTopSide(category) ? 1 : 0);
+        control<TabControl>(page, "sideTabs")->setCurrentTab(isTopSide(category) ? 1 : 0);
         const QString number = page.listModel(category).row(row - 1).number;
         const QString added(categoryInfo(category).num23, QLatin1Char('9'));
         std::optional<ReviewedNumber> handed;
@@ -446,13 +456,13 @@ private slots:
             putBet(t.db, kTable, 2, category, added, 500);
             putBet(t.db, kTable, 2, C::Up3, QStringLiteral("999"), 500);
         });
-        doubleClickRow(*page.listView(category), row - 1);
+        doubleClickRow(*categoryList(page, "listView", category), row - 1);
         QVERIFY(dialog.opened);
         QCOMPARE(handed, std::optional(ReviewedNumber::of(category, number)));
         QCOMPARE(t.rows(category).first(), added + QStringLiteral(" 500"));
         QCOMPARE(t.rows(C::Up3), kAllUp3);
-        QCOMPARE(page.sideTabs->currentTab(), tab);
-        QCOMPARE(page.grandTotalBox->text(), QStringLiteral("860"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), tab);
+        QCOMPARE(control<FigureBox>(page, "grandTotalBox")->text(), QStringLiteral("860"));
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -461,7 +471,8 @@ private slots:
         ReviewTest t;
         ExposurePage& page = t.open();
         WhenModal<LayOffDialog> dialog;
-        QTest::mouseDClick(page.listView(C::Tod2)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseDClick(categoryList(page, "listView", C::Tod2)->viewport(), Qt::LeftButton, {},
+                           QPoint(20, 20));
         QCoreApplication::processEvents();
         QVERIFY(!dialog.opened);
     }
@@ -472,11 +483,11 @@ private slots:
                                     const QString& amount)
     {
         WhenModal<LayOffDialog> dialog([&](LayOffDialog& shown) {
-            clickRow(*shown.linesView, lineRow - 1);
-            QTest::keyClicks(shown.amountBox, amount);
-            QTest::keyClick(shown.amountBox, Qt::Key_Return);
+            clickRow(*control<ListView>(shown, "linesView"), lineRow - 1);
+            QTest::keyClicks(control<QLineEdit>(shown, "amountBox"), amount);
+            QTest::keyClick(control<QLineEdit>(shown, "amountBox"), Qt::Key_Return);
         });
-        doubleClickRow(*page.listView(category), listRow - 1);
+        doubleClickRow(*categoryList(page, "listView", category), listRow - 1);
         QVERIFY(dialog.opened);
     }
 
@@ -490,8 +501,9 @@ private slots:
         QCOMPARE(t.rows(C::RunUp), QStringList());
         QCOMPARE(t.total(C::RunUp), QStringLiteral("0"));
         QCOMPARE(t.maxLoss(C::RunUp), QStringLiteral("0"));
-        QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 285 )"));
-        QCOMPARE(page.grandTotalBox->text(), QStringLiteral("350"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(1),
+                 QStringLiteral("   บน ( ยอดรวม 285 )"));
+        QCOMPARE(control<FigureBox>(page, "grandTotalBox")->text(), QStringLiteral("350"));
         QCOMPARE(rowCount(t.db, QStringLiteral("tblNumberCut")), 1);
     }
 
@@ -509,9 +521,10 @@ private slots:
         QVERIFY(t.allCustomerControls());
         QCOMPARE(t.rows(C::Up3), (QStringList{"456 100", "123* 28"}));
         QCOMPARE(t.total(C::Up3), QStringLiteral("155"));
-        QCOMPARE(page.sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 275 )"));
-        QCOMPARE(page.grandTotalBox->text(), QStringLiteral("340"));
-        QCOMPARE(page.sideTabs->currentTab(), 1);
+        QCOMPARE(control<TabControl>(page, "sideTabs")->tabCaption(1),
+                 QStringLiteral("   บน ( ยอดรวม 275 )"));
+        QCOMPARE(control<FigureBox>(page, "grandTotalBox")->text(), QStringLiteral("340"));
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 1);
     }
 
     void printNeedsRows()
@@ -521,7 +534,7 @@ private slots:
         TestPageHost host;
         ScriptedMessageBoxes boxes;
         ExposurePage page;
-        page.printButton->click();
+        control<QPushButton>(page, "printButton")->click();
         QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
         QCOMPARE(boxes.last().title, kTitleStatus);
     }
@@ -531,13 +544,14 @@ private slots:
         ReviewTest t;
         ScriptedMessageBoxes boxes;
         ExposurePage& page = t.open();
-        page.sideTabs->setCurrentTab(0);
+        control<TabControl>(page, "sideTabs")->setCurrentTab(0);
         ModalCloser viewer;
-        page.printButton->click();
+        control<QPushButton>(page, "printButton")->click();
         QCOMPARE(boxes.count(), 0);
         QCOMPARE(viewer.className(), QStringLiteral("tally::ReportViewer"));
         QCOMPARE(viewer.caption(), QStringLiteral("ปริ้นข้อมูล"));
-        QCOMPARE(page.sideTabs->currentTab(), 0); // the review stays on the tab in front
+        QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(),
+                 0); // the review stays on the tab in front
         const ExposureReportSource source = page.reportSource();
         const ExposureListTexts& up3 = source.lists[0];
         QCOMPARE(up3.total, QStringLiteral("175"));
@@ -575,18 +589,18 @@ private slots:
     {
         ReviewTest t;
         ExposurePage& page = t.open();
-        QVERIFY(page.actionBar->isVisibleTo(&page));
-        QVERIFY(page.hideBarFrame->isHidden());
-        QCOMPARE(page.maxLossCaptions[0]->text(), QStringLiteral(" 3 บน"));
-        QCOMPARE(page.maxLossCaptions[7]->text(), QStringLiteral(" วิ่งล่าง"));
-        page.showBarButton->click();
-        QVERIFY(page.actionBar->isHidden());
-        QVERIFY(page.hideBarFrame->isVisibleTo(&page));
-        QVERIFY(page.maxLossLabels[0]->isVisibleTo(&page));
-        QCOMPARE(page.hideBarButton->text(), QStringLiteral(" &ซ่อนแทบ "));
-        page.hideBarButton->click();
-        QVERIFY(page.actionBar->isVisibleTo(&page));
-        QVERIFY(page.hideBarFrame->isHidden());
+        QVERIFY(control<QFrame>(page, "actionBar")->isVisibleTo(&page));
+        QVERIFY(control<QGroupBox>(page, "hideBarFrame")->isHidden());
+        QCOMPARE(control<QLabel>(page, "maxLossCaption", 1)->text(), QStringLiteral(" 3 บน"));
+        QCOMPARE(control<QLabel>(page, "maxLossCaption", 8)->text(), QStringLiteral(" วิ่งล่าง"));
+        control<QPushButton>(page, "showBarButton")->click();
+        QVERIFY(control<QFrame>(page, "actionBar")->isHidden());
+        QVERIFY(control<QGroupBox>(page, "hideBarFrame")->isVisibleTo(&page));
+        QVERIFY(control<FigureLabel>(page, "maxLossLabel", 1)->isVisibleTo(&page));
+        QCOMPARE(control<QPushButton>(page, "hideBarButton")->text(), QStringLiteral(" &ซ่อนแทบ "));
+        control<QPushButton>(page, "hideBarButton")->click();
+        QVERIFY(control<QFrame>(page, "actionBar")->isVisibleTo(&page));
+        QVERIFY(control<QGroupBox>(page, "hideBarFrame")->isHidden());
     }
 
     void laidOffButtonOpensTheList()
@@ -594,7 +608,7 @@ private slots:
         ReviewTest t;
         ExposurePage& page = t.open();
         WhenModal<LaidOffWindow> window;
-        page.laidOffButton->click();
+        control<QPushButton>(page, "laidOffButton")->click();
         QVERIFY(window.opened);
     }
 
@@ -604,13 +618,13 @@ private slots:
         ExposurePage& page = t.open();
         // Top lists take a fifth of the width each, bottom lists a third, the grand total stands
         // over the fifth list.
-        const ListView& first = *page.listView(C::Up3);
-        const ListView& fifth = *page.listView(C::RunUp);
+        const ListView& first = *categoryList(page, "listView", C::Up3);
+        const ListView& fifth = *categoryList(page, "listView", C::RunUp);
         QCOMPARE(first.width(), twipsToPixels(15360 / 5 + 120));
-        QCOMPARE(page.listView(C::Down3)->width(), twipsToPixels(15360 / 3 + 370));
-        QVERIFY(page.grandTotalBox->geometry().left() >= fifth.geometry().left() - 5);
-        QVERIFY(page.grandTotalBox->geometry().bottom() <= fifth.geometry().bottom());
-        QVERIFY(page.actionBar->geometry().bottom() <= page.height());
+        QCOMPARE(categoryList(page, "listView", C::Down3)->width(), twipsToPixels(15360 / 3 + 370));
+        QVERIFY(control<FigureBox>(page, "grandTotalBox")->geometry().left() >= fifth.geometry().left() - 5);
+        QVERIFY(control<FigureBox>(page, "grandTotalBox")->geometry().bottom() <= fifth.geometry().bottom());
+        QVERIFY(control<QFrame>(page, "actionBar")->geometry().bottom() <= page.height());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "exposure/ExposureLists.h"
 #include "exposure/LaidOffWindow.h"
 #include "exposure/LayOff.h"
+#include "support/Controls.h"
 #include "support/ModalCloser.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
@@ -29,7 +30,7 @@ public:
     LaidOffTest()
         : db(book.connect())
     {
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         putCustomer(db, 1, QStringLiteral("Ann"));
     }
     void layOffFromBook(BetCategory category, const QString& number, qint64 amount)
@@ -89,20 +90,27 @@ private slots:
         ScriptedMessageBoxes boxes;
         LaidOffWindow& window = t.open();
         QCOMPARE(window.windowTitle(), QStringLiteral("เลขที่ถูกคัดออก ( ตีออก )"));
-        QCOMPARE(LaidOffTest::rows(*window.topModel),
+        QCOMPARE(LaidOffTest::rows(modelOf<LaidOffListModel>(window, "topView")),
                  (QStringList{"ตรง 123 50", "ตรง 12 5", "โต๊ด 123 10", "วิ่ง 5 7"}));
-        QCOMPARE(LaidOffTest::rows(*window.bottomModel), (QStringList{"ตรง 123 9", "วิ่ง 5 8"}));
-        QCOMPARE(LaidOffTest::headerText(*window.topView, L::TotalRow, L::Number), QStringLiteral("72"));
-        QCOMPARE(LaidOffTest::headerText(*window.bottomView, L::TotalRow, L::Number), QStringLiteral("17"));
-        QCOMPARE(LaidOffTest::headerText(*window.topView, L::TitleRow, L::Kind), QStringLiteral("(  บน  )"));
-        QCOMPARE(LaidOffTest::headerText(*window.bottomView, L::TitleRow, L::Kind), QStringLiteral("(  ล่าง  )"));
-        QCOMPARE(LaidOffTest::headerText(*window.topView, L::TotalRow, L::Kind), QStringLiteral("รวมเงิน"));
+        QCOMPARE(LaidOffTest::rows(modelOf<LaidOffListModel>(window, "bottomView")),
+                 (QStringList{"ตรง 123 9", "วิ่ง 5 8"}));
+        QCOMPARE(LaidOffTest::headerText(*control<ListView>(window, "topView"), L::TotalRow, L::Number),
+                 QStringLiteral("72"));
+        QCOMPARE(LaidOffTest::headerText(*control<ListView>(window, "bottomView"), L::TotalRow, L::Number),
+                 QStringLiteral("17"));
+        QCOMPARE(LaidOffTest::headerText(*control<ListView>(window, "topView"), L::TitleRow, L::Kind),
+                 QStringLiteral("(  บน  )"));
+        QCOMPARE(LaidOffTest::headerText(*control<ListView>(window, "bottomView"), L::TitleRow, L::Kind),
+                 QStringLiteral("(  ล่าง  )"));
+        QCOMPARE(LaidOffTest::headerText(*control<ListView>(window, "topView"), L::TotalRow, L::Kind),
+                 QStringLiteral("รวมเงิน"));
         QStringList headings;
         for (int col = 0; col < L::ColumnCount; ++col)
-            headings << LaidOffTest::headerText(*window.bottomView, L::HeadingRow, col);
+            headings << LaidOffTest::headerText(*control<ListView>(window, "bottomView"), L::HeadingRow, col);
         QCOMPARE(headings, (QStringList{"ประเภท", "เลข", "บาท"}));
-        QCOMPARE(window.progressBar->value(), window.progressBar->maximum());
-        QCOMPARE(window.progressBar->maximum(), 2);
+        QCOMPARE(control<QProgressBar>(window, "progressBar")->value(),
+                 control<QProgressBar>(window, "progressBar")->maximum());
+        QCOMPARE(control<QProgressBar>(window, "progressBar")->maximum(), 2);
         QCOMPARE(boxes.count(), 0);
 
         const LaidOffReportSource source = window.reportSource();
@@ -112,10 +120,10 @@ private slots:
                  QStringLiteral("โต๊ด 123 10"));
         QCOMPARE(source.bottom.total, QStringLiteral("17"));
         ModalCloser viewer;
-        window.printButton->click();
+        control<QPushButton>(window, "printButton")->click();
         QCOMPARE(boxes.count(), 0);
         QCOMPARE(viewer.className(), QStringLiteral("tally::ReportViewer"));
-        window.closeButton->click();
+        control<QPushButton>(window, "closeButton")->click();
         QVERIFY(!window.isVisible());
     }
 
@@ -124,10 +132,12 @@ private slots:
         LaidOffTest t;
         ScriptedMessageBoxes boxes;
         LaidOffWindow& window = t.open();
-        QCOMPARE(window.topModel->rowCount(), 0);
-        QCOMPARE(LaidOffTest::headerText(*window.topView, L::TotalRow, L::Number), QStringLiteral("0"));
-        QCOMPARE(LaidOffTest::headerText(*window.bottomView, L::TotalRow, L::Number), QStringLiteral("0"));
-        window.printButton->click();
+        QCOMPARE(modelOf<LaidOffListModel>(window, "topView").rowCount(), 0);
+        QCOMPARE(LaidOffTest::headerText(*control<ListView>(window, "topView"), L::TotalRow, L::Number),
+                 QStringLiteral("0"));
+        QCOMPARE(LaidOffTest::headerText(*control<ListView>(window, "bottomView"), L::TotalRow, L::Number),
+                 QStringLiteral("0"));
+        control<QPushButton>(window, "printButton")->click();
         QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
         QCOMPARE(boxes.last().title, kTitleStatus);
     }
@@ -151,15 +161,15 @@ private slots:
         t.layOffSeveral();
         ScriptedMessageBoxes boxes;
         LaidOffWindow& window = t.open();
-        QTest::keyClicks(window.searchBox, typed);
-        QTest::keyClick(window.searchBox, Qt::Key_Return);
+        QTest::keyClicks(control<QLineEdit>(window, "searchBox"), typed);
+        QTest::keyClick(control<QLineEdit>(window, "searchBox"), Qt::Key_Return);
         const auto fromOne = [](QList<int> rows) {
             for (int& row : rows)
                 ++row;
             return rows;
         };
-        QCOMPARE(fromOne(selectedRows(*window.topView)), top);
-        QCOMPARE(fromOne(selectedRows(*window.bottomView)), bottom);
+        QCOMPARE(fromOne(selectedRows(*control<ListView>(window, "topView"))), top);
+        QCOMPARE(fromOne(selectedRows(*control<ListView>(window, "bottomView"))), bottom);
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -167,10 +177,10 @@ private slots:
     {
         LaidOffTest t;
         LaidOffWindow& window = t.open();
-        window.printButton->setFocus();
-        window.searchButton->click();
-        QVERIFY(window.searchBox->hasFocus());
-        QCOMPARE(window.searchBox->maxLength(), 3);
+        control<QPushButton>(window, "printButton")->setFocus();
+        control<QPushButton>(window, "searchButton")->click();
+        QVERIFY(control<QLineEdit>(window, "searchBox")->hasFocus());
+        QCOMPARE(control<QLineEdit>(window, "searchBox")->maxLength(), 3);
     }
 };
 

@@ -82,7 +82,7 @@ private slots:
         QVERIFY(loadNumberLines(book_->db(), ReviewedNumber::of(C::Up3, QStringLiteral("999"))).isEmpty());
     }
 
-    void kindLabel_data()
+    void typeAndSideText_data()
     {
         QTest::addColumn<int>("numType");
         QTest::addColumn<bool>("updown");
@@ -95,12 +95,12 @@ private slots:
         QTest::newRow("run bottom") << 3 << false << "วิ่ง-ล่าง";
         QTest::newRow("other") << 4 << true << "";
     }
-    void kindLabel()
+    void typeAndSideText()
     {
         QFETCH(int, numType);
         QFETCH(bool, updown);
         QFETCH(QString, label);
-        QCOMPARE(tally::kindLabel(numType, updown), label);
+        QCOMPARE(tally::typeAndSideText(numType, updown), label);
     }
 
     void refusalsInOrder_data()

@@ -2,6 +2,7 @@
 #include "data/ProgramState.h"
 #include "exposure/LayOffDialog.h"
 #include "input/InputHelpers.h"
+#include "support/Controls.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "widgets/ListHeader.h"
@@ -29,7 +30,7 @@ public:
     DialogTest()
         : db(book.connect())
     {
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         putCustomer(db, 1, QStringLiteral("Ann"));
         putCustomer(db, 2, QStringLiteral("Bo"));
         putBet(db, kTable, 1, C::Up3, QStringLiteral("123"), 50);
@@ -50,12 +51,15 @@ public:
     QStringList rows() const
     {
         QStringList shown;
-        const NumberLinesModel& model = *dialog->linesModel;
+        const NumberLinesModel& model = modelOf<NumberLinesModel>(*dialog, "linesView");
         for (int r = 0; r < model.rowCount(); ++r)
             shown << shownText(model, r, L::Name) + '|' + shownText(model, r, L::Amount);
         return shown;
     }
-    QString total() const { return dialog->linesView->listHeader()->cellText(L::TitleRow, L::Amount); }
+    QString total() const
+    {
+        return control<ListView>(*dialog, "linesView")->listHeader()->cellText(L::TitleRow, L::Amount);
+    }
     // "NPK nameFK updown numType num23 numValue numBuy nuser" per row of the table, by key.
     QString lines(const QString& table) const
     {
@@ -73,9 +77,9 @@ public:
     void layOff(int row, const QString& amount)
     {
         if (row > 0)
-            clickRow(*dialog->linesView, row - 1);
-        dialog->amountBox->setText(amount);
-        QTest::keyClick(dialog->amountBox, Qt::Key_Return);
+            clickRow(*control<ListView>(*dialog, "linesView"), row - 1);
+        control<QLineEdit>(*dialog, "amountBox")->setText(amount);
+        QTest::keyClick(control<QLineEdit>(*dialog, "amountBox"), Qt::Key_Return);
     }
 
     TestBook book;
@@ -97,8 +101,8 @@ private slots:
         ScriptedMessageBoxes boxes;
         LayOffDialog& dialog = t.open();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("คัดหวย ( ตีออก )"));
-        const NumberLinesModel& model = *dialog.linesModel;
-        const ListHeader& header = *dialog.linesView->listHeader();
+        const NumberLinesModel& model = modelOf<NumberLinesModel>(dialog, "linesView");
+        const ListHeader& header = *control<ListView>(dialog, "linesView")->listHeader();
         QCOMPARE(header.headerRowCount(), 2);
         QCOMPARE(model.columnCount(), 5);
         QStringList headings;
@@ -115,9 +119,9 @@ private slots:
         row1 << QString::number(model.row(0).customerKey) << model.row(0).tag;
         QCOMPARE(row1, (QStringList{"2", "1", " Bo", "ตรง-บน", "123", "80 ", "2", "s2"}));
         QCOMPARE(t.rows(), (QStringList{" Bo|80 ", " Ann|50 ", " |30 "}));
-        QVERIFY(dialog.customerBox->text().isEmpty());
-        QVERIFY(dialog.customerBox->isReadOnly());
-        QCOMPARE(dialog.amountBox->maxLength(), 5);
+        QVERIFY(control<QLineEdit>(dialog, "customerBox")->text().isEmpty());
+        QVERIFY(control<QLineEdit>(dialog, "customerBox")->isReadOnly());
+        QCOMPARE(control<QLineEdit>(dialog, "amountBox")->maxLength(), 5);
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -158,8 +162,8 @@ private slots:
         QCOMPARE(t.lines(QStringLiteral("tblNumberCut")), QStringLiteral("1 1 1 1 3 123 ") + amount + " sv");
         QCOMPARE(t.rows(), rows);
         QCOMPARE(t.total(), total);
-        QCOMPARE(t.dialog->customerBox->text(), customerBox);
-        QCOMPARE(t.dialog->amountBox->text(), amount);
+        QCOMPARE(control<QLineEdit>(*t.dialog, "customerBox")->text(), customerBox);
+        QCOMPARE(control<QLineEdit>(*t.dialog, "amountBox")->text(), amount);
     }
 
     void refusalsChangeNothing_data()
@@ -187,15 +191,15 @@ private slots:
         LayOffDialog& dialog = t.open();
         const QString before = dumpBook(t.db);
         if (row > 0)
-            clickRow(*dialog.linesView, row - 1);
-        dialog.linesView->setFocus();
-        dialog.amountBox->setText(amount);
-        dialog.confirmButton->click();
+            clickRow(*control<ListView>(dialog, "linesView"), row - 1);
+        control<ListView>(dialog, "linesView")->setFocus();
+        control<QLineEdit>(dialog, "amountBox")->setText(amount);
+        control<QPushButton>(dialog, "confirmButton")->click();
         QCOMPARE(boxes.texts(), QStringList{message});
         QCOMPARE(boxes.last().title, kTitleStatus);
         QCOMPARE(dumpBook(t.db), before);
-        QCOMPARE(dialog.amountBox->hasFocus(), amountFocused);
-        QCOMPARE(dialog.amountBox->text(), amountAfter);
+        QCOMPARE(control<QLineEdit>(dialog, "amountBox")->hasFocus(), amountFocused);
+        QCOMPARE(control<QLineEdit>(dialog, "amountBox")->text(), amountAfter);
     }
 
     void cancelAndEmptyListWriteNothing()
@@ -210,10 +214,10 @@ private slots:
         QCOMPARE(dumpBook(t.db), before);
         // A number without lines: the confirmation ends silently.
         LayOffDialog& empty = t.open(ReviewedNumber::of(C::Up3, QStringLiteral("999")));
-        QCOMPARE(empty.linesModel->rowCount(), 0);
+        QCOMPARE(modelOf<NumberLinesModel>(empty, "linesView").rowCount(), 0);
         QCOMPARE(t.total(), QStringLiteral(" บาท"));
-        empty.amountBox->setText(QStringLiteral("10"));
-        empty.confirmButton->click();
+        control<QLineEdit>(empty, "amountBox")->setText(QStringLiteral("10"));
+        control<QPushButton>(empty, "confirmButton")->click();
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(dumpBook(t.db), before);
     }
@@ -223,7 +227,7 @@ private slots:
         DialogTest t;
         ScriptedMessageBoxes boxes;
         t.open();
-        clickRow(*t.dialog->linesView, 1);
+        clickRow(*control<ListView>(*t.dialog, "linesView"), 1);
         t.db.execute(QStringLiteral("UPDATE tblNumber SET numBuy = 45 WHERE NPK = 1"));
         const QString before = dumpBook(t.db);
         t.layOff(0, QStringLiteral("20"));
@@ -256,13 +260,13 @@ private slots:
         DialogTest t;
         ScriptedMessageBoxes boxes;
         LayOffDialog& dialog = t.open();
-        dialog.deleteButton->click();
+        control<QPushButton>(dialog, "deleteButton")->click();
         QCOMPARE(boxes.texts(), QStringList{kChooseLineToDelete});
         QCOMPARE(t.lines(kTable), kBookLines);
-        clickRow(*dialog.linesView, 0);
-        QCOMPARE(dialog.customerBox->text(), QStringLiteral(" Bo"));
+        clickRow(*control<ListView>(dialog, "linesView"), 0);
+        QCOMPARE(control<QLineEdit>(dialog, "customerBox")->text(), QStringLiteral(" Bo"));
         boxes.clear();
-        dialog.deleteButton->click();
+        control<QPushButton>(dialog, "deleteButton")->click();
         const NumberLine bo{2, 2, QStringLiteral("Bo"), QStringLiteral("123"), 80, QStringLiteral("s2")};
         QCOMPARE(boxes.texts(), QStringList{confirmDeleteLineText(k3up123, bo)});
         QVERIFY(boxes.last().text.contains(QStringLiteral("Bo")));
@@ -272,7 +276,7 @@ private slots:
         QCOMPARE(rowCount(t.db, QStringLiteral("tblNumberCut")), 0);
         QCOMPARE(t.rows(), (QStringList{" Ann|50 ", " |30 "}));
         QCOMPARE(t.total(), QStringLiteral("80 บาท"));
-        QVERIFY(dialog.customerBox->text().isEmpty());
+        QVERIFY(control<QLineEdit>(dialog, "customerBox")->text().isEmpty());
     }
 
     void lineOfADeletedCustomer()
@@ -280,8 +284,8 @@ private slots:
         DialogTest t;
         ScriptedMessageBoxes boxes;
         t.open();
-        clickRow(*t.dialog->linesView, 2);
-        QCOMPARE(t.dialog->customerBox->text(), QStringLiteral(" "));
+        clickRow(*control<ListView>(*t.dialog, "linesView"), 2);
+        QCOMPARE(control<QLineEdit>(*t.dialog, "customerBox")->text(), QStringLiteral(" "));
         t.layOff(0, QStringLiteral("30"));
         QCOMPARE(boxes.texts(), QStringList{confirmLayOffText(30)});
         QCOMPARE(t.lines(QStringLiteral("tblNumberCut")), QStringLiteral("1 9 1 1 3 123 30 sv"));
@@ -293,10 +297,10 @@ private slots:
         DialogTest t;
         ScriptedMessageBoxes boxes;
         t.open();
-        clickRow(*t.dialog->linesView, 0);
-        QTest::keyClick(t.dialog->linesView, Qt::Key_Down);
+        clickRow(*control<ListView>(*t.dialog, "linesView"), 0);
+        QTest::keyClick(control<ListView>(*t.dialog, "linesView"), Qt::Key_Down);
         // The box names the line the confirmation acts on.
-        QCOMPARE(t.dialog->customerBox->text(), QStringLiteral(" Ann"));
+        QCOMPARE(control<QLineEdit>(*t.dialog, "customerBox")->text(), QStringLiteral(" Ann"));
         t.layOff(0, QStringLiteral("10"));
         QCOMPARE(t.lines(QStringLiteral("tblNumberCut")), QStringLiteral("1 1 1 1 3 123 10 sv"));
     }
@@ -306,11 +310,11 @@ private slots:
         DialogTest t;
         ScriptedMessageBoxes boxes;
         LayOffDialog& dialog = t.open();
-        dialog.amountBox->setFocus();
-        QTest::keyClicks(dialog.amountBox, QStringLiteral("1a234567"));
-        QCOMPARE(dialog.amountBox->text(), QStringLiteral("12345"));
+        control<QLineEdit>(dialog, "amountBox")->setFocus();
+        QTest::keyClicks(control<QLineEdit>(dialog, "amountBox"), QStringLiteral("1a234567"));
+        QCOMPARE(control<QLineEdit>(dialog, "amountBox")->text(), QStringLiteral("12345"));
         QCOMPARE(boxes.texts(), QStringList{kMsgKeyDigitsOnly});
-        QTest::mouseClick(dialog.amountBox, Qt::RightButton);
+        QTest::mouseClick(control<QLineEdit>(dialog, "amountBox"), Qt::RightButton);
         QCOMPARE(boxes.last().text, kMsgNumericRightButton);
         QCOMPARE(boxes.last().title, kTitleError);
     }

@@ -1,4 +1,5 @@
 #include "exposure/NumberCheckDialog.h"
+#include "support/Controls.h"
 #include "support/ScriptedMessageBoxes.h"
 
 #include <QLabel>
@@ -35,26 +36,29 @@ private slots:
                                 QStringLiteral("1  =  57      ยอด  20\n1  =  75      ยอด  30")};
         NumberCheckDialog dialog(check);
         QCOMPARE(dialog.windowTitle(), check.caption);
-        QCOMPARE(dialog.headingLabel->text(), check.heading);
-        QCOMPARE(dialog.stakeLabel->text(), check.stakeText);
-        QCOMPARE(dialog.lossLabel->text(), check.lossText);
-        QCOMPARE(dialog.riskLabel->text(), check.riskText);
+        QCOMPARE(control<QLabel>(dialog, "headingLabel")->text(), check.heading);
+        QCOMPARE(control<FigureLabel>(dialog, "stakeLabel")->text(), check.stakeText);
+        QCOMPARE(control<FigureLabel>(dialog, "lossLabel")->text(), check.lossText);
+        QCOMPARE(control<FigureLabel>(dialog, "riskLabel")->text(), check.riskText);
         // One related group per line, each led by its kind code.
-        QCOMPARE(dialog.relatedBox->document()->blockCount(), 2);
-        QCOMPARE(dialog.relatedBox->toPlainText(), check.relatedText);
+        QCOMPARE(control<QPlainTextEdit>(dialog, "relatedBox")->document()->blockCount(), 2);
+        QCOMPARE(control<QPlainTextEdit>(dialog, "relatedBox")->toPlainText(), check.relatedText);
         QCOMPARE(boxes.count(), 0);
     }
 
     void fixedTexts()
     {
         NumberCheckDialog dialog(kStraight);
-        QCOMPARE(
-            QStringList({dialog.stakeCaption->text(), dialog.lossCaption->text(), dialog.riskCaption->text(),
-                         dialog.relatedCaption->text(), dialog.straightLegend->text(),
-                         dialog.todLegend->text(), dialog.closeButton->text()}),
-            QStringList({"ยอดซื้อ", "หากถูก (เสีย)", "ความเสี่ยง", "* เลขที่มีความสัมพันธ์กัน *", "1 = ตรง", "2 = โต๊ด",
-                         "ออกจากหน้านี้"}));
-        QVERIFY(dialog.lossLabel->text().isEmpty());
+        QCOMPARE(QStringList({control<QLabel>(dialog, "stakeCaption")->text(),
+                              control<QLabel>(dialog, "lossCaption")->text(),
+                              control<QLabel>(dialog, "riskCaption")->text(),
+                              control<QLabel>(dialog, "relatedCaption")->text(),
+                              control<QLabel>(dialog, "straightLegend")->text(),
+                              control<QLabel>(dialog, "todLegend")->text(),
+                              control<QPushButton>(dialog, "closeButton")->text()}),
+                 QStringList({"ยอดซื้อ", "หากถูก (เสีย)", "ความเสี่ยง", "* เลขที่มีความสัมพันธ์กัน *", "1 = ตรง",
+                              "2 = โต๊ด", "ออกจากหน้านี้"}));
+        QVERIFY(control<FigureLabel>(dialog, "lossLabel")->text().isEmpty());
     }
 
     void readOnlyAndClosedByItsButton()
@@ -63,11 +67,11 @@ private slots:
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(dialog.isModal());
-        QVERIFY(dialog.relatedBox->isReadOnly());
-        dialog.relatedBox->setFocus();
-        QTest::keyClicks(dialog.relatedBox, QStringLiteral("99"));
-        QVERIFY(dialog.relatedBox->toPlainText().isEmpty());
-        QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+        QVERIFY(control<QPlainTextEdit>(dialog, "relatedBox")->isReadOnly());
+        control<QPlainTextEdit>(dialog, "relatedBox")->setFocus();
+        QTest::keyClicks(control<QPlainTextEdit>(dialog, "relatedBox"), QStringLiteral("99"));
+        QVERIFY(control<QPlainTextEdit>(dialog, "relatedBox")->toPlainText().isEmpty());
+        QTest::mouseClick(control<QPushButton>(dialog, "closeButton"), Qt::LeftButton);
         QVERIFY(dialog.isHidden());
     }
 };

@@ -7,6 +7,7 @@
 #include "exposure/RiskAnalysisWindow.h"
 #include "master/PayRates.h"
 #include "platform/Twips.h"
+#include "support/Controls.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
@@ -38,7 +39,7 @@ public:
     explicit RiskTest(bool fill = true)
         : db(book.connect())
     {
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         programState().currentView = View::Exposure;
         loadPayRates(db, programState().payRates);
         if (fill)
@@ -62,7 +63,7 @@ public:
 QStringList listRows(const RiskAnalysisWindow& window)
 {
     QStringList rows;
-    const RiskListModel& model = *window.riskModel;
+    const RiskListModel& model = modelOf<RiskListModel>(window, "riskList");
     for (int r = 0; r < model.rowCount(); ++r)
         rows << QStringList{shownText(model, r, R::Kind), shownText(model, r, R::Number),
                             shownText(model, r, R::Stake), shownText(model, r, R::Figure)}
@@ -74,7 +75,7 @@ QStringList labels(const RiskAnalysisWindow& window, RiskSide side)
 {
     QStringList texts;
     for (const BetCategory category : categoriesOf(side))
-        texts << window.coverageLabels[static_cast<size_t>(categoryIndex(category))]->text();
+        texts << control<QLabel>(window, "coverageLabel", (categoryIndex(category)) + 1)->text();
     return texts;
 }
 
@@ -83,7 +84,8 @@ QStringList bars(const RiskAnalysisWindow& window, RiskSide side)
 {
     QStringList texts;
     for (const BetCategory category : categoriesOf(side)) {
-        const QProgressBar& bar = *window.coverageBars[static_cast<size_t>(categoryIndex(category))];
+        const QProgressBar& bar =
+            *control<QProgressBar>(window, "coverageBar", (categoryIndex(category)) + 1);
         texts << QStringLiteral("%1/%2").arg(bar.value()).arg(bar.maximum());
     }
     return texts;
@@ -104,7 +106,8 @@ const QStringList kBottomRows{"วิ่ง 7 15 2%", "วิ่ง 0 5 1%"};
 
 void analyse(RiskAnalysisWindow& window, RiskSide side)
 {
-    QTest::mouseClick(side == RiskSide::Top ? window.analyseTopButton : window.analyseBottomButton,
+    QTest::mouseClick(side == RiskSide::Top ? control<QPushButton>(window, "analyseTopButton")
+                                            : control<QPushButton>(window, "analyseBottomButton"),
                       Qt::LeftButton);
 }
 
@@ -115,11 +118,11 @@ std::optional<ReviewedNumber> layOffFromRow(RiskAnalysisWindow& window, int row,
     std::optional<ReviewedNumber> handed;
     WhenModal<LayOffDialog> dialog([&](LayOffDialog& shown) {
         handed = shown.number();
-        clickRow(*shown.linesView, 0);
-        QTest::keyClicks(shown.amountBox, amount);
-        QTest::keyClick(shown.amountBox, Qt::Key_Return);
+        clickRow(*control<ListView>(shown, "linesView"), 0);
+        QTest::keyClicks(control<QLineEdit>(shown, "amountBox"), amount);
+        QTest::keyClick(control<QLineEdit>(shown, "amountBox"), Qt::Key_Return);
     });
-    clickRow(*window.riskList, row - 1, R::LayOff);
+    clickRow(*control<ListView>(window, "riskList"), row - 1, R::LayOff);
     return handed;
 }
 
@@ -146,7 +149,7 @@ LayOffSeen layOffThroughTheWindows(ExposurePage& page, RiskSide side, int row, c
         seen.labelsAfter = labels(window, side);
         seen.viewAfter = programState().currentView;
     });
-    QTest::mouseClick(page.riskButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(page, "riskButton"), Qt::LeftButton);
     seen.opened = risk.opened;
     return seen;
 }
@@ -184,14 +187,15 @@ private slots:
         ScriptedMessageBoxes boxes;
         RiskAnalysisWindow& window = t.open();
         QCOMPARE(window.windowTitle(), QStringLiteral("วิเคราะห์เลขที่มีความเสี่ยง"));
-        QCOMPARE(window.analyseTopButton->text(), QStringLiteral("วิเคราะห์เลขบน"));
-        QCOMPARE(window.analyseBottomButton->text(), QStringLiteral(" วิเคราะห์เลขล่าง"));
+        QCOMPARE(control<QPushButton>(window, "analyseTopButton")->text(), QStringLiteral("วิเคราะห์เลขบน"));
+        QCOMPARE(control<QPushButton>(window, "analyseBottomButton")->text(),
+                 QStringLiteral(" วิเคราะห์เลขล่าง"));
         QCOMPARE(labels(window, RiskSide::Top), kTopBeforeAnalysis);
         QCOMPARE(labels(window, RiskSide::Bottom), kBottomBeforeAnalysis);
         QCOMPARE(bars(window, RiskSide::Top),
                  QStringList({"1000/1000", "210/210", "100/100", "45/45", "10/10"}));
-        const RiskListModel& model = *window.riskModel;
-        const ListView& list = *window.riskList;
+        const RiskListModel& model = modelOf<RiskListModel>(window, "riskList");
+        const ListView& list = *control<ListView>(window, "riskList");
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.columnCount(), 6);
         QCOMPARE(list.listHeader()->headerRowCount(), 1);
@@ -249,8 +253,8 @@ private slots:
         const RiskSide other = side == RiskSide::Top ? RiskSide::Bottom : RiskSide::Top;
         QCOMPARE(labels(window, other), other == RiskSide::Top ? kTopBeforeAnalysis : kBottomBeforeAnalysis);
         QCOMPARE(listRows(window), rows);
-        const RiskListModel& model = *window.riskModel;
-        const ListView& list = *window.riskList;
+        const RiskListModel& model = modelOf<RiskListModel>(window, "riskList");
+        const ListView& list = *control<ListView>(window, "riskList");
         // The related lines go with the row, not in a hidden column.
         QCOMPARE(model.row(0).relatedLines().join('\n'), relatedOfFirst);
         for (int r = 0; r < model.rowCount(); ++r) {
@@ -263,8 +267,8 @@ private slots:
         QCOMPARE(list.geometry().top(), twipsToPixels(listTop));
         QCOMPARE(list.geometry().bottom() + 1, twipsToPixels(listBottom));
         // The window's own bar went over every number of the side.
-        QCOMPARE(window.progressBar->maximum(), numbers);
-        QCOMPARE(window.progressBar->value(), numbers);
+        QCOMPARE(control<QProgressBar>(window, "progressBar")->maximum(), numbers);
+        QCOMPARE(control<QProgressBar>(window, "progressBar")->value(), numbers);
     }
 
     void secondAnalysisReplacesTheFirst()
@@ -301,7 +305,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         RiskAnalysisWindow& window = t.open();
         analyse(window, side);
-        QCOMPARE(window.riskModel->rowCount(), 0);
+        QCOMPARE(modelOf<RiskListModel>(window, "riskList").rowCount(), 0);
         QCOMPARE(boxes.texts(), QStringList{"ไม่พบ ( เลขที่มีความเสี่ยง !! ) ยินดีด้วย . . ."});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
@@ -317,7 +321,7 @@ private slots:
         RiskAnalysisWindow& window = t.open();
         analyse(window, RiskSide::Bottom);
         QCOMPARE(boxes.count(), 0);
-        QCOMPARE(window.riskModel->rowCount(), 0);
+        QCOMPARE(modelOf<RiskListModel>(window, "riskList").rowCount(), 0);
         QCOMPARE(labels(window, RiskSide::Bottom),
                  QStringList({"3 ตัวตรง : เสี่ยงถูก ( 0 / 1000 )", "2 ตัวตรง : เสี่ยงถูก ( 0 / 100 )",
                               "วิ่งล่าง : เสี่ยงถูก ( 0 / 10 )"}));
@@ -354,9 +358,10 @@ private slots:
         ScriptedMessageBoxes boxes;
         RiskAnalysisWindow& window = t.open();
         analyse(window, RiskSide::Top);
-        QCOMPARE(window.coverageLabels[3]->text(), QStringLiteral("2 ตัวโต๊ด : เสี่ยงถูก ( 46 / 45 )"));
-        QCOMPARE(window.coverageBars[3]->value(), 45);
-        QCOMPARE(window.coverageBars[3]->maximum(), 45);
+        QCOMPARE(control<QLabel>(window, "coverageLabel", 4)->text(),
+                 QStringLiteral("2 ตัวโต๊ด : เสี่ยงถูก ( 46 / 45 )"));
+        QCOMPARE(control<QProgressBar>(window, "coverageBar", 4)->value(), 45);
+        QCOMPARE(control<QProgressBar>(window, "coverageBar", 4)->maximum(), 45);
     }
 
     void failedReadIsReportedAndTheWindowStays()
@@ -370,7 +375,7 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ")));
-        QCOMPARE(window.riskModel->rowCount(), 0);
+        QCOMPARE(modelOf<RiskListModel>(window, "riskList").rowCount(), 0);
         QCOMPARE(labels(window, RiskSide::Top), kTopBeforeAnalysis);
         QCOMPARE(programState().currentView, View::Exposure);
         t.db.execute(QStringLiteral("ALTER TABLE tblGone RENAME TO tblNumber"));
@@ -401,19 +406,23 @@ private slots:
         QStringList shown;
         bool readOnly = false;
         WhenModal<NumberCheckDialog> check([&](NumberCheckDialog& dialog) {
-            shown = QStringList{dialog.windowTitle(),      dialog.headingLabel->text(),
-                                dialog.stakeLabel->text(), dialog.lossLabel->text(),
-                                dialog.riskLabel->text(),  dialog.relatedBox->toPlainText()};
-            readOnly = dialog.relatedBox->isReadOnly();
+            shown = QStringList{dialog.windowTitle(),
+                                control<QLabel>(dialog, "headingLabel")->text(),
+                                control<FigureLabel>(dialog, "stakeLabel")->text(),
+                                control<FigureLabel>(dialog, "lossLabel")->text(),
+                                control<FigureLabel>(dialog, "riskLabel")->text(),
+                                control<QPlainTextEdit>(dialog, "relatedBox")->toPlainText()};
+            readOnly = control<QPlainTextEdit>(dialog, "relatedBox")->isReadOnly();
         });
-        clickRow(*window.riskList, row, R::Check);
+        clickRow(*control<ListView>(window, "riskList"), row, R::Check);
         QVERIFY(check.opened);
         QCOMPARE(shown, fetchCheckTexts());
         QVERIFY(readOnly);
         // Closing the check changes nothing.
         QCOMPARE(programState().currentView, riskView(side));
         QCOMPARE(dumpBook(t.db), before);
-        QCOMPARE(window.riskModel->rowCount(), side == RiskSide::Top ? kTopRows.size() : kBottomRows.size());
+        QCOMPARE(modelOf<RiskListModel>(window, "riskList").rowCount(),
+                 side == RiskSide::Top ? kTopRows.size() : kBottomRows.size());
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -448,8 +457,8 @@ private slots:
         TestPageHost host;
         ScriptedMessageBoxes boxes;
         std::unique_ptr<ExposurePage> page = openReview();
-        page->customerCombo->setEditText(QStringLiteral("Ann"));
-        QTest::keyClick(page->customerCombo, Qt::Key_Return);
+        control<QComboBox>(*page, "customerCombo")->setEditText(QStringLiteral("Ann"));
+        QTest::keyClick(control<QComboBox>(*page, "customerCombo"), Qt::Key_Return);
         QVERIFY(page->inCustomerView());
         const LayOffSeen seen = layOffThroughTheWindows(*page, RiskSide::Top, 1, QStringLiteral("1000"));
         QVERIFY(seen.opened);
@@ -469,9 +478,10 @@ private slots:
         QVERIFY(!page->inCustomerView());
         QVERIFY(!host.stripShown);
         QCOMPARE(reviewRows(*page, C::Tod3), QStringList({"321 750", "512 35", "354 25"}));
-        QCOMPARE(page->sideTabs->tabCaption(1), QStringLiteral("   บน ( ยอดรวม 2,515 )"));
-        QCOMPARE(page->grandTotalBox->text(), QStringLiteral("2,715"));
-        QCOMPARE(page->sideTabs->currentTab(), 1);
+        QCOMPARE(control<TabControl>(*page, "sideTabs")->tabCaption(1),
+                 QStringLiteral("   บน ( ยอดรวม 2,515 )"));
+        QCOMPARE(control<FigureBox>(*page, "grandTotalBox")->text(), QStringLiteral("2,715"));
+        QCOMPARE(control<TabControl>(*page, "sideTabs")->currentTab(), 1);
     }
 
     // Ann's whole 15 on the bottom running 7 is laid off: the rerun keeps the 0 alone, and the
@@ -494,9 +504,10 @@ private slots:
         QCOMPARE(programState().currentView, View::Exposure);
         QCOMPARE(boxes.texts(), QStringList{confirmLayOffText(15)});
         QCOMPARE(reviewRows(*page, C::RunDown), QStringList{"0 5"});
-        QCOMPARE(page->sideTabs->tabCaption(0), QStringLiteral("   ล่าง ( ยอดรวม 185 )"));
-        QCOMPARE(page->grandTotalBox->text(), QStringLiteral("3,700"));
-        QCOMPARE(page->sideTabs->currentTab(), 0);
+        QCOMPARE(control<TabControl>(*page, "sideTabs")->tabCaption(0),
+                 QStringLiteral("   ล่าง ( ยอดรวม 185 )"));
+        QCOMPARE(control<FigureBox>(*page, "grandTotalBox")->text(), QStringLiteral("3,700"));
+        QCOMPARE(control<TabControl>(*page, "sideTabs")->currentTab(), 0);
     }
 };
 

@@ -166,12 +166,12 @@ void tryLine(const QString& text, const QString& label, BetSheet& sheet, FuzzCou
 {
     ++counts.tries;
     const qint64 before = sheet.grandTotal();
-    const EntryOutcome outcome = enterLine(sheet, text, label);
+    const EntryOutcome outcome = enterLine(sheet, text, kindOfCaption(label));
     RuleBreak broken = RuleBreak::None;
     if (outcome.topSide) {
         ++counts.accepted;
-        const EntrySplit split = splitEntryLine(text, label);
-        broken = worstBreak(runKind(*kindOfLabel(label), split.line), sheet.grandTotal() - before);
+        const EntrySplit split = splitEntryLine(text, kindOfCaption(label));
+        broken = worstBreak(runKind(*kindOfCaption(label), split.line), sheet.grandTotal() - before);
     } else {
         ++counts.refused;
         if (sheet.grandTotal() != before)
@@ -200,7 +200,7 @@ FuzzCounts fuzzEntryRules(quint32 seed, qint64 lines)
         const QString text = make.next();
         ++counts.lines;
         for (const KindRow& row : kindRows())
-            tryLine(text, row.label, sheet, counts);
+            tryLine(text, row.caption, sheet, counts);
         if (i % 64 == 0)
             sheet.clear();
     }

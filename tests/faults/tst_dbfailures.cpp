@@ -1,11 +1,12 @@
 #include "FaultHelpers.h"
 #include "data/DbFailureText.h"
 #include "data/ProgramState.h"
-#include "entry/EntryTexts.h"
 #include "entry/BetEntryPage.h"
+#include "entry/EntryTexts.h"
 #include "entry/SheetSave.h"
 #include "master/DrawClose.h"
 #include "platform/ClipPlayer.h"
+#include "support/Controls.h"
 #include "support/RecordingClipPlayer.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
@@ -188,7 +189,7 @@ private slots:
         QFETCH(QString, lock);
         TestBook book;
         Database& db = book.connect();
-        programState().userTag = QStringLiteral("sv");
+        programState().stationTag = QStringLiteral("sv");
         putCustomer(db, 1, QStringLiteral("Somchai"), 812345678, 10);
         RecordingClipPlayer player;
         setClipPlayer(&player);
@@ -199,13 +200,13 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); // "บน"
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123-50"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        page.customerCombo->setCurrentIndex(1);
+        control<QComboBox>(page, "customerCombo")->setCurrentIndex(1);
         QCOMPARE(boxes.count(), 0);
 
         db.setBusyTimeout(200);
         BookHolder holder(lock, book.bookPath(), kTestPassword);
         QVERIFY(holder.holding());
-        page.saveButton->click();
+        control<QPushButton>(page, "saveButton")->click();
         holder.release();
         setClipPlayer(nullptr);
 
@@ -231,7 +232,7 @@ private slots:
         QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ฐานข้อมูลกำลังถูกใช้งานโดยโปรแกรมอื่น")});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
-        QCOMPARE(page.customerCombo->count(), 0);
+        QCOMPARE(control<QComboBox>(page, "customerCombo")->count(), 0);
     }
 };
 

@@ -17,7 +17,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("accepted");
-        const QString top = kindLabel(BetKind::TongUp);
+        const QString top = kindCaption(BetKind::StraightTop);
         QTest::newRow("empty") << top << "" << false;
         QTest::newRow("a dash alone") << top << "-" << false;
         QTest::newRow("many dashes") << top << "1-2-3-4-5" << false;
@@ -31,18 +31,18 @@ private slots:
         QTest::newRow("leading zeros in the amount") << top << "123-00050" << true;
         QTest::newRow("blanks around") << top << "\t 123 - 50 " << true;
         QTest::newRow("largest amount") << top << "007-99999" << true;
-        QTest::newRow("doubles with a number") << kindLabel(BetKind::SoonKowUp) << "12-50" << false;
-        QTest::newRow("doubles") << kindLabel(BetKind::SoonKowUp) << "-50" << true;
-        QTest::newRow("reversed with one amount") << kindLabel(BetKind::KubUp) << "123-50" << false;
+        QTest::newRow("doubles with a number") << kindCaption(BetKind::DoublesTop) << "12-50" << false;
+        QTest::newRow("doubles") << kindCaption(BetKind::DoublesTop) << "-50" << true;
+        QTest::newRow("reversed with one amount") << kindCaption(BetKind::ReversedTop) << "123-50" << false;
         QTest::newRow("Thai digits") << top << "๑๒๓-50" << false;
         QTest::newRow("letter inside") << top << "1a3-50" << false;
         QTest::newRow("control character inside") << top << QStringLiteral("1\u00012-50") << false;
-        QTest::newRow("blank inside") << kindLabel(BetKind::TongDown) << "1 3-50" << false;
-        QTest::newRow("full-width digits") << kindLabel(BetKind::TodUp) << "１２３-5" << false;
+        QTest::newRow("blank inside") << kindCaption(BetKind::StraightBottom) << "1 3-50" << false;
+        QTest::newRow("full-width digits") << kindCaption(BetKind::AnyOrderTop) << "１２３-5" << false;
         QTest::newRow("nineteen doors of a Thai digit")
-            << kindLabel(BetKind::NumPatoUp) << "๕-10" << false;
+            << kindCaption(BetKind::NineteenDoorsTop) << "๕-10" << false;
         QTest::newRow("running digit NUL")
-            << kindLabel(BetKind::RunUp) << QString(QChar(0)) + "-10" << false;
+            << kindCaption(BetKind::RunningTop) << QString(QChar(0)) + "-10" << false;
     }
     void hostileLine()
     {

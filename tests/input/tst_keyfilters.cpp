@@ -131,12 +131,12 @@ private slots:
     void filterReturnsAndStoresTheCode()
     {
         ScriptedMessageBoxes boxes;
-        int code = 'a';
-        QCOMPARE(keyDigitsOnly(code), 0);
-        QCOMPARE(code, 0);
-        code = '7';
-        QCOMPARE(keyDigitsOrMinus(code), int('7'));
-        QCOMPARE(code, int('7'));
+        TypedChar typed(U'a');
+        QCOMPARE(keyDigitsOnly(typed), TypedChar());
+        QCOMPARE(typed, TypedChar());
+        typed = TypedChar(U'7');
+        QCOMPARE(keyDigitsOrMinus(typed), TypedChar(U'7'));
+        QCOMPARE(typed, TypedChar(U'7'));
         QCOMPARE(boxes.count(), 1);
     }
 
@@ -205,15 +205,15 @@ private slots:
     {
         ScriptedMessageBoxes boxes;
         makeNumericBox(box, NumericKeys::DigitsOrMinus);
-        QList<int> seen;
-        onKeyPress(box, [&](int& code) {
-            seen << code;
-            if (code == kKeyEnter)
-                code = 0;
+        QList<TypedChar> seen;
+        onKeyPress(box, [&](TypedChar& typed) {
+            seen << typed;
+            if (typed == Qt::Key_Return)
+                typed.swallow();
         });
         QTest::keyClicks(box, "1a");
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(seen, QList<int>({'1', 0, kKeyEnter}));
+        QCOMPARE(seen, QList<TypedChar>({TypedChar(U'1'), TypedChar(), Qt::Key_Return}));
         QCOMPARE(box->text(), QStringLiteral("1"));
         QCOMPARE(boxes.count(), 1);
     }
@@ -253,13 +253,13 @@ private slots:
 
     void handlerReplacesOrDropsKeys()
     {
-        QList<int> seen;
-        onKeyPress(box, [&](int& code) {
-            seen << code;
-            if (code == 'x')
-                code = 0;
-            else if (code == 'a')
-                code = 'b';
+        QList<TypedChar> seen;
+        onKeyPress(box, [&](TypedChar& typed) {
+            seen << typed;
+            if (typed == TypedChar(U'x'))
+                typed.swallow();
+            else if (typed == TypedChar(U'a'))
+                typed = TypedChar(U'b');
         });
         QTest::keyClicks(box, "1xa");
         QCOMPARE(box->text(), QStringLiteral("1b"));
@@ -269,17 +269,18 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("1"));
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), QString());
-        QCOMPARE(seen, QList<int>({'1', 'x', 'a', kKeyBackspace}));
+        QCOMPARE(seen,
+                 QList<TypedChar>({TypedChar(U'1'), TypedChar(U'x'), TypedChar(U'a'), Qt::Key_Backspace}));
     }
 
     void mouseDownCodes()
     {
-        QList<int> seen;
-        onMouseDown(box, [&](int button) { seen << button; });
+        QList<Qt::MouseButton> seen;
+        onMouseDown(box, [&](Qt::MouseButton button) { seen << button; });
         QTest::mousePress(box, Qt::LeftButton);
         QTest::mousePress(box, Qt::RightButton);
         QTest::mousePress(box, Qt::MiddleButton);
-        QCOMPARE(seen, QList<int>({kMouseLeft, kMouseRight, kMouseMiddle}));
+        QCOMPARE(seen, QList<Qt::MouseButton>({Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}));
     }
 
     void focusReasons()
@@ -417,7 +418,7 @@ private slots:
         QFETCH(int, lengthAfter);
         QComboBox combo(&window);
         combo.setEditable(true);
-        onKeyPress(&combo, [&](int& code) { limitComboLength(&combo, 50, code); });
+        onKeyPress(&combo, [&](TypedChar& typed) { limitComboLength(&combo, 50, typed); });
         combo.setEditText(QString(length, QLatin1Char('n')));
         press(&combo, key, text);
         QCOMPARE(combo.currentText().length(), lengthAfter);
@@ -427,7 +428,7 @@ private slots:
     {
         QComboBox combo(&window);
         combo.setEditable(true);
-        onKeyPress(&combo, [&](int& code) { limitComboLength(&combo, 50, code); });
+        onKeyPress(&combo, [&](TypedChar& typed) { limitComboLength(&combo, 50, typed); });
         const QString full(50, QLatin1Char('n'));
         combo.setEditText(full);
         combo.lineEdit()->selectAll();

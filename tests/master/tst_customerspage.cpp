@@ -3,6 +3,7 @@
 #include "master/CustomerListModel.h"
 #include "master/CustomersPage.h"
 #include "platform/Twips.h"
+#include "support/Controls.h"
 #include "support/ListDriving.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
@@ -26,15 +27,15 @@ namespace {
 // Clicks the customer's name in the row (1 the first) as the user would.
 void clickCustomer(const CustomersPage& page, int row)
 {
-    clickRow(*page.customerView, row - 1, M::Name);
+    clickRow(*control<ListView>(page, "customerView"), row - 1, M::Name);
 }
 
 // What the column of the list shows, top-down.
 QStringList column(const CustomersPage& page, int column)
 {
     QStringList texts;
-    for (int row = 0; row < page.customerModel->rowCount(); ++row)
-        texts << shownText(*page.customerModel, row, column);
+    for (int row = 0; row < modelOf<CustomerListModel>(page, "customerView").rowCount(); ++row)
+        texts << shownText(modelOf<CustomerListModel>(page, "customerView"), row, column);
     return texts;
 }
 
@@ -42,8 +43,9 @@ QStringList column(const CustomersPage& page, int column)
 QStringList keys(const CustomersPage& page)
 {
     QStringList texts;
-    for (int row = 0; row < page.customerModel->rowCount(); ++row)
-        texts << page.customerModel->index(row, M::Name).data(KeyRole).toString();
+    for (int row = 0; row < modelOf<CustomerListModel>(page, "customerView").rowCount(); ++row)
+        texts
+            << modelOf<CustomerListModel>(page, "customerView").index(row, M::Name).data(KeyRole).toString();
     return texts;
 }
 
@@ -72,12 +74,13 @@ private slots:
         putCustomer(db, 2, QStringLiteral("Somchai"), 898765432, 5);
         putCustomer(db, 1, QStringLiteral("Anan"), QVariant(), 0);
         CustomersPage page;
-        QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  2  รายการ"));
-        const ListHeader& header = *page.customerView->listHeader();
+        QCOMPARE(control<QGroupBox>(page, "entryFrame")->title(),
+                 QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  2  รายการ"));
+        const ListHeader& header = *control<ListView>(page, "customerView")->listHeader();
         QCOMPARE(header.cellText(0, M::Place), QStringLiteral("ลำดับ"));
         QCOMPARE(header.cellText(0, M::Name), QStringLiteral(" ชื่อลูกค้า"));
         // The key goes with the row, not in a shown column.
-        QCOMPARE(page.customerModel->columnCount(), 5);
+        QCOMPARE(modelOf<CustomerListModel>(page, "customerView").columnCount(), 5);
         QCOMPARE(keys(page), (QStringList{"1", "2"}));
         QCOMPARE(column(page, M::Place), (QStringList{"1", "2"}));
         QCOMPARE(column(page, M::Name), (QStringList{" Anan", " Somchai"}));
@@ -91,8 +94,9 @@ private slots:
         book.connect();
         ScriptedMessageBoxes boxes;
         CustomersPage page;
-        QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  0  รายการ"));
-        QCOMPARE(page.customerModel->rowCount(), 0);
+        QCOMPARE(control<QGroupBox>(page, "entryFrame")->title(),
+                 QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  0  รายการ"));
+        QCOMPARE(modelOf<CustomerListModel>(page, "customerView").rowCount(), 0);
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -103,15 +107,15 @@ private slots:
         for (int key = 1; key <= 3; ++key)
             putCustomer(db, key, QStringLiteral("c%1").arg(key));
         MainWindow main;
-        QSignalSpy values(main.progressBar, &QProgressBar::valueChanged);
-        main.pageButtons[1]->click();
+        QSignalSpy values(control<QProgressBar>(main, "progressBar"), &QProgressBar::valueChanged);
+        control<QPushButton>(main, "pageButton", 2)->click();
         QVERIFY(main.openPage(1));
-        QCOMPARE(main.progressBar->maximum(), 3);
+        QCOMPARE(control<QProgressBar>(main, "progressBar")->maximum(), 3);
         QList<int> steps;
         for (const QList<QVariant>& value : values)
             steps << value.first().toInt();
         QCOMPARE(steps, (QList<int>{0, 1, 2, 3, 0}));
-        QVERIFY(main.progressBar->isHidden());
+        QVERIFY(control<QProgressBar>(main, "progressBar")->isHidden());
     }
 
     void addFlowWithConfirmationAndNotice()
@@ -120,9 +124,9 @@ private slots:
         book.connect();
         ScriptedMessageBoxes boxes;
         CustomersPage page;
-        page.nameBox->setText(QStringLiteral(" Mc'Kay "));
-        page.contactBox->setText(QStringLiteral("0812345678"));
-        page.addButton->click();
+        control<QLineEdit>(page, "nameBox")->setText(QStringLiteral(" Mc'Kay "));
+        control<QLineEdit>(page, "contactBox")->setText(QStringLiteral("0812345678"));
+        control<QPushButton>(page, "addButton")->click();
         QCOMPARE(boxes.texts(),
                  (QStringList{QStringLiteral("คุณแน่ใจว่าต้องการเพิ่มข้อมูล \r\n\r\n[ McKay ][ 0812345678 ][ 0 %]"),
                               QStringLiteral("บันทึก รายการ เข้าสู่ระบบงานฐานข้อมูลเรียบร้อย.")}));
@@ -130,9 +134,11 @@ private slots:
         QCOMPARE(boxes.shown().first().defaultAnswer, MsgAnswer::Cancel);
         QCOMPARE(boxes.last().icon, MsgIcon::Information);
         QCOMPARE(column(page, M::Name), QStringList{" McKay"});
-        QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  1  รายการ"));
-        QVERIFY(page.nameBox->text().isEmpty() && page.contactBox->text().isEmpty() &&
-                page.percentBox->text().isEmpty());
+        QCOMPARE(control<QGroupBox>(page, "entryFrame")->title(),
+                 QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  1  รายการ"));
+        QVERIFY(control<QLineEdit>(page, "nameBox")->text().isEmpty() &&
+                control<QLineEdit>(page, "contactBox")->text().isEmpty() &&
+                control<QLineEdit>(page, "percentBox")->text().isEmpty());
     }
 
     void addCancelledKeepsTheBoxes()
@@ -141,13 +147,13 @@ private slots:
         Database& db = book.connect();
         ScriptedMessageBoxes boxes;
         CustomersPage page;
-        page.nameBox->setText(QStringLiteral("O'Brien"));
-        page.contactBox->setText(QStringLiteral("1"));
+        control<QLineEdit>(page, "nameBox")->setText(QStringLiteral("O'Brien"));
+        control<QLineEdit>(page, "contactBox")->setText(QStringLiteral("1"));
         boxes.answerCancel();
-        page.addButton->click();
+        control<QPushButton>(page, "addButton")->click();
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(page.nameBox->text(), QStringLiteral("O'Brien"));
-        QCOMPARE(page.percentBox->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(page, "nameBox")->text(), QStringLiteral("O'Brien"));
+        QCOMPARE(control<QLineEdit>(page, "percentBox")->text(), QStringLiteral("0"));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblMember WHERE MPK > 0")).toInt(), 0);
     }
 
@@ -158,12 +164,12 @@ private slots:
         ScriptedMessageBoxes boxes;
         ShownPage shown;
         CustomersPage& page = shown.page;
-        page.nameBox->setText(QStringLiteral("Anan"));
-        page.addButton->click();
+        control<QLineEdit>(page, "nameBox")->setText(QStringLiteral("Anan"));
+        control<QPushButton>(page, "addButton")->click();
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาระบุ ( เบอร์ติดต่อ ) ที่ต้องการ  ก่อนเริ่มบันทึก")});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
-        QVERIFY(page.contactBox->hasFocus());
+        QVERIFY(control<QLineEdit>(page, "contactBox")->hasFocus());
     }
 
     void enterWalksTheBoxes()
@@ -172,14 +178,14 @@ private slots:
         book.connect();
         ShownPage shown;
         CustomersPage& page = shown.page;
-        page.nameBox->setFocus();
-        QTest::keyClick(page.nameBox, Qt::Key_Return);
-        QVERIFY(page.contactBox->hasFocus());
-        QTest::keyClick(page.contactBox, Qt::Key_Return);
-        QVERIFY(page.percentBox->hasFocus());
-        QTest::keyClick(page.percentBox, Qt::Key_Return);
-        QVERIFY(page.nameBox->hasFocus());
-        QVERIFY(page.nameBox->text().isEmpty());
+        control<QLineEdit>(page, "nameBox")->setFocus();
+        QTest::keyClick(control<QLineEdit>(page, "nameBox"), Qt::Key_Return);
+        QVERIFY(control<QLineEdit>(page, "contactBox")->hasFocus());
+        QTest::keyClick(control<QLineEdit>(page, "contactBox"), Qt::Key_Return);
+        QVERIFY(control<QLineEdit>(page, "percentBox")->hasFocus());
+        QTest::keyClick(control<QLineEdit>(page, "percentBox"), Qt::Key_Return);
+        QVERIFY(control<QLineEdit>(page, "nameBox")->hasFocus());
+        QVERIFY(control<QLineEdit>(page, "nameBox")->text().isEmpty());
     }
 
     void editActsOnTheClickedRow()
@@ -191,26 +197,27 @@ private slots:
         ScriptedMessageBoxes boxes;
         ShownPage shown;
         CustomersPage& page = shown.page;
-        page.nameBox->setText(QStringLiteral("Anan"));
-        page.percentBox->setText(QStringLiteral("10"));
-        page.editPercentButton->click(); // nothing clicked since the load
+        control<QLineEdit>(page, "nameBox")->setText(QStringLiteral("Anan"));
+        control<QLineEdit>(page, "percentBox")->setText(QStringLiteral("10"));
+        control<QPushButton>(page, "editPercentButton")->click(); // nothing clicked since the load
         QCOMPARE(boxes.texts(), QStringList{kChooseCustomerToEdit});
 
         boxes.clear();
         clickCustomer(page, 2);
-        QCOMPARE(page.nameBox->text(), QStringLiteral(" Somchai"));
-        QCOMPARE(page.contactBox->text(), QStringLiteral("0822222222"));
-        page.percentBox->setText(QStringLiteral("10"));
-        page.editPercentButton->click();
+        QCOMPARE(control<QLineEdit>(page, "nameBox")->text(), QStringLiteral(" Somchai"));
+        QCOMPARE(control<QLineEdit>(page, "contactBox")->text(), QStringLiteral("0822222222"));
+        control<QLineEdit>(page, "percentBox")->setText(QStringLiteral("10"));
+        control<QPushButton>(page, "editPercentButton")->click();
         QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral(
                      "คุณแน่ใจว่าต้องการแก้ไขส่วนลด ของ \r\n\r\n[  Somchai ][ 0822222222 ][ 10 %]")});
         QCOMPARE(column(page, M::Percent), (QStringList{"5", "10"}));
-        QCOMPARE(page.percentBox->text(), QStringLiteral("10")); // the boxes keep their texts
+        QCOMPARE(control<QLineEdit>(page, "percentBox")->text(),
+                 QStringLiteral("10")); // the boxes keep their texts
 
         // The same customer stays chosen for the next edit.
-        page.contactBox->setText(QStringLiteral("0899999999"));
-        page.editContactButton->click();
+        control<QLineEdit>(page, "contactBox")->setText(QStringLiteral("0899999999"));
+        control<QPushButton>(page, "editContactButton")->click();
         QCOMPARE(column(page, M::Contact), (QStringList{"0811111111", "0899999999"}));
     }
 
@@ -225,15 +232,16 @@ private slots:
         ShownPage shown;
         CustomersPage& page = shown.page;
         clickCustomer(page, 1);
-        QTest::keyClick(page.customerView, Qt::Key_Delete);
+        QTest::keyClick(control<ListView>(page, "customerView"), Qt::Key_Delete);
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
                                     "ไม่สามารถลบข้อมูลได้ ( ลูกค้า [  Anan  ] มีรายการเลขอยู่ในงวดนี้ ) . . . . .")});
 
         boxes.clear();
         clickCustomer(page, 2);
-        QTest::keyClick(page.nameBox, Qt::Key_Delete); // in a text box Delete only edits the text
+        QTest::keyClick(control<QLineEdit>(page, "nameBox"),
+                        Qt::Key_Delete); // in a text box Delete only edits the text
         QCOMPARE(boxes.count(), 0);
-        page.deleteButton->click();
+        control<QPushButton>(page, "deleteButton")->click();
         QCOMPARE(boxes.texts(),
                  (QStringList{QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล \r\n\r\n[  ลูกค้า ][  Somchai  ]"),
                               QStringLiteral("ทำการ ลบข้อมูล ออกจากระบบเรียบร้อยแล้ว.")}));
@@ -250,29 +258,31 @@ private slots:
         ScriptedMessageBoxes boxes;
         ShownPage shown;
         CustomersPage& page = shown.page;
-        page.searchBox->setFocus();
+        control<QLineEdit>(page, "searchBox")->setFocus();
         // "%" is dropped from the search text, and "_" matches only itself.
-        QTest::keyClicks(page.searchBox, QStringLiteral("%_1"));
-        QTest::keyClick(page.searchBox, Qt::Key_Return);
-        QCOMPARE(page.searchBox->text(), QStringLiteral("_1"));
+        QTest::keyClicks(control<QLineEdit>(page, "searchBox"), QStringLiteral("%_1"));
+        QTest::keyClick(control<QLineEdit>(page, "searchBox"), Qt::Key_Return);
+        QCOMPARE(control<QLineEdit>(page, "searchBox")->text(), QStringLiteral("_1"));
         QCOMPARE(column(page, M::Name), QStringList{" A_1"});
-        QCOMPARE(page.entryFrame->title(), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  1  รายการ"));
+        QCOMPARE(control<QGroupBox>(page, "entryFrame")->title(),
+                 QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  1  รายการ"));
 
-        page.searchBox->setText(QStringLiteral("%"));
-        page.searchButton->click();
-        QVERIFY(page.searchBox->text().isEmpty());
-        QCOMPARE(page.customerModel->rowCount(), 3); // nothing left to match: every customer
+        control<QLineEdit>(page, "searchBox")->setText(QStringLiteral("%"));
+        control<QPushButton>(page, "searchButton")->click();
+        QVERIFY(control<QLineEdit>(page, "searchBox")->text().isEmpty());
+        QCOMPARE(modelOf<CustomerListModel>(page, "customerView").rowCount(),
+                 3); // nothing left to match: every customer
 
-        page.searchBox->setText(QStringLiteral("xyz"));
-        page.searchButton->click();
+        control<QLineEdit>(page, "searchBox")->setText(QStringLiteral("xyz"));
+        control<QPushButton>(page, "searchButton")->click();
         QCOMPARE(boxes.texts(), QStringList{kNoCustomerFound});
-        QCOMPARE(page.customerModel->rowCount(), 0);
-        QCOMPARE(page.entryFrame->title(),
+        QCOMPARE(modelOf<CustomerListModel>(page, "customerView").rowCount(), 0);
+        QCOMPARE(control<QGroupBox>(page, "entryFrame")->title(),
                  QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  3  รายการ")); // the last count stays
 
-        QTest::keyClick(page.searchBox, Qt::Key_F5);
-        QVERIFY(page.searchBox->text().isEmpty());
-        QCOMPARE(page.customerModel->rowCount(), 3);
+        QTest::keyClick(control<QLineEdit>(page, "searchBox"), Qt::Key_F5);
+        QVERIFY(control<QLineEdit>(page, "searchBox")->text().isEmpty());
+        QCOMPARE(modelOf<CustomerListModel>(page, "customerView").rowCount(), 3);
     }
 
     // Where the main window's frame and bars take more of its height than the layout allows for,
@@ -299,14 +309,14 @@ private slots:
         page.resize(pageSize);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        const ListView* view = page.customerView;
+        const ListView* view = control<ListView>(page, "customerView");
         QTRY_VERIFY(view->verticalScrollBar()->isVisible());
         QVERIFY(view->geometry().bottom() < page.height());
-        QVERIFY(page.deleteButton->geometry().bottom() < page.height());
+        QVERIFY(control<QPushButton>(page, "deleteButton")->geometry().bottom() < page.height());
         QVERIFY(!view->horizontalScrollBar()->isVisible());
         for (int col = M::Place; col <= M::Percent; ++col)
-            QVERIFY(view->columnWidth(col) >
-                    view->fontMetrics().horizontalAdvance(shownText(*page.customerModel, 39, col)));
+            QVERIFY(view->columnWidth(col) > view->fontMetrics().horizontalAdvance(shownText(
+                                                 modelOf<CustomerListModel>(page, "customerView"), 39, col)));
     }
 
     void rightButtonInTheNameAndSearchBoxesShowsNothing_data()
@@ -324,7 +334,7 @@ private slots:
         MainWindow main;
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        main.pageButtons[1]->click();
+        control<QPushButton>(main, "pageButton", 2)->click();
         auto* page = qobject_cast<CustomersPage*>(main.openPage(1));
         QVERIFY(page);
         auto* box = page->findChild<QLineEdit*>(boxName);
@@ -357,14 +367,14 @@ private slots:
         MainWindow main;
         main.resize(1000, 700);
         main.show();
-        main.pageButtons[1]->click();
+        control<QPushButton>(main, "pageButton", 2)->click();
         auto* page = qobject_cast<CustomersPage*>(main.openPage(1));
         QVERIFY(page);
-        const int list = page->customerView->width();
-        const int frame = page->entryFrame->width();
+        const int list = control<ListView>(*page, "customerView")->width();
+        const int frame = control<QGroupBox>(*page, "entryFrame")->width();
         main.resize(1100, 700);
-        QTRY_COMPARE(page->customerView->width(), list + 100);
-        QCOMPARE(page->entryFrame->width(), frame + 100);
+        QTRY_COMPARE(control<ListView>(*page, "customerView")->width(), list + 100);
+        QCOMPARE(control<QGroupBox>(*page, "entryFrame")->width(), frame + 100);
     }
 };
 

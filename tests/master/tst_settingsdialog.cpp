@@ -2,6 +2,7 @@
 #include "master/DrawClose.h"
 #include "master/PopularNumberListModel.h"
 #include "master/SettingsDialog.h"
+#include "support/Controls.h"
 #include "support/ListDriving.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
@@ -16,6 +17,12 @@ using namespace tally::test;
 using P = PopularNumberListModel;
 
 namespace {
+
+// The box of a category's rate, named for the rate's field.
+QLineEdit* rateBox(const SettingsDialog& dialog, BetCategory category)
+{
+    return control<QLineEdit>(dialog, QStringLiteral("rate") + QLatin1String(categoryInfo(category).field));
+}
 
 void showActive(QWidget& window)
 {
@@ -35,12 +42,12 @@ private slots:
         book.connect();
         SettingsDialog setting;
         QCOMPARE(setting.windowTitle(), QStringLiteral("ตั้งค่าหวย"));
-        QCOMPARE(setting.rateBox(BetCategory::Up3)->text(), QStringLiteral("500"));
-        QCOMPARE(setting.rateBox(BetCategory::Tod3)->text(), QStringLiteral("100")); // 3tod, under 3up
-        QCOMPARE(setting.rateBox(BetCategory::Up2)->text(), QStringLiteral("70"));   // 2up
-        QCOMPARE(setting.rateBox(BetCategory::RunDown)->text(), QStringLiteral("4"));
-        QCOMPARE(setting.rateBox(BetCategory::Up3)->maxLength(), 4);
-        QCOMPARE(setting.popularBox->maxLength(), 3);
+        QCOMPARE(rateBox(setting, BetCategory::Up3)->text(), QStringLiteral("500"));
+        QCOMPARE(rateBox(setting, BetCategory::Tod3)->text(), QStringLiteral("100")); // 3tod, under 3up
+        QCOMPARE(rateBox(setting, BetCategory::Up2)->text(), QStringLiteral("70"));   // 2up
+        QCOMPARE(rateBox(setting, BetCategory::RunDown)->text(), QStringLiteral("4"));
+        QCOMPARE(rateBox(setting, BetCategory::Up3)->maxLength(), 4);
+        QCOMPARE(control<QLineEdit>(setting, "popularBox")->maxLength(), 3);
     }
 
     void enterWalksTheRateBoxesInTheirOrder()
@@ -50,18 +57,18 @@ private slots:
         SettingsDialog setting;
         showActive(setting);
         const QList<QLineEdit*> chain{
-            setting.rateBox(BetCategory::Up3),   setting.rateBox(BetCategory::Tod3),
-            setting.rateBox(BetCategory::Up2),   setting.rateBox(BetCategory::Tod2),
-            setting.rateBox(BetCategory::RunUp), setting.rateBox(BetCategory::Down3),
-            setting.rateBox(BetCategory::Down2), setting.rateBox(BetCategory::RunDown)};
+            rateBox(setting, BetCategory::Up3),   rateBox(setting, BetCategory::Tod3),
+            rateBox(setting, BetCategory::Up2),   rateBox(setting, BetCategory::Tod2),
+            rateBox(setting, BetCategory::RunUp), rateBox(setting, BetCategory::Down3),
+            rateBox(setting, BetCategory::Down2), rateBox(setting, BetCategory::RunDown)};
         chain.first()->setFocus();
         for (int i = 0; i + 1 < chain.size(); ++i) {
             QTest::keyClick(chain[i], Qt::Key_Return);
             QVERIFY2(chain[i + 1]->hasFocus(), qPrintable(chain[i + 1]->objectName()));
         }
-        QTest::keyClick(setting.rateBox(BetCategory::RunDown), Qt::Key_Return);
-        QVERIFY(setting.rateBox(BetCategory::RunDown)->hasFocus());
-        QCOMPARE(setting.rateBox(BetCategory::RunDown)->text(), QStringLiteral("4"));
+        QTest::keyClick(rateBox(setting, BetCategory::RunDown), Qt::Key_Return);
+        QVERIFY(rateBox(setting, BetCategory::RunDown)->hasFocus());
+        QCOMPARE(rateBox(setting, BetCategory::RunDown)->text(), QStringLiteral("4"));
         QVERIFY(setting.isVisible());
     }
 
@@ -72,12 +79,12 @@ private slots:
         ScriptedMessageBoxes boxes;
         SettingsDialog setting;
         showActive(setting);
-        setting.rateBox(BetCategory::Up2)->clear();
-        setting.rateBox(BetCategory::Up3)->setText(QStringLiteral("900"));
-        setting.saveRatesButton->click();
+        rateBox(setting, BetCategory::Up2)->clear();
+        rateBox(setting, BetCategory::Up3)->setText(QStringLiteral("900"));
+        control<QPushButton>(setting, "saveRatesButton")->click();
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาระบุ ( 2 ตัวบน ) ที่ต้องการ  ก่อนเริ่มบันทึก")});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
-        QVERIFY(setting.rateBox(BetCategory::Up2)->hasFocus());
+        QVERIFY(rateBox(setting, BetCategory::Up2)->hasFocus());
         QCOMPARE(loadRateTexts(conn())->at(0), QStringLiteral("500"));
     }
 
@@ -88,8 +95,8 @@ private slots:
         ScriptedMessageBoxes boxes;
         SettingsDialog setting;
         showActive(setting);
-        QCOMPARE(setting.rateBox(BetCategory::Up3)->text(), QStringLiteral("40000"));
-        setting.saveRatesButton->click();
+        QCOMPARE(rateBox(setting, BetCategory::Up3)->text(), QStringLiteral("40000"));
+        control<QPushButton>(setting, "saveRatesButton")->click();
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาระบุ ( 3 ตัวบน ) ที่ต้องการ  ก่อนเริ่มบันทึก")});
         QCOMPARE(loadRateTexts(conn())->at(0), QStringLiteral("40000"));
     }
@@ -101,8 +108,8 @@ private slots:
         loadPayRates(conn(), programState().payRates);
         ScriptedMessageBoxes boxes;
         SettingsDialog setting;
-        setting.rateBox(BetCategory::Tod3)->setText(QStringLiteral("150"));
-        setting.saveRatesButton->click();
+        rateBox(setting, BetCategory::Tod3)->setText(QStringLiteral("150"));
+        control<QPushButton>(setting, "saveRatesButton")->click();
         QCOMPARE(boxes.texts(),
                  (QStringList{kConfirmSaveRates, QStringLiteral("บันทึก รายการ เข้าสู่ระบบงานฐานข้อมูลเรียบร้อย.")}));
         QCOMPARE(rateOf(programState().payRates, BetCategory::Tod3), qint64(150));
@@ -117,15 +124,15 @@ private slots:
         ScriptedMessageBoxes boxes;
         SettingsDialog setting;
         showActive(setting);
-        setting.popularBox->setFocus();
-        QTest::keyClicks(setting.popularBox, QStringLiteral("123"));
-        QTest::keyClick(setting.popularBox, Qt::Key_Return);
+        control<QLineEdit>(setting, "popularBox")->setFocus();
+        QTest::keyClicks(control<QLineEdit>(setting, "popularBox"), QStringLiteral("123"));
+        QTest::keyClick(control<QLineEdit>(setting, "popularBox"), Qt::Key_Return);
         QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral("คุณแน่ใจว่าต้องการเพิ่ม \r\n\r\n[  เลขดัง ][ =  123 ]")});
         QCOMPARE(boxes.last().title, QStringLiteral("ยืนยันการเพิ่มข้อมูล"));
         QCOMPARE(boxes.last().icon, MsgIcon::Information);
-        QVERIFY(setting.popularBox->text().isEmpty());
-        const P& list = *setting.popularModel;
+        QVERIFY(control<QLineEdit>(setting, "popularBox")->text().isEmpty());
+        const P& list = modelOf<PopularNumberListModel>(setting, "popularView");
         QCOMPARE(list.rowCount(), 2);
         QCOMPARE(shownText(list, 0, P::Place), QStringLiteral("1"));
         QCOMPARE(shownText(list, 0, P::Number), QStringLiteral("123"));
@@ -134,9 +141,9 @@ private slots:
         QCOMPARE(shownText(list, 1, P::Orders), QStringLiteral("12 , 21"));
 
         boxes.clear();
-        QTest::keyClick(setting.popularBox, Qt::Key_Return); // an empty box
+        QTest::keyClick(control<QLineEdit>(setting, "popularBox"), Qt::Key_Return); // an empty box
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาระบุ ( เลข ) ที่ต้องการ  ก่อนเริ่มบันทึก")});
-        QVERIFY(setting.popularBox->hasFocus());
+        QVERIFY(control<QLineEdit>(setting, "popularBox")->hasFocus());
     }
 
     void deleteChosenPopularNumber()
@@ -147,22 +154,23 @@ private slots:
         putPopular(db, 2, QStringLiteral("34"));
         ScriptedMessageBoxes boxes;
         SettingsDialog setting;
-        setting.popularView->selectAndShowRow(1);
-        setting.deletePopularButton->click();
+        control<ListView>(setting, "popularView")->selectAndShowRow(1);
+        control<QPushButton>(setting, "deletePopularButton")->click();
         QCOMPARE(boxes.texts(),
                  (QStringList{QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล \r\n\r\n[  เลขดัง ][  12  ]"),
                               QStringLiteral("ทำการ ลบข้อมูล ออกจากระบบเรียบร้อยแล้ว.")}));
         QCOMPARE(boxes.last().icon, MsgIcon::Information);
-        QCOMPARE(setting.popularModel->rowCount(), 1);
-        QCOMPARE(shownText(*setting.popularModel, 0, P::Number), QStringLiteral("34"));
+        QCOMPARE(modelOf<PopularNumberListModel>(setting, "popularView").rowCount(), 1);
+        QCOMPARE(shownText(modelOf<PopularNumberListModel>(setting, "popularView"), 0, P::Number),
+                 QStringLiteral("34"));
 
         boxes.clear();
-        setting.deleteAllPopularButton->click();
+        control<QPushButton>(setting, "deleteAllPopularButton")->click();
         QCOMPARE(boxes.texts(), (QStringList{kConfirmDeleteAllPopular, kAllPopularDeleted}));
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
         QCOMPARE(rowCount(db, QStringLiteral("tblNumberFix")), 0);
         boxes.clear();
-        setting.deleteAllPopularButton->click(); // nothing left: nothing happens
+        control<QPushButton>(setting, "deleteAllPopularButton")->click(); // nothing left: nothing happens
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -183,7 +191,7 @@ private slots:
             putPopular(db, key, QString::number(122 + key));
         SettingsDialog setting;
         showActive(setting);
-        const ListView* view = setting.popularView;
+        const ListView* view = control<ListView>(setting, "popularView");
         QTRY_COMPARE(view->verticalScrollBar()->isVisible(), numbers > 0);
         QVERIFY(!view->horizontalScrollBar()->isVisible());
         QVERIFY(view->geometry().bottom() < setting.height());
@@ -197,7 +205,7 @@ private slots:
         Database& db = book.connect();
         ScriptedMessageBoxes boxes;
         SettingsDialog setting;
-        setting.closeDrawButton->click();
+        control<QPushButton>(setting, "closeDrawButton")->click();
         QCOMPARE(boxes.texts(), QStringList{kNothingToClose});
         QCOMPARE(rowCount(db, QStringLiteral("tblNumLog")), 0);
     }
@@ -211,7 +219,7 @@ private slots:
         SettingsDialog setting;
         bool ended = false;
         try {
-            setting.onCloseDrawClicked();
+            control<QPushButton>(setting, "closeDrawButton")->click();
         } catch (const ProgramEnded& end) {
             ended = end.exitCode == 0;
         }
@@ -233,7 +241,7 @@ private slots:
         boxes.answer(MsgAnswer::Ok);
         boxes.answerCancel();
         SettingsDialog setting;
-        setting.clearAllButton->click();
+        control<QPushButton>(setting, "clearAllButton")->click();
         QCOMPARE(boxes.texts(), (QStringList{kConfirmClearAll, kConfirmClearAllAgain}));
         QCOMPARE(dumpBook(db), before);
     }

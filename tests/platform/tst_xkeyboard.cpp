@@ -2,6 +2,7 @@
 // panels of the status bar. The test starts its own Xvfb before the application connects to it.
 #include "app/MainWindow.h"
 #include "master/CustomersPage.h"
+#include "support/Controls.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 
@@ -159,7 +160,7 @@ private slots:
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        window->pageButtons[MainWindow::Customers]->click();
+        control<QPushButton>(*window, "pageButton", MainWindow::Customers + 1)->click();
         customers = qobject_cast<CustomersPage*>(window->openPage(MainWindow::Customers));
         QVERIFY(customers);
     }
@@ -192,14 +193,14 @@ private slots:
         XSync(probe, False);
         QCOMPARE(activeGroup(), before);
 
-        customers->nameBox->setFocus();
-        QTRY_VERIFY(customers->nameBox->hasFocus());
+        control<QLineEdit>(*customers, "nameBox")->setFocus();
+        QTRY_VERIFY(control<QLineEdit>(*customers, "nameBox")->hasFocus());
         QCOMPARE(activeGroup(), before); // a text box leaves the layout alone
-        customers->contactBox->setFocus();
-        QTRY_VERIFY(customers->contactBox->hasFocus());
+        control<QLineEdit>(*customers, "contactBox")->setFocus();
+        QTRY_VERIFY(control<QLineEdit>(*customers, "contactBox")->hasFocus());
         QCOMPARE(activeGroup(), after);
-        customers->nameBox->setFocus(); // leaving the box switches nothing back
-        QTRY_VERIFY(customers->nameBox->hasFocus());
+        control<QLineEdit>(*customers, "nameBox")->setFocus(); // leaving the box switches nothing back
+        QTRY_VERIFY(control<QLineEdit>(*customers, "nameBox")->hasFocus());
         QCOMPARE(activeGroup(), after);
     }
 
@@ -217,7 +218,7 @@ private slots:
         QFETCH(int, panel);
         QFETCH(QString, lit);
         useLayouts(QStringLiteral("th,us"));
-        QLabel* shown = window->statusPanels[size_t(panel)];
+        QLabel* shown = control<QLabel>(*window, "statusPanel", panel + 1);
         QTRY_COMPARE(shown->text(), QString());
         pressAndRelease(key);
         QTRY_COMPARE(shown->text(), lit);

@@ -3,6 +3,7 @@
 #include "reports/ReportExport.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportViewer.h"
+#include "support/Controls.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedSaveDialogs.h"
@@ -93,31 +94,35 @@ private slots:
         QCOMPARE(viewer->windowTitle(), QStringLiteral("ปริ้นข้อมูล"));
         QVERIFY(viewer->isModal());
         QCOMPARE(viewer->size(), QSize(twipsToPixels(12990), twipsToPixels(9615)));
-        QCOMPARE(viewer->printAction->text(), QStringLiteral("พิมพ์.."));
-        QCOMPARE(viewer->pdfButton->text(), QStringLiteral("ส่งออก PDF"));
-        QCOMPARE(viewer->excelButton->text(), QStringLiteral("ส่งออก Excel"));
-        QCOMPARE(viewer->pdfButton->geometry().topLeft(), QPoint(twipsToPixels(9960), twipsToPixels(50)));
-        QCOMPARE(viewer->excelButton->geometry().topLeft(), QPoint(twipsToPixels(11520), twipsToPixels(50)));
-        QCOMPARE(viewer->pdfButton->font().pointSize(), 9);
+        QCOMPARE(control<QAction>(*viewer, "printAction")->text(), QStringLiteral("พิมพ์.."));
+        QCOMPARE(control<QPushButton>(*viewer, "pdfButton")->text(), QStringLiteral("ส่งออก PDF"));
+        QCOMPARE(control<QPushButton>(*viewer, "excelButton")->text(), QStringLiteral("ส่งออก Excel"));
+        QCOMPARE(control<QPushButton>(*viewer, "pdfButton")->geometry().topLeft(),
+                 QPoint(twipsToPixels(9960), twipsToPixels(50)));
+        QCOMPARE(control<QPushButton>(*viewer, "excelButton")->geometry().topLeft(),
+                 QPoint(twipsToPixels(11520), twipsToPixels(50)));
+        QCOMPARE(control<QPushButton>(*viewer, "pdfButton")->font().pointSize(), 9);
         QCOMPARE(int(viewer->prepared().pages.size()), 2);
 
         viewer->show();
         QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
-        QCOMPARE(viewer->preview->pageCount(), 2);
-        QCOMPARE(viewer->pageLabel->text(), QStringLiteral("1 / 2"));
-        QVERIFY(!viewer->previousPageAction->isEnabled());
-        viewer->nextPageAction->trigger();
-        QCOMPARE(viewer->preview->currentPage(), 2);
-        QCOMPARE(viewer->pageLabel->text(), QStringLiteral("2 / 2"));
-        QVERIFY(!viewer->nextPageAction->isEnabled());
-        viewer->firstPageAction->trigger();
-        QCOMPARE(viewer->pageLabel->text(), QStringLiteral("1 / 2"));
+        QCOMPARE(control<QPrintPreviewWidget>(*viewer, "preview")->pageCount(), 2);
+        QCOMPARE(control<QLabel>(*viewer, "pageLabel")->text(), QStringLiteral("1 / 2"));
+        QVERIFY(!control<QAction>(*viewer, "previousPageAction")->isEnabled());
+        control<QAction>(*viewer, "nextPageAction")->trigger();
+        QCOMPARE(control<QPrintPreviewWidget>(*viewer, "preview")->currentPage(), 2);
+        QCOMPARE(control<QLabel>(*viewer, "pageLabel")->text(), QStringLiteral("2 / 2"));
+        QVERIFY(!control<QAction>(*viewer, "nextPageAction")->isEnabled());
+        control<QAction>(*viewer, "firstPageAction")->trigger();
+        QCOMPARE(control<QLabel>(*viewer, "pageLabel")->text(), QStringLiteral("1 / 2"));
 
         // The pages fill the window below the toolbar; the export buttons keep their places.
         viewer->resize(1000, 700);
-        QCOMPARE(viewer->preview->geometry().bottomRight(), QPoint(999, 699));
-        QCOMPARE(viewer->toolbar->width(), 1000);
-        QCOMPARE(viewer->excelButton->geometry().topLeft(), QPoint(twipsToPixels(11520), twipsToPixels(50)));
+        QCOMPARE(control<QPrintPreviewWidget>(*viewer, "preview")->geometry().bottomRight(),
+                 QPoint(999, 699));
+        QCOMPARE(control<QToolBar>(*viewer, "viewerToolbar")->width(), 1000);
+        QCOMPARE(control<QPushButton>(*viewer, "excelButton")->geometry().topLeft(),
+                 QPoint(twipsToPixels(11520), twipsToPixels(50)));
     }
 
     void onePageHasNowhereToGo()
@@ -125,9 +130,10 @@ private slots:
         auto viewer = winnersViewer(winners(), nullptr);
         viewer->show();
         QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
-        QCOMPARE(viewer->pageLabel->text(), QStringLiteral("1 / 1"));
-        for (QAction* tool : {viewer->firstPageAction, viewer->previousPageAction, viewer->nextPageAction,
-                              viewer->lastPageAction})
+        QCOMPARE(control<QLabel>(*viewer, "pageLabel")->text(), QStringLiteral("1 / 1"));
+        for (QAction* tool :
+             {control<QAction>(*viewer, "firstPageAction"), control<QAction>(*viewer, "previousPageAction"),
+              control<QAction>(*viewer, "nextPageAction"), control<QAction>(*viewer, "lastPageAction")})
             QVERIFY2(!tool->isEnabled(), qPrintable(tool->objectName()));
     }
 
@@ -180,7 +186,7 @@ private slots:
         const QString chosen = dir_.filePath(QStringLiteral("exposure"));
         dialogs.choose(chosen);
         auto viewer = exposureViewer(exposure(), nullptr);
-        QTest::mouseClick(viewer->excelButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*viewer, "excelButton"), Qt::LeftButton);
 
         QCOMPARE(dialogs.asked().size(), 1);
         QCOMPARE(dialogs.asked()[0].title, QStringLiteral("เลือกตำแหน่งบันทึก Excel"));
@@ -235,7 +241,7 @@ private slots:
         ScriptedSaveDialogs dialogs;
         dialogs.choose(dir.filePath(chosen));
         auto viewer = laidOffViewer(laidOff(), nullptr);
-        QTest::mouseClick(viewer->excelButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*viewer, "excelButton"), Qt::LeftButton);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     }
 
@@ -246,7 +252,7 @@ private slots:
         const QString chosen = dir_.filePath(QStringLiteral("winners"));
         dialogs.choose(chosen);
         auto viewer = winnersViewer(winners(), nullptr);
-        QTest::mouseClick(viewer->pdfButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*viewer, "pdfButton"), Qt::LeftButton);
         QCOMPARE(dialogs.asked()[0].title, QStringLiteral("เลือกตำแหน่งบันทึก PDF"));
         QCOMPARE(boxes.count(), 0);
         const QString text = pdfText(chosen + QStringLiteral(".pdf"));
@@ -264,7 +270,7 @@ private slots:
         const QString chosen = dir_.filePath(QStringLiteral("exposure.PDF"));
         dialogs.choose(chosen);
         auto viewer = exposureViewer(exposure(), nullptr);
-        QTest::mouseClick(viewer->pdfButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*viewer, "pdfButton"), Qt::LeftButton);
         const QStringList pages = pdfText(chosen).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages[0].contains(QStringLiteral("60")));
@@ -295,7 +301,9 @@ private slots:
         else
             dialogs.cancel();
         auto viewer = winnersViewer(winners(), nullptr);
-        QTest::mouseClick(pdf ? viewer->pdfButton : viewer->excelButton, Qt::LeftButton);
+        QTest::mouseClick(pdf ? control<QPushButton>(*viewer, "pdfButton")
+                              : control<QPushButton>(*viewer, "excelButton"),
+                          Qt::LeftButton);
         QCOMPARE(dialogs.asked().size(), 1);
         QCOMPARE(boxes.count(), 0);
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -346,7 +354,9 @@ private slots:
         boxes.answer(answerOk ? MsgAnswer::Ok : MsgAnswer::Cancel);
         dialogs.choose(dir.filePath(chosen));
         auto viewer = laidOffViewer(laidOff(), nullptr);
-        QTest::mouseClick(pdf ? viewer->pdfButton : viewer->excelButton, Qt::LeftButton);
+        QTest::mouseClick(pdf ? control<QPushButton>(*viewer, "pdfButton")
+                              : control<QPushButton>(*viewer, "excelButton"),
+                          Qt::LeftButton);
 
         if (question.isEmpty()) {
             QCOMPARE(boxes.count(), 0);
@@ -399,7 +409,9 @@ private slots:
             std::optional<FileSizeLimit> cut;
             if (limit >= 0)
                 cut.emplace(rlim_t(limit));
-            QTest::mouseClick(pdf ? viewer->pdfButton : viewer->excelButton, Qt::LeftButton);
+            QTest::mouseClick(pdf ? control<QPushButton>(*viewer, "pdfButton")
+                                  : control<QPushButton>(*viewer, "excelButton"),
+                              Qt::LeftButton);
         }
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
@@ -430,14 +442,15 @@ private slots:
         auto viewer = laidOffViewer(laidOff(), nullptr);
         viewer->show();
         QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
-        const QRect shown = viewer->preview->geometry();
+        const QRect shown = control<QPrintPreviewWidget>(*viewer, "preview")->geometry();
         viewer->setWindowState(Qt::WindowMinimized);
         QVERIFY(viewer->isMinimized());
         viewer->resize(300, 200);
-        QCOMPARE(viewer->preview->geometry(), shown);
+        QCOMPARE(control<QPrintPreviewWidget>(*viewer, "preview")->geometry(), shown);
         viewer->setWindowState(Qt::WindowNoState);
         viewer->resize(900, 650);
-        QCOMPARE(viewer->preview->geometry().bottomRight(), QPoint(899, 649));
+        QCOMPARE(control<QPrintPreviewWidget>(*viewer, "preview")->geometry().bottomRight(),
+                 QPoint(899, 649));
     }
 };
 

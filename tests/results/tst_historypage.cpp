@@ -4,6 +4,7 @@
 #include "results/DrawResult.h"
 #include "results/HistoryListModel.h"
 #include "results/HistoryPage.h"
+#include "support/Controls.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
@@ -55,8 +56,8 @@ struct PageTest {
 
     HistoryPage& open() { return openOwnedPage(page); }
 
-    QList<QStringList> listRows() const { return shownRows(*page->historyModel); }
-    int rowCount() const { return page->historyModel->rowCount(); }
+    QList<QStringList> listRows() const { return shownRows(modelOf<HistoryListModel>(*page, "historyView")); }
+    int rowCount() const { return modelOf<HistoryListModel>(*page, "historyView").rowCount(); }
 
     QStringList tops() const
     {
@@ -67,7 +68,10 @@ struct PageTest {
     }
 
     // Clicks a row as the user would, 1 the first.
-    void clickRow(int row) const { tally::test::clickRow(*page->historyView, row - 1, H::Top); }
+    void clickRow(int row) const
+    {
+        tally::test::clickRow(*control<ListView>(*page, "historyView"), row - 1, H::Top);
+    }
 
     TestBook book;
     Database& db;
@@ -88,9 +92,10 @@ private slots:
         QSignalSpy steps(&t.host.progressBar, &QProgressBar::valueChanged);
         HistoryPage& page = t.open();
         QCOMPARE(page.windowTitle(), QStringLiteral("ข้อมูลย้อนหลัง"));
-        QCOMPARE(page.deleteButton->text(), QStringLiteral(" ลบรายการที่เลือกนี้ออกจากฐานข้อมูล"));
-        const HistoryListModel& model = *page.historyModel;
-        QCOMPARE(shownHeadings(*page.historyView),
+        QCOMPARE(control<QPushButton>(page, "deleteButton")->text(),
+                 QStringLiteral(" ลบรายการที่เลือกนี้ออกจากฐานข้อมูล"));
+        const HistoryListModel& model = modelOf<HistoryListModel>(page, "historyView");
+        QCOMPARE(shownHeadings(*control<ListView>(page, "historyView")),
                  (QStringList{"งวดที่", "3 ตัวบน", "3 ตัวล่าง", "2 ตัวล่าง", "เสียรวม", "กำไร", ""}));
         // The tests run in the C locale, whose short date is "d MMM yyyy".
         const QList<QStringList> rows{
@@ -106,7 +111,7 @@ private slots:
                 keys << model.index(row, column).data(KeyRole).toString();
             QCOMPARE(keys, (QStringList{"2", "3", "1"}));
         }
-        QCOMPARE(hiddenColumns(*page.historyView), QList<int>());
+        QCOMPARE(hiddenColumns(*control<ListView>(page, "historyView")), QList<int>());
         QCOMPARE(cellAlignment(model, 0, H::Bottom3), Qt::AlignHCenter);
         QCOMPARE(cellAlignment(model, 0, H::Profit), Qt::AlignRight);
         QCOMPARE(headingAlignment(model, H::Payout), Qt::AlignRight);
@@ -123,7 +128,8 @@ private slots:
         QSignalSpy steps(&t.host.progressBar, &QProgressBar::valueChanged);
         HistoryPage& page = t.open();
         QCOMPARE(t.rowCount(), 0);
-        QCOMPARE(page.historyView->listHeader()->cellText(0, H::Day), QStringLiteral("งวดที่"));
+        QCOMPARE(control<ListView>(page, "historyView")->listHeader()->cellText(0, H::Day),
+                 QStringLiteral("งวดที่"));
         QCOMPARE(steps.count(), 0);
         QCOMPARE(boxes.count(), 0);
     }
@@ -158,7 +164,7 @@ private slots:
         t.clickRow(2);
         if (!ok)
             boxes.answerCancel();
-        page.deleteButton->click();
+        control<QPushButton>(page, "deleteButton")->click();
         const Message& question = boxes.shown().first();
         QCOMPARE(question.text,
                  QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล \r\n\r\n[  งวดที่ ][  16 Mar 2024  ][  316  ][  "
@@ -172,7 +178,8 @@ private slots:
             QCOMPARE(boxes.count(), 2);
             QCOMPARE(boxes.last().text, QStringLiteral("ทำการ ลบข้อมูล ออกจากระบบเรียบร้อยแล้ว."));
             QCOMPARE(boxes.last().icon, MsgIcon::Information);
-            QCOMPARE(shownText(*page.historyModel, 1, H::Top), QStringLiteral("301"));
+            QCOMPARE(shownText(modelOf<HistoryListModel>(page, "historyView"), 1, H::Top),
+                     QStringLiteral("301"));
         } else {
             QCOMPARE(boxes.count(), 1);
         }
@@ -184,9 +191,10 @@ private slots:
         putThreeDraws(t.db);
         ScriptedMessageBoxes boxes;
         HistoryPage& page = t.open();
-        page.historyView->setFocus(); // the list's current row, unselected, is no choice
-        QCOMPARE(page.historyView->activeRow(), 0);
-        page.deleteButton->click();
+        control<ListView>(page, "historyView")
+            ->setFocus(); // the list's current row, unselected, is no choice
+        QCOMPARE(control<ListView>(page, "historyView")->activeRow(), 0);
+        control<QPushButton>(page, "deleteButton")->click();
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("กรุณาเลือกรายการ ( งวด ) ที่ต้องการลบก่อนดำเนินการ")});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(t.tops().size(), 3);
@@ -201,7 +209,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         HistoryPage& page = t.open();
         t.clickRow(1);
-        page.deleteButton->click();
+        control<QPushButton>(page, "deleteButton")->click();
         QCOMPARE(boxes.count(), 2);
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("ลบข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ")));
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
@@ -213,7 +221,7 @@ private slots:
     {
         PageTest t;
         HistoryPage& page = t.open();
-        const ListView& view = *page.historyView;
+        const ListView& view = *control<ListView>(page, "historyView");
         const double lastColumn = view.columnUnits(H::Filler);
         // The test host is 15360 x 11000 twips: the list is 15240 wide.
         QCOMPARE(view.columnUnits(H::Day), 18.0);
@@ -223,7 +231,7 @@ private slots:
         QCOMPARE(view.columnUnits(H::Filler), lastColumn);
         // Under a host whose bars are taller than the design's, the button stays on the page.
         page.resize(1024, 500);
-        const int bottom = page.deleteButton->geometry().bottom();
+        const int bottom = control<QPushButton>(page, "deleteButton")->geometry().bottom();
         QVERIFY2(bottom < 500 && bottom > 490, qPrintable(QString::number(bottom)));
     }
 
@@ -232,12 +240,12 @@ private slots:
         TestBook book;
         putThreeDraws(book.connect());
         MainWindow main;
-        main.pageButtons[MainWindow::History]->click();
+        control<QPushButton>(main, "pageButton", MainWindow::History + 1)->click();
         auto* page = qobject_cast<HistoryPage*>(main.openPage(MainWindow::History));
         QVERIFY(page);
-        QCOMPARE(page->historyModel->rowCount(), 3);
-        QCOMPARE(main.statusPanels[0]->text(), QStringLiteral("ข้อมูลย้อนหลัง"));
-        QVERIFY(main.progressBar->isHidden());
+        QCOMPARE(modelOf<HistoryListModel>(*page, "historyView").rowCount(), 3);
+        QCOMPARE(control<QLabel>(main, "statusPanel", 1)->text(), QStringLiteral("ข้อมูลย้อนหลัง"));
+        QVERIFY(control<QProgressBar>(main, "progressBar")->isHidden());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "results/DrawResult.h"
 #include "results/ResultCheckPage.h"
 #include "results/WinnerListModel.h"
+#include "support/Controls.h"
 #include "support/ModalCloser.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
@@ -72,7 +73,7 @@ public:
         putBook(db);
         open();
         typeDraw();
-        page->processButton->click();
+        control<QPushButton>(*page, "processButton")->click();
         return *page;
     }
 
@@ -87,14 +88,14 @@ public:
     // Types the whole draw from the first box, as the user does after the page opens.
     void typeDraw(const QString& digits = kDraw)
     {
-        page->digitBoxes[0]->setFocus();
+        control<QLineEdit>(*page, "digitBox", 1)->setFocus();
         type(digits);
     }
 
     int focusedBox() const
     {
         for (int box = 0; box < kDigitBoxCount; ++box) {
-            if (page->digitBoxes[static_cast<size_t>(box)]->hasFocus())
+            if (control<QLineEdit>(*page, "digitBox", box + 1)->hasFocus())
                 return box;
         }
         return -1;
@@ -107,15 +108,16 @@ public:
         return texts.join(QLatin1Char('|'));
     }
 
-    QList<QStringList> listRows() const { return shownRows(*page->winnersModel); }
-    int rowCount() const { return page->winnersModel->rowCount(); }
+    QList<QStringList> listRows() const { return shownRows(modelOf<WinnerListModel>(*page, "winnersView")); }
+    int rowCount() const { return modelOf<WinnerListModel>(*page, "winnersView").rowCount(); }
 
     QList<bool> tintedPayouts() const
     {
         QList<bool> tinted;
         for (int row = 0; row < rowCount(); ++row) {
-            const QModelIndex payout = page->winnersModel->index(row, W::Payout);
-            tinted << (page->winnersView->shownCell(payout).backgroundBrush.color() == kHalvedTint);
+            const QModelIndex payout = modelOf<WinnerListModel>(*page, "winnersView").index(row, W::Payout);
+            tinted << (control<ListView>(*page, "winnersView")->shownCell(payout).backgroundBrush.color() ==
+                       kHalvedTint);
         }
         return tinted;
     }
@@ -160,21 +162,22 @@ private slots:
         QCOMPARE(page.windowTitle(), QStringLiteral("ตรวจหวย"));
         QCOMPARE(t.boxTexts(), QStringList(17, QString()).join(QLatin1Char('|')));
         QCOMPARE(t.focusedBox(), 0);
-        QVERIFY(page.bookOption->isChecked() && !page.laidOffOption->isChecked());
-        QCOMPARE(page.bookOption->text(), QStringLiteral("เลข(ของเรา)"));
-        QCOMPARE(page.laidOffOption->text(), QStringLiteral("เลข(ที่ถูกคัดออก)"));
-        QCOMPARE(page.processButton->text(), QStringLiteral(" &ประมวลผล"));
-        QCOMPARE(page.profitLabel->text(), QStringLiteral("0"));
-        QCOMPARE(page.payoutLabel->text(), QStringLiteral("0"));
-        QCOMPARE(shownColour(page.profitLabel), QColor(165, 205, 155));
-        QCOMPARE(shownColour(page.profitTitle), QColor(165, 205, 155));
-        QCOMPARE(shownColour(page.payoutLabel), QColor(215, 159, 158));
-        QCOMPARE(shownColour(page.payoutTitle), QColor(215, 159, 158));
-        const WinnerListModel& model = *page.winnersModel;
+        QVERIFY(control<QRadioButton>(page, "bookOption")->isChecked() &&
+                !control<QRadioButton>(page, "laidOffOption")->isChecked());
+        QCOMPARE(control<QRadioButton>(page, "bookOption")->text(), QStringLiteral("เลข(ของเรา)"));
+        QCOMPARE(control<QRadioButton>(page, "laidOffOption")->text(), QStringLiteral("เลข(ที่ถูกคัดออก)"));
+        QCOMPARE(control<QPushButton>(page, "processButton")->text(), QStringLiteral(" &ประมวลผล"));
+        QCOMPARE(control<FigureLabel>(page, "profitLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(control<FigureLabel>(page, "payoutLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(shownColour(control<FigureLabel>(page, "profitLabel")), QColor(165, 205, 155));
+        QCOMPARE(shownColour(control<QLabel>(page, "profitTitle")), QColor(165, 205, 155));
+        QCOMPARE(shownColour(control<FigureLabel>(page, "payoutLabel")), QColor(215, 159, 158));
+        QCOMPARE(shownColour(control<QLabel>(page, "payoutTitle")), QColor(215, 159, 158));
+        const WinnerListModel& model = modelOf<WinnerListModel>(page, "winnersView");
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.columnCount(), 7);
-        QCOMPARE(hiddenColumns(*page.winnersView), QList<int>());
-        QCOMPARE(shownHeadings(*page.winnersView),
+        QCOMPARE(hiddenColumns(*control<ListView>(page, "winnersView")), QList<int>());
+        QCOMPARE(shownHeadings(*control<ListView>(page, "winnersView")),
                  (QStringList{"ประเภท", "เลข", "หัก %", "ถูก", "ได้เงิน", "ชื่อลูกค้า", "เบอร์ติดต่อ"}));
         QCOMPARE(headingAlignment(model, W::Stake), Qt::AlignRight);
         QCOMPARE(boxes.count(), 0);
@@ -188,15 +191,15 @@ private slots:
         MainWindow main;
         main.show();
         QApplication::setActiveWindow(&main);
-        main.pageButtons[MainWindow::ResultCheck]->click();
+        control<QPushButton>(main, "pageButton", MainWindow::ResultCheck + 1)->click();
         auto* page = qobject_cast<ResultCheckPage*>(main.openPage(MainWindow::ResultCheck));
         QVERIFY(page);
-        QVERIFY(!main.pageButtons[MainWindow::ResultCheck]->isEnabled());
-        QCOMPARE(main.statusPanels[0]->text(), QStringLiteral("ตรวจหวย"));
-        QCOMPARE(QApplication::focusWidget(), page->digitBoxes[0]);
+        QVERIFY(!control<QPushButton>(main, "pageButton", MainWindow::ResultCheck + 1)->isEnabled());
+        QCOMPARE(control<QLabel>(main, "statusPanel", 1)->text(), QStringLiteral("ตรวจหวย"));
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(*page, "digitBox", 1));
         PageTest::type(kDraw);
         QCOMPARE(PageTest::digitsOf(page->digits()), kDraw.split(QString(), Qt::SkipEmptyParts).join('|'));
-        QCOMPARE(main.statusPanels[3]->text(), shortDate(QDate::currentDate()));
+        QCOMPARE(control<QLabel>(main, "statusPanel", 4)->text(), shortDate(QDate::currentDate()));
     }
 
     void typingTheWholeResultFillsTheBoxesInOrder()
@@ -212,13 +215,13 @@ private slots:
         QCOMPARE(t.boxTexts(), QStringLiteral("1|2|3|4|5|6|9|0|1|7|8|9|0|1|2|5|8"));
         QCOMPARE(focus, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16}));
         // The tab order runs the same way, then on to the list.
-        page.digitBoxes[0]->setFocus();
+        control<QLineEdit>(page, "digitBox", 1)->setFocus();
         for (int box = 1; box < kDigitBoxCount; ++box) {
             PageTest::key(Qt::Key_Tab);
             QCOMPARE(t.focusedBox(), box);
         }
         PageTest::key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page.winnersView);
+        QCOMPARE(QApplication::focusWidget(), control<ListView>(page, "winnersView"));
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -259,7 +262,7 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
-        QLineEdit* edit = page.digitBoxes[static_cast<size_t>(box)];
+        QLineEdit* edit = control<QLineEdit>(page, "digitBox", box + 1);
         edit->setText(before);
         edit->setFocus();
         PageTest::key(static_cast<Qt::Key>(key));
@@ -277,8 +280,8 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
-        QTest::mousePress(page.digitBoxes[9], Qt::RightButton);
-        QTest::mousePress(page.digitBoxes[9], Qt::LeftButton);
+        QTest::mousePress(control<QLineEdit>(page, "digitBox", 10), Qt::RightButton);
+        QTest::mousePress(control<QLineEdit>(page, "digitBox", 10), Qt::LeftButton);
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("ช่องนี้ กรอกได้แค่ (ตัวเลข) เท่านั้น !!")});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานความผิดพลาด"));
     }
@@ -299,16 +302,16 @@ private slots:
         QCOMPARE(t.rowCount(), 5);
         const QString stored = t.storedResult();
         boxes.clear();
-        page.digitBoxes[static_cast<size_t>(box)]->clear();
-        page.digitBoxes[0]->setFocus();
-        page.processButton->click();
+        control<QLineEdit>(page, "digitBox", box + 1)->clear();
+        control<QLineEdit>(page, "digitBox", 1)->setFocus();
+        control<QPushButton>(page, "processButton")->click();
         QCOMPARE(boxes.texts(), QStringList{kEmptyBox});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
         QCOMPARE(t.focusedBox(), box);
         // The last check stays on the page and in the book.
         QCOMPARE(t.rowCount(), 5);
-        QCOMPARE(page.payoutLabel->text(), QStringLiteral("10,850"));
+        QCOMPARE(control<FigureLabel>(page, "payoutLabel")->text(), QStringLiteral("10,850"));
         QCOMPARE(t.storedResult(), stored);
     }
 
@@ -320,7 +323,7 @@ private slots:
         ResultCheckPage& page = t.open();
         QSignalSpy steps(&t.host.progressBar, &QProgressBar::valueChanged);
         t.typeDraw();
-        page.processButton->click();
+        control<QPushButton>(page, "processButton")->click();
         QCOMPARE(boxes.count(), 0);
         const QList<QStringList> rows{
             {"ตรง-ล่าง", " 456", "", "10", "1,100", "", ""},
@@ -331,13 +334,13 @@ private slots:
         };
         QCOMPARE(t.listRows(), rows);
         QCOMPARE(t.tintedPayouts(), (QList<bool>{false, true, true, false, false}));
-        QCOMPARE(cellAlignment(*page.winnersModel, 0, W::Payout), Qt::AlignRight);
-        QCOMPARE(cellAlignment(*page.winnersModel, 0, W::Name), Qt::AlignHCenter);
-        QCOMPARE(page.payoutLabel->text(), QStringLiteral("10,850"));
+        QCOMPARE(cellAlignment(modelOf<WinnerListModel>(page, "winnersView"), 0, W::Payout), Qt::AlignRight);
+        QCOMPARE(cellAlignment(modelOf<WinnerListModel>(page, "winnersView"), 0, W::Name), Qt::AlignHCenter);
+        QCOMPARE(control<FigureLabel>(page, "payoutLabel")->text(), QStringLiteral("10,850"));
         // 220 staked, 20 discounted, 10,850 paid.
-        QCOMPARE(page.profitLabel->text(), QStringLiteral("-10,650"));
-        QCOMPARE(shownColour(page.profitLabel), QColor(165, 205, 155));
-        QCOMPARE(shownColour(page.payoutLabel), QColor(215, 159, 158));
+        QCOMPARE(control<FigureLabel>(page, "profitLabel")->text(), QStringLiteral("-10,650"));
+        QCOMPARE(shownColour(control<FigureLabel>(page, "profitLabel")), QColor(165, 205, 155));
+        QCOMPARE(shownColour(control<FigureLabel>(page, "payoutLabel")), QColor(215, 159, 158));
         QCOMPARE(t.storedResult(), QStringLiteral("123|456|901|789|012|58|%1|-10,650|10,850").arg(today()));
         QCOMPARE(t.host.progressBar.maximum(), 5);
         QCOMPARE(steps.last().first().toInt(), 0);
@@ -352,10 +355,10 @@ private slots:
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
         t.typeDraw(QStringLiteral("77777777777777777"));
-        page.processButton->click();
+        control<QPushButton>(page, "processButton")->click();
         QCOMPARE(t.rowCount(), 0);
-        QCOMPARE(page.payoutLabel->text(), QStringLiteral("0"));
-        QCOMPARE(page.profitLabel->text(), QStringLiteral("200"));
+        QCOMPARE(control<FigureLabel>(page, "payoutLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(control<FigureLabel>(page, "profitLabel")->text(), QStringLiteral("200"));
         QCOMPARE(t.storedResult(), QStringLiteral("777|777|777|777|777|77|%1|200|0").arg(today()));
         QVERIFY(t.host.progressBar.isHidden());
         QCOMPARE(boxes.count(), 0);
@@ -371,24 +374,24 @@ private slots:
         ResultCheckPage& page = t.open();
         const QString before = dumpBook(t.db, {QStringLiteral("tblTrue")});
         t.typeDraw();
-        page.laidOffOption->click();
-        page.processButton->click();
+        control<QRadioButton>(page, "laidOffOption")->click();
+        control<QPushButton>(page, "processButton")->click();
         const QList<QStringList> rows{
             {"ตรง-บน", " 123", " 10", "2", "1,000", " Anan", "0812345678"},
             {"ตรง-ล่าง", " 58", " 5", "3", "195", " Boon", "0898765432"},
         };
         QCOMPARE(t.listRows(), rows);
         QCOMPARE(t.tintedPayouts(), (QList<bool>{false, false}));
-        QCOMPARE(page.payoutLabel->text(), QStringLiteral("เลขคัดออก"));
-        QCOMPARE(page.profitLabel->text(), QStringLiteral("เลขคัดออก"));
+        QCOMPARE(control<FigureLabel>(page, "payoutLabel")->text(), QStringLiteral("เลขคัดออก"));
+        QCOMPARE(control<FigureLabel>(page, "profitLabel")->text(), QStringLiteral("เลขคัดออก"));
         QCOMPARE(dumpBook(t.db, {QStringLiteral("tblTrue")}), before);
         // Without winners both labels show 0.
-        page.digitBoxes[0]->setText(QStringLiteral("9"));
-        page.digitBoxes[15]->setText(QStringLiteral("0"));
-        page.processButton->click();
+        control<QLineEdit>(page, "digitBox", 1)->setText(QStringLiteral("9"));
+        control<QLineEdit>(page, "digitBox", 16)->setText(QStringLiteral("0"));
+        control<QPushButton>(page, "processButton")->click();
         QCOMPARE(t.rowCount(), 0);
-        QCOMPARE(page.payoutLabel->text(), QStringLiteral("0"));
-        QCOMPARE(page.profitLabel->text(), QStringLiteral("0"));
+        QCOMPARE(control<FigureLabel>(page, "payoutLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(control<FigureLabel>(page, "profitLabel")->text(), QStringLiteral("0"));
         QCOMPARE(dumpBook(t.db, {QStringLiteral("tblTrue")}), before);
         QCOMPARE(boxes.count(), 0);
     }
@@ -398,13 +401,14 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.openChecked();
-        page.laidOffOption->click();
+        control<QRadioButton>(page, "laidOffOption")->click();
         QCOMPARE(t.rowCount(), 0);
-        QCOMPARE(page.winnersView->listHeader()->cellText(0, W::Number), QStringLiteral("เลข"));
-        QCOMPARE(page.payoutLabel->text(), QStringLiteral("0"));
-        QCOMPARE(page.profitLabel->text(), QStringLiteral("0"));
+        QCOMPARE(control<ListView>(page, "winnersView")->listHeader()->cellText(0, W::Number),
+                 QStringLiteral("เลข"));
+        QCOMPARE(control<FigureLabel>(page, "payoutLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(control<FigureLabel>(page, "profitLabel")->text(), QStringLiteral("0"));
         QCOMPARE(t.boxTexts(), QStringLiteral("1|2|3|4|5|6|9|0|1|7|8|9|0|1|2|5|8"));
-        page.printButton->click();
+        control<QPushButton>(page, "printButton")->click();
         QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
     }
 
@@ -413,13 +417,13 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.openChecked();
-        page.clearButton->click();
+        control<QPushButton>(page, "clearButton")->click();
         QCOMPARE(t.boxTexts(), QStringList(17, QString()).join(QLatin1Char('|')));
         QCOMPARE(t.focusedBox(), 0);
         QCOMPARE(t.rowCount(), 5);
-        QCOMPARE(page.payoutLabel->text(), QStringLiteral("10,850"));
-        QCOMPARE(page.profitLabel->text(), QStringLiteral("-10,650"));
-        QVERIFY(page.bookOption->isChecked());
+        QCOMPARE(control<FigureLabel>(page, "payoutLabel")->text(), QStringLiteral("10,850"));
+        QCOMPARE(control<FigureLabel>(page, "profitLabel")->text(), QStringLiteral("-10,650"));
+        QVERIFY(control<QRadioButton>(page, "bookOption")->isChecked());
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -428,7 +432,7 @@ private slots:
         PageTest t;
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
-        page.printButton->click();
+        control<QPushButton>(page, "printButton")->click();
         QCOMPARE(boxes.texts(), QStringList{kNothingToPrint});
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
@@ -450,11 +454,11 @@ private slots:
         ResultCheckPage& page = t.open();
         t.typeDraw();
         if (laidOff)
-            page.laidOffOption->click();
-        page.processButton->click();
+            control<QRadioButton>(page, "laidOffOption")->click();
+        control<QPushButton>(page, "processButton")->click();
         const WinnersReportSource source = page.winnersReportSource();
         QCOMPARE(source.laidOffLines, laidOff);
-        QCOMPARE(source.totalPayout, page.payoutLabel->text());
+        QCOMPARE(source.totalPayout, control<FigureLabel>(page, "payoutLabel")->text());
         const QList<QStringList> shown = t.listRows();
         QCOMPARE(source.rows.size(), size_t(shown.size()));
         for (int i = 0; i < shown.size(); ++i) {
@@ -464,7 +468,7 @@ private slots:
                      (QStringList{cells[0], cells[1], cells[3], cells[4], cells[5], cells[6]}));
         }
         ModalCloser viewer;
-        page.printButton->click();
+        control<QPushButton>(page, "printButton")->click();
         QCOMPARE(boxes.count(), 0);
         QCOMPARE(viewer.className(), QStringLiteral("tally::ReportViewer"));
     }
@@ -483,8 +487,8 @@ private slots:
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("บันทึกข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ")));
         QVERIFY(boxes.last().text.contains(QStringLiteral("result refused")));
         QCOMPARE(t.rowCount(), 5);
-        QCOMPARE(page.payoutLabel->text(), QStringLiteral("10,850"));
-        QCOMPARE(page.profitLabel->text(), QStringLiteral("-10,650"));
+        QCOMPARE(control<FigureLabel>(page, "payoutLabel")->text(), QStringLiteral("10,850"));
+        QCOMPARE(control<FigureLabel>(page, "profitLabel")->text(), QStringLiteral("-10,650"));
         QCOMPARE(dumpBook(t.db, {QStringLiteral("tblTrue")}), before);
     }
 
@@ -495,12 +499,12 @@ private slots:
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.openChecked();
         t.db.execute(QStringLiteral("DROP TABLE tblNumberFix"));
-        page.processButton->click();
+        control<QPushButton>(page, "processButton")->click();
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ")));
         QCOMPARE(t.rowCount(), 5);
-        QCOMPARE(page.payoutLabel->text(), QStringLiteral("10,850"));
+        QCOMPARE(control<FigureLabel>(page, "payoutLabel")->text(), QStringLiteral("10,850"));
         QVERIFY(t.host.progressBar.isHidden());
     }
 
@@ -509,7 +513,7 @@ private slots:
         PageTest t;
         ResultCheckPage& page = t.open();
         // The test host is 15360 x 11000 twips: the list is 11930 wide.
-        const ListView& view = *page.winnersView;
+        const ListView& view = *control<ListView>(page, "winnersView");
         QCOMPARE(view.columnUnits(W::Kind), 9.0);
         QCOMPARE(view.columnUnits(W::Percent), 7.0);
         QCOMPARE(view.columnUnits(W::Payout), 14.0);

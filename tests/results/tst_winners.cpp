@@ -28,7 +28,7 @@ QStringList rowKeys(const WinnerCheck& check)
 {
     QStringList keys;
     for (const WinnerRow& row : check.rows)
-        keys << row.name + QLatin1Char('|') + kindLabel(row.category) + QLatin1Char('|') + row.number;
+        keys << row.name + QLatin1Char('|') + typeAndSideText(row.category) + QLatin1Char('|') + row.number;
     return keys;
 }
 

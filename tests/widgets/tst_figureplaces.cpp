@@ -19,6 +19,7 @@
 #include "results/HistoryPage.h"
 #include "results/ResultCheckPage.h"
 #include "results/WinnerListModel.h"
+#include "support/Controls.h"
 #include "support/ListDriving.h"
 #include "support/RecordingClipPlayer.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -136,9 +137,10 @@ void inSheetLists(std::vector<Shown>& places, BetEntryPage& page, const QString&
 {
     using L = SheetListModel;
     for (const CategoryInfo& info : betCategories())
-        page.sheetModel->apply({{info.category, QStringLiteral("123"), parseMoney(figure)}});
-    page.sheetModel->showTotals();
-    for (const ListView* view : page.listViews) {
+        control<SheetModel>(page, "sheetModel")
+            ->apply({{info.category, QStringLiteral("123"), parseMoney(figure)}});
+    control<SheetModel>(page, "sheetModel")->showTotals();
+    for (const ListView* view : controls<ListView>(page, "grid", 8)) {
         const QString name = view->objectName();
         inFirstRow(places, *view, {{name + QStringLiteral(" amount"), L::Amount}});
         places.push_back(
@@ -251,7 +253,7 @@ private slots:
         openPage(page);
         std::vector<Shown> places;
         inReviewLists(places, *page, figure);
-        verifyWholeTabs(*page->sideTabs, figure);
+        verifyWholeTabs(*control<TabControl>(*page, "sideTabs"), figure);
         for (int list = 1; list <= 8; ++list) {
             const QString name = QStringLiteral("maxLossLabel%1").arg(list);
             places.push_back(inPlace(name, child<FigureLabel>(*page, name), figure));
@@ -281,15 +283,20 @@ private slots:
 
         using Lines = NumberLinesModel;
         LayOffDialog layOff(ReviewedNumber::of(BetCategory::Up3, QStringLiteral("123")));
-        shown(layOff).linesModel->setRows({{1, 1, QStringLiteral("Ann"), QStringLiteral("123"), amount, {}}});
-        inListCell(QStringLiteral("lay-off line"), *layOff.linesView, 0, Lines::Amount);
-        inListHeader(QStringLiteral("lay-off total"), *layOff.linesView, Lines::TitleRow, Lines::Amount);
+        shown(layOff);
+        modelOf<NumberLinesModel>(layOff, "linesView")
+            .setRows({{1, 1, QStringLiteral("Ann"), QStringLiteral("123"), amount, {}}});
+        inListCell(QStringLiteral("lay-off line"), *control<ListView>(layOff, "linesView"), 0, Lines::Amount);
+        inListHeader(QStringLiteral("lay-off total"), *control<ListView>(layOff, "linesView"),
+                     Lines::TitleRow, Lines::Amount);
 
         using LaidOff = LaidOffListModel;
         LaidOffWindow laidOff;
         shown(laidOff);
-        for (auto [model, view] : {std::pair{laidOff.topModel, laidOff.topView},
-                                   std::pair{laidOff.bottomModel, laidOff.bottomView}}) {
+        for (auto [model, view] : {std::pair{&modelOf<LaidOffListModel>(laidOff, "topView"),
+                                             control<ListView>(laidOff, "topView")},
+                                   std::pair{&modelOf<LaidOffListModel>(laidOff, "bottomView"),
+                                             control<ListView>(laidOff, "bottomView")}}) {
             const LaidOffRow row{1, 3, kindText(1), QStringLiteral("123"), amount};
             model->setList({model->list().top, {row}, amount});
             inListCell(QStringLiteral("laid-off amount"), *view, 0, LaidOff::Amount);
@@ -297,12 +304,17 @@ private slots:
         }
 
         RiskAnalysisWindow risk(std::nullopt);
-        shown(risk).riskModel->setRows({{BetCategory::Tod3, QStringLiteral("123"), amount, amount, {}}});
-        inListCell(QStringLiteral("risk stake"), *risk.riskList, 0, RiskListModel::Stake);
+        shown(risk);
+        modelOf<RiskListModel>(risk, "riskList")
+            .setRows({{BetCategory::Tod3, QStringLiteral("123"), amount, amount, {}}});
+        inListCell(QStringLiteral("risk stake"), *control<ListView>(risk, "riskList"), 0,
+                   RiskListModel::Stake);
 
         NumberCheckDialog check(NumberCheck{});
-        places.push_back(inPlace(QStringLiteral("check stake"), shown(check).stakeLabel, figure));
-        places.push_back(inPlace(QStringLiteral("check loss"), check.lossLabel, figure));
+        places.push_back(
+            inPlace(QStringLiteral("check stake"), control<FigureLabel>(shown(check), "stakeLabel"), figure));
+        places.push_back(
+            inPlace(QStringLiteral("check loss"), control<FigureLabel>(check, "lossLabel"), figure));
         verifyWhole(places);
     }
 
@@ -314,8 +326,10 @@ private slots:
 
         std::unique_ptr<ResultCheckPage> check;
         openPage(check);
-        places.push_back(inPlace(QStringLiteral("profit"), check->profitLabel, figure));
-        places.push_back(inPlace(QStringLiteral("total payout"), check->payoutLabel, figure));
+        places.push_back(
+            inPlace(QStringLiteral("profit"), control<FigureLabel>(*check, "profitLabel"), figure));
+        places.push_back(
+            inPlace(QStringLiteral("total payout"), control<FigureLabel>(*check, "payoutLabel"), figure));
         inWinnersList(places, *check, figure);
 
         std::unique_ptr<HistoryPage> history;
@@ -330,10 +344,11 @@ private slots:
         const QString figure = fetchedFigure();
         std::unique_ptr<BetEntryPage> page;
         openPage(page);
-        std::vector<Shown> places{inPlace(QStringLiteral("sheet total"), page->totalBox, figure),
-                                  inPlace(QStringLiteral("discount"), page->discountBox, figure)};
+        std::vector<Shown> places{
+            inPlace(QStringLiteral("sheet total"), control<FigureBox>(*page, "totalBox"), figure),
+            inPlace(QStringLiteral("discount"), control<FigureBox>(*page, "discountBox"), figure)};
         inSheetLists(places, *page, figure);
-        verifyWholeTabs(*page->sideTabs, figure);
+        verifyWholeTabs(*control<TabControl>(*page, "sideTabs"), figure);
         verifyWhole(places);
     }
 
@@ -342,7 +357,7 @@ private slots:
     {
         MainWindow main;
         shown(main);
-        auto* discount = qobject_cast<FigureBox*>(main.stripDiscountBox);
+        auto* discount = qobject_cast<FigureBox*>(control<QLineEdit>(main, "stripDiscountBox"));
         QVERIFY(discount);
         verifyWhole({inPlace(QStringLiteral("customer discount"), discount, fetchedFigure())});
     }
