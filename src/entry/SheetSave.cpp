@@ -2,9 +2,9 @@
 
 #include "data/DbFailureText.h"
 #include "data/DigitOrders.h"
-#include "entry/CustomerPicker.h"
 #include "entry/EntryTexts.h"
 #include "entry/KindRules.h"
+#include "master/Customers.h"
 
 namespace tally {
 
@@ -28,7 +28,7 @@ public:
     LineWriter(Database& db, qint64 customerKey, const QString& stationTag)
         : filing_(db)
         , insert_(db.prepare(kInsertLine))
-        , maxKey_(db.prepare(QStringLiteral("SELECT Max(NPK) AS MaxPK FROM tblNumber")))
+        , nextKey_(db.nextKey(QStringLiteral("tblNumber"), QStringLiteral("NPK")))
         , customerKey_(customerKey)
         , stationTag_(stationTag)
     {
@@ -40,7 +40,7 @@ public:
         for (int r = 0; r < rows.size(); ++r) {
             const QString number =
                 info.numType == Tod ? filing_.findTodOrder(rows[r].number, info.num23) : rows[r].number;
-            insert_.execute({nextKey(), customerKey_, info.updown ? 1 : 0, info.numType, info.num23, number,
+            insert_.execute({nextKey_++, customerKey_, info.updown ? 1 : 0, info.numType, info.num23, number,
                              rows[r].amount, stationTag_});
             if (progress)
                 progress(r + 1, static_cast<int>(rows.size()));
@@ -48,16 +48,11 @@ public:
     }
 
 private:
-    // Largest key + 1, worked out afresh before each line.
-    qint64 nextKey()
-    {
-        const RowSet max = maxKey_.select({});
-        return max.first().isNull(u"MaxPK") ? 1 : max.first().integer(u"MaxPK") + 1;
-    }
-
     TodFiling filing_;
     Statement insert_;
-    Statement maxKey_;
+    // The save's transaction holds the book's write lock, so the keys count on from the one
+    // read when the writer starts.
+    qint64 nextKey_;
     qint64 customerKey_;
     QString stationTag_;
 };

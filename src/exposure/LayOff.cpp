@@ -1,6 +1,7 @@
 #include "exposure/LayOff.h"
 
 #include "data/Money.h"
+#include "data/WriteFailures.h"
 #include "master/MasterTexts.h"
 
 namespace tally {

@@ -1,8 +1,8 @@
 #include "data/Database.h"
 #include "entry/BetSheet.h"
-#include "entry/CustomerPicker.h"
 #include "entry/EntryTexts.h"
 #include "entry/SheetSave.h"
+#include "master/Customers.h"
 #include "support/TestBook.h"
 
 #include <QtTest>
