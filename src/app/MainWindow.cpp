@@ -19,6 +19,7 @@
 #include "results/ResultCheckPage.h"
 #include "widgets/FigureBox.h"
 #include "widgets/Page.h"
+#include "widgets/PageTitles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,27 +61,27 @@ const std::array<PageButton, MainWindow::kPageCount>& pageButtonTable()
 {
     static const std::array<PageButton, MainWindow::kPageCount> table{{
         {QStringLiteral(" หน้าหลัก"),
-         QStringLiteral("หน้าหลัก"),
+         kBetEntryPageTitle,
          View::Other,
          [] { return new BetEntryPage; },
          {1, 2, 3, 4}},
         {QStringLiteral("ข้อมูลลูกค้า"),
-         QStringLiteral("ข้อมูลลูกค้า"),
+         kCustomersPageTitle,
          View::Other,
          [] { return new CustomersPage; },
          {0, 2, 3, 4}},
         {QStringLiteral("คัดหวย"),
-         QStringLiteral("คัดหวย"),
+         kExposurePageTitle,
          View::Exposure,
          [] { return new ExposurePage; },
          {0, 1, 3, 4}},
         {QStringLiteral("ตรวจหวย"),
-         QStringLiteral("ตรวจหวย"),
+         kResultCheckPageTitle,
          View::Other,
          [] { return new ResultCheckPage; },
          {4, 0, 1, 2}},
         {QStringLiteral("ข้อมูลย้อนหลัง"),
-         QStringLiteral("ข้อมูลย้อนหลัง"),
+         kHistoryPageTitle,
          View::Other,
          [] { return new HistoryPage; },
          {3, 0, 1, 2}},

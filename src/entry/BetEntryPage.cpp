@@ -2,13 +2,14 @@
 
 #include "data/Money.h"
 #include "data/ProgramState.h"
+#include "data/WriteFailures.h"
 #include "entry/BetKinds.h"
-#include "entry/ComboTypeAhead.h"
 #include "entry/EntryLine.h"
 #include "entry/EntryTexts.h"
 #include "entry/SheetSave.h"
 #include "entry/ShortcutKeysWindow.h"
 #include "entry/Shortcuts.h"
+#include "input/ComboTypeAhead.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "platform/ClipPlayer.h"
@@ -17,6 +18,7 @@
 #include "widgets/CategoryGridLayout.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/PageTitles.h"
 #include "widgets/TabControl.h"
 
 #include <QCheckBox>
@@ -42,7 +44,6 @@ const QColor kEntryIdle(255, 192, 192);
 const QString kEntryFirstText = QStringLiteral("ใส่เลขที่นี่");
 const QString kEntryIdleText = QStringLiteral("คลิกเพื่อใส่เลขใหม่");
 const QString kNoRightClick = QStringLiteral("ห้ามคลิกขวาในช่องนี้ !!");
-constexpr int kComboTextLimit = 50;
 
 // Design places, in twips.
 constexpr double kStripTop = 60;
@@ -118,7 +119,7 @@ BetCategory categoryAt(size_t index)
 } // namespace
 
 BetEntryPage::BetEntryPage(QWidget* parent)
-    : Page(QStringLiteral("หน้าหลัก"), parent)
+    : Page(kBetEntryPageTitle, parent)
 {
     setObjectName(QStringLiteral("betEntryPage"));
     buildTopStrip();
@@ -330,12 +331,6 @@ void BetEntryPage::onTabChanged(int)
     const Side shown = sideTabs->currentTab() == 1 ? Side::Top : Side::Bottom;
     for (size_t i = 0; i < listViews.size(); ++i)
         listViews[i]->setVisible(sideOf(categoryAt(i)) == shown);
-}
-
-void BetEntryPage::resizeEvent(QResizeEvent* event)
-{
-    Page::resizeEvent(event);
-    layoutPage();
 }
 
 void BetEntryPage::layoutPage()

@@ -2,9 +2,9 @@
 
 #include "entry/BetKinds.h"
 #include "entry/BetSheet.h"
-#include "entry/CustomerPicker.h"
 #include "entry/SheetModel.h"
 #include "input/TypedChar.h"
+#include "master/Customers.h"
 #include "widgets/FigureBox.h"
 #include "widgets/Page.h"
 #include "widgets/TwipsPlaces.h"
@@ -51,7 +51,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Top strip: totals, customer and discount.

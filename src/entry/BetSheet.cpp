@@ -1,6 +1,7 @@
 #include "entry/BetSheet.h"
 
 #include "data/Money.h"
+#include "data/TabCaptions.h"
 
 namespace tally {
 
@@ -88,16 +89,6 @@ qint64 BetSheet::bottomTotal() const
 qint64 BetSheet::grandTotal() const
 {
     return topTotal() + bottomTotal();
-}
-
-QString bottomTabCaption(qint64 bottomTotal)
-{
-    return QStringLiteral("   ล่าง ( ยอดรวม ") + formatMoney(bottomTotal) + QStringLiteral(" )");
-}
-
-QString topTabCaption(qint64 topTotal)
-{
-    return QStringLiteral("   บน ( ยอดรวม ") + formatMoney(topTotal) + QStringLiteral(" )");
 }
 
 SheetFigures sheetFigures(const BetSheet& sheet)

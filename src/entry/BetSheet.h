@@ -61,9 +61,6 @@ struct SheetFigures {
 };
 SheetFigures sheetFigures(const BetSheet& sheet);
 
-QString bottomTabCaption(qint64 bottomTotal);
-QString topTabCaption(qint64 topTotal);
-
 // The discount amount box: the sheet's grand total at the customer's percentage.
 QString discountText(qint64 grandTotal, qint64 percent);
 

@@ -3,9 +3,9 @@
 #include "data/BetCodes.h"
 #include "data/DbFailureText.h"
 #include "data/DigitOrders.h"
-#include "entry/CustomerPicker.h"
 #include "entry/EntryTexts.h"
 #include "entry/KindRules.h"
+#include "master/Customers.h"
 
 namespace tally {
 
@@ -29,7 +29,7 @@ public:
     LineWriter(Database& db, qint64 customerKey, const QString& stationTag)
         : filing_(db)
         , insert_(db.prepare(kInsertLine))
-        , maxKey_(db.prepare(QStringLiteral("SELECT Max(NPK) AS MaxPK FROM tblNumber")))
+        , nextKey_(db.nextKey(QStringLiteral("tblNumber"), QStringLiteral("NPK")))
         , customerKey_(customerKey)
         , stationTag_(stationTag)
     {
@@ -42,7 +42,7 @@ public:
             const QString number = info.type == BetType::AnyOrder
                                        ? filing_.findTodOrder(rows[r].number, info.digits)
                                        : rows[r].number;
-            QVariantList values{nextKey(), customerKey_};
+            QVariantList values{nextKey_++, customerKey_};
             values << storedCodes(category) << number << rows[r].amount << stationTag_;
             insert_.execute(values);
             if (progress)
@@ -51,16 +51,11 @@ public:
     }
 
 private:
-    // Largest key + 1, worked out afresh before each line.
-    qint64 nextKey()
-    {
-        const RowSet max = maxKey_.select({});
-        return max.first().isNull(u"MaxPK") ? 1 : max.first().integer(u"MaxPK") + 1;
-    }
-
     TodFiling filing_;
     Statement insert_;
-    Statement maxKey_;
+    // The save's transaction holds the book's write lock, so the keys count on from the one
+    // read when the writer starts.
+    qint64 nextKey_;
     qint64 customerKey_;
     QString stationTag_;
 };

@@ -3,7 +3,8 @@
 #include "data/BetCodes.h"
 #include "data/DigitOrders.h"
 #include "data/Money.h"
-#include "entry/BetSheet.h"
+#include "data/PopularRule.h"
+#include "data/TabCaptions.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ ExposureRow exposureRow(const Row& sum, BetType type, const QStringList& popular
     row.number = sum.text(u"numValue");
     row.amount = sum.integer(u"nMoney");
     row.popular = matchesAnyPopular(type, row.number, popular);
-    row.shownAmount = row.popular ? halfAmount(row.amount) : row.amount;
+    row.shownAmount = row.popular ? popularHalf(row.amount) : row.amount;
     return row;
 }
 
@@ -107,18 +108,10 @@ bool BookExposure::isEmpty() const
                        [](const CategoryExposure& l) { return l.rows.isEmpty(); });
 }
 
-QStringList loadPopularTexts(const Database& db)
-{
-    QStringList numbers;
-    for (const Row& row : db.select(QStringLiteral("SELECT Fnumber FROM tblNumberFix ORDER BY PK")))
-        numbers << row.text(u"Fnumber");
-    return numbers;
-}
-
 BookExposure loadBookExposure(const Database& db, const CategoryRates& rates,
                               std::optional<qint64> customerKey, const ExposureProgress& progress)
 {
-    const QStringList popular = loadPopularTexts(db);
+    const QStringList popular = readPopularNumberTexts(db);
     BookExposure book;
     for (const CategoryInfo& info : betCategories())
         book.list(info.category) =
@@ -129,12 +122,8 @@ BookExposure loadBookExposure(const Database& db, const CategoryRates& rates,
 CategoryExposure loadCategoryExposure(const Database& db, BetCategory category, const CategoryRates& rates,
                                       std::optional<qint64> customerKey, const ExposureProgress& progress)
 {
-    return buildCategory(db, category, rateOf(rates, category), loadPopularTexts(db), customerKey, progress);
-}
-
-qint64 halfAmount(qint64 amount)
-{
-    return percentOf(amount, 50);
+    return buildCategory(db, category, rateOf(rates, category), readPopularNumberTexts(db), customerKey,
+                         progress);
 }
 
 QString listTotalText(const CategoryExposure& list)

@@ -61,12 +61,6 @@ CategoryExposure loadCategoryExposure(const Database& db, BetCategory category, 
                                       std::optional<qint64> customerKey = std::nullopt,
                                       const ExposureProgress& progress = {});
 
-// The popular numbers as stored, in key order. Throws DbError.
-QStringList loadPopularTexts(const Database& db);
-
-// Half an amount, a half baht rounded away from zero as the money format shows it (75 gives 38).
-qint64 halfAmount(qint64 amount);
-
 // The list's total row and its max-loss label: "0" for a list without rows, else money text.
 QString listTotalText(const CategoryExposure& list);
 QString maxLossText(const CategoryExposure& list);

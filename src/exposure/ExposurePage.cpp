@@ -2,19 +2,20 @@
 
 #include "data/Money.h"
 #include "data/ProgramState.h"
-#include "entry/ComboTypeAhead.h"
 #include "exposure/LaidOffWindow.h"
 #include "exposure/LayOffDialog.h"
 #include "exposure/RiskAnalysisWindow.h"
+#include "input/ComboTypeAhead.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "input/VirtualKeys.h"
-#include "master/WindowHelpers.h"
 #include "platform/Twips.h"
 #include "reports/ReportViewer.h"
 #include "widgets/CategoryGridLayout.h"
 #include "widgets/ListProgress.h"
+#include "widgets/PageTitles.h"
 #include "widgets/TabControl.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,7 +32,6 @@ namespace tally {
 
 namespace {
 
-constexpr int kComboTextLimit = 50;
 const QString kCustomerPrompt = QStringLiteral(" เลือกชื่อลูกค้า ");
 
 // Design places, in twips; the layout moves and sizes most of them from the main window's size.
@@ -123,7 +123,7 @@ QGroupBox* makeFrame(const QString& caption, const char* name, QWidget* parent)
 } // namespace
 
 ExposurePage::ExposurePage(QWidget* parent)
-    : Page(QStringLiteral("คัดหวย"), parent)
+    : Page(kExposurePageTitle, parent)
 {
     setObjectName(QStringLiteral("exposurePage"));
     buildLists();
@@ -560,12 +560,6 @@ void ExposurePage::onHideBarClicked()
 }
 
 // ---- Layout
-
-void ExposurePage::resizeEvent(QResizeEvent* event)
-{
-    Page::resizeEvent(event);
-    layoutPage();
-}
 
 void ExposurePage::layoutPage()
 {

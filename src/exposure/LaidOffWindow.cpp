@@ -4,11 +4,11 @@
 #include "exposure/ExposureLists.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
-#include "master/WindowHelpers.h"
 #include "platform/Twips.h"
 #include "reports/ReportViewer.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

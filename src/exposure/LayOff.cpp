@@ -2,6 +2,7 @@
 
 #include "data/BetCodes.h"
 #include "data/Money.h"
+#include "data/WriteFailures.h"
 #include "master/MasterTexts.h"
 
 namespace tally {

@@ -3,9 +3,9 @@
 #include "data/ProgramState.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
-#include "master/WindowHelpers.h"
 #include "platform/Twips.h"
 #include "widgets/ListView.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>

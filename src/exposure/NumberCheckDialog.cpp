@@ -1,7 +1,7 @@
 #include "exposure/NumberCheckDialog.h"
 
-#include "master/WindowHelpers.h"
 #include "platform/Twips.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

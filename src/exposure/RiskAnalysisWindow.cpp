@@ -4,10 +4,10 @@
 #include "exposure/LayOffDialog.h"
 #include "exposure/NumberCheck.h"
 #include "exposure/NumberCheckDialog.h"
-#include "master/WindowHelpers.h"
 #include "platform/Twips.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -4,10 +4,12 @@
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "master/CustomerListModel.h"
-#include "master/WindowHelpers.h"
+#include "master/MasterTexts.h"
 #include "platform/Twips.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/PageTitles.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -56,7 +58,7 @@ void enterMovesTo(QLineEdit* box, QWidget* next)
 } // namespace
 
 CustomersPage::CustomersPage(QWidget* parent)
-    : Page(QStringLiteral("ข้อมูลลูกค้า"), parent)
+    : Page(kCustomersPageTitle, parent)
 {
     setObjectName(QStringLiteral("customersPage"));
     useWindowFont(this);
@@ -339,12 +341,6 @@ void CustomersPage::keyPressEvent(QKeyEvent* event)
         onDeleteClicked();
     else
         Page::keyPressEvent(event);
-}
-
-void CustomersPage::resizeEvent(QResizeEvent* event)
-{
-    Page::resizeEvent(event);
-    layoutPage();
 }
 
 void CustomersPage::layoutPage()

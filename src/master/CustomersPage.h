@@ -9,7 +9,6 @@
 
 class QGroupBox;
 class QKeyEvent;
-class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,7 +28,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override; // F5 reloads, Delete deletes
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void reloadList(bool search);

@@ -1,7 +1,7 @@
 #include "master/DrawClose.h"
 
-#include "master/MasterTexts.h"
-#include "results/DrawResult.h"
+#include "data/DrawResultFields.h"
+#include "data/WriteFailures.h"
 
 namespace tally {
 

@@ -1,7 +1,5 @@
 #include "master/MasterTexts.h"
 
-#include "data/DbFailureText.h"
-
 namespace tally {
 
 QString missingValueText(const QString& what)
@@ -18,21 +16,6 @@ bool isDigitText(const QString& text, int maxDigits)
             return false;
     }
     return true;
-}
-
-QString readFailedText(const DbError& error)
-{
-    return QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ") + dbFailureText(error);
-}
-
-QString saveFailedText(const DbError& error)
-{
-    return QStringLiteral("บันทึกข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ") + dbFailureText(error);
-}
-
-QString deleteFailedText(const DbError& error)
-{
-    return QStringLiteral("ลบข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : ") + dbFailureText(error);
 }
 
 } // namespace tally

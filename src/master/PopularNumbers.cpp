@@ -1,6 +1,8 @@
 #include "master/PopularNumbers.h"
 
 #include "data/DigitOrders.h"
+#include "data/PopularRule.h"
+#include "data/WriteFailures.h"
 #include "master/MasterTexts.h"
 
 #include <QStringList>
@@ -46,11 +48,8 @@ QString digitOrders(const QString& number)
 QList<PopularNumber> loadPopularNumbers(const Database& db)
 {
     QList<PopularNumber> numbers;
-    for (const Row& row :
-         db.select(QStringLiteral("SELECT PK, Fnumber FROM tblNumberFix ORDER BY PK DESC"))) {
-        const QString number = row.text(u"Fnumber");
-        numbers << PopularNumber{row.integer(u"PK"), number, digitOrders(number)};
-    }
+    for (const StoredPopularNumber& stored : readPopularNumbers(db))
+        numbers << PopularNumber{stored.key, stored.number, digitOrders(stored.number)};
     return numbers;
 }
 

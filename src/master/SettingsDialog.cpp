@@ -4,11 +4,12 @@
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "master/DrawClose.h"
+#include "master/MasterTexts.h"
 #include "master/PopularNumberListModel.h"
-#include "master/WindowHelpers.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
 #include "widgets/ListView.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QGuiApplication>
 #include <QLabel>

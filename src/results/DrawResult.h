@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/DrawResultFields.h"
 #include "results/Winners.h"
 
 #include <QDate>
@@ -13,10 +14,6 @@ namespace tally {
 
 // The current draw's result (tblTrue, the row with PK 1): what the last check over the book
 // found. Closing the draw copies it into the history (tblNumLog).
-
-// The nine result fields in the order both tables hold them.
-inline const QString kDrawResultFields = QStringLiteral(
-    "num3up, num3down1, num3down2, num3down3, num3down4, num2down, numdate, moneyup, moneydown");
 
 struct DrawResult {
     QString top;                    // num3up

@@ -2,6 +2,7 @@
 
 #include "data/Dates.h"
 #include "data/Money.h"
+#include "data/WriteFailures.h"
 #include "master/MasterTexts.h"
 
 #include <QStringList>

@@ -1,12 +1,14 @@
 #include "results/HistoryPage.h"
 
 #include "data/ProgramState.h"
-#include "master/WindowHelpers.h"
+#include "master/MasterTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "results/HistoryListModel.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/PageTitles.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -33,7 +35,7 @@ QTableView#historyView, #historyView QHeaderView { font: 12pt "%1"; }
 } // namespace
 
 HistoryPage::HistoryPage(QWidget* parent)
-    : Page(QStringLiteral("ข้อมูลย้อนหลัง"), parent)
+    : Page(kHistoryPageTitle, parent)
 {
     setObjectName(QStringLiteral("historyPage"));
     historyModel = new H(this);
@@ -85,12 +87,6 @@ void HistoryPage::onDeleteClicked()
         return;
     notify(kDeletedNotice, kTitleStatus, MsgIcon::Information);
     reloadList();
-}
-
-void HistoryPage::resizeEvent(QResizeEvent* event)
-{
-    Page::resizeEvent(event);
-    layoutPage();
 }
 
 void HistoryPage::layoutPage()

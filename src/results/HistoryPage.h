@@ -7,7 +7,6 @@
 #include <optional>
 
 class QPushButton;
-class QResizeEvent;
 
 namespace tally {
 
@@ -21,9 +20,6 @@ public:
     explicit HistoryPage(QWidget* parent = nullptr);
 
     void layoutPage() override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     HistoryListModel* historyModel;

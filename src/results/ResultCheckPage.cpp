@@ -3,7 +3,6 @@
 #include "data/ProgramState.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
-#include "master/WindowHelpers.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "reports/ReportViewer.h"
@@ -12,6 +11,8 @@
 #include "results/WinnerListModel.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
+#include "widgets/PageTitles.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QDate>
 #include <QFrame>
@@ -86,7 +87,7 @@ QTableView#winnersView, #winnersView QHeaderView { font: 12pt "%1"; }
 } // namespace
 
 ResultCheckPage::ResultCheckPage(QWidget* parent)
-    : Page(QStringLiteral("ตรวจหวย"), parent)
+    : Page(kResultCheckPageTitle, parent)
 {
     setObjectName(QStringLiteral("resultCheckPage"));
     buildDigitBoxes();
@@ -299,12 +300,6 @@ void ResultCheckPage::onPrintClicked()
         return;
     }
     showWinnersReport(winnersReportSource(), this);
-}
-
-void ResultCheckPage::resizeEvent(QResizeEvent* event)
-{
-    Page::resizeEvent(event);
-    layoutPage();
 }
 
 void ResultCheckPage::layoutPage()

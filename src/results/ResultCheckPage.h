@@ -13,7 +13,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QResizeEvent;
 class QRadioButton;
 
 namespace tally {
@@ -35,9 +34,6 @@ public:
     WinnersReportSource winnersReportSource() const;
 
     void layoutPage() override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLabel* topHeading;

@@ -3,7 +3,7 @@
 #include "data/BetCodes.h"
 #include "data/DigitOrders.h"
 #include "data/Money.h"
-#include "master/PopularNumbers.h"
+#include "data/PopularRule.h"
 
 #include <QHash>
 
@@ -134,16 +134,8 @@ void halvePopular(WinnerRow& row, const QStringList& popular)
 {
     if (!matchesAnyPopular(categoryInfo(row.category).type, row.number, popular))
         return;
-    row.payout = percentOf(row.payout, 50);
+    row.payout = popularHalf(row.payout);
     row.halved = true;
-}
-
-QStringList popularNumbers(const Database& db)
-{
-    QStringList numbers;
-    for (const PopularNumber& popular : loadPopularNumbers(db))
-        numbers << popular.number;
-    return numbers;
 }
 
 void readBookTotals(const Database& db, WinnerCheck& check)
@@ -244,7 +236,7 @@ WinnerCheck checkWinners(const Database& db, const DrawNumbers& draw, LineSource
     const bool book = source == LineSource::Book;
     if (book)
         readBookTotals(db, check);
-    const QStringList popular = book ? popularNumbers(db) : QStringList();
+    const QStringList popular = book ? readPopularNumberTexts(db) : QStringList();
     const CustomersByName customers = customersByName(db);
     const std::map<WinnerKey, qint64> sums = sumWinningLines(db, draw, source, customers);
     const int rowCount = static_cast<int>(sums.size());

@@ -13,6 +13,12 @@ Page::Page(const QString& caption, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+void Page::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutPage();
+}
+
 double Page::layoutHeightTwips(double bottomLess) const
 {
     const double host = pageHost().heightTwips();

@@ -29,6 +29,9 @@ public:
     // Asked before the main window closes the page to show another: false keeps the page open
     // as it is. A page that would drop what the user typed asks the user first.
     virtual bool confirmLeave() { return true; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace tally

@@ -1,11 +1,11 @@
 #include "data/Money.h"
 #include "entry/BetKinds.h"
 #include "entry/BetSheet.h"
-#include "entry/CustomerPicker.h"
 #include "entry/EntryLine.h"
 #include "entry/EntryTexts.h"
 #include "entry/KindRules.h"
 #include "entry/SheetModel.h"
+#include "input/TypeAhead.h"
 
 #include <QtTest>
 

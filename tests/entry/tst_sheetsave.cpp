@@ -1,9 +1,9 @@
 #include "data/BetCodes.h"
 #include "data/Database.h"
 #include "entry/BetSheet.h"
-#include "entry/CustomerPicker.h"
 #include "entry/EntryTexts.h"
 #include "entry/SheetSave.h"
+#include "master/Customers.h"
 #include "support/TestBook.h"
 
 #include <QtTest>

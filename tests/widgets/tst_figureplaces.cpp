@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "data/Money.h"
 #include "data/ProgramState.h"
+#include "data/TabCaptions.h"
 #include "entry/BetEntryPage.h"
 #include "entry/BetSheet.h"
 #include "entry/SheetModel.h"

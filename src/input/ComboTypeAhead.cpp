@@ -1,6 +1,6 @@
-#include "entry/ComboTypeAhead.h"
+#include "input/ComboTypeAhead.h"
 
-#include "entry/CustomerPicker.h"
+#include "input/TypeAhead.h"
 
 #include <QComboBox>
 #include <QLineEdit>

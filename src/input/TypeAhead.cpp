@@ -1,9 +1,9 @@
-#include "entry/CustomerPicker.h"
+#include "input/TypeAhead.h"
 
 namespace tally {
 
-TypeAhead typeAhead(const QStringList& items, const QString& text, int selectionStart,
-                            int selectionLength, QChar key)
+TypeAhead typeAhead(const QStringList& items, const QString& text, int selectionStart, int selectionLength,
+                    QChar key)
 {
     TypeAhead result;
     if (key.isNull()) {

@@ -1,4 +1,4 @@
-#include "master/WindowHelpers.h"
+#include "widgets/WindowHelpers.h"
 
 #include "platform/Twips.h"
 #include "widgets/ListView.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "master/Customers.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +7,7 @@
 
 namespace tally {
 
-// What the type-ahead of the customer combo box makes of one key.
+// What the type-ahead of a combo box of names makes of one key.
 struct TypeAhead {
     int index = -1;         // the item to choose (which looks the customer up), or -1
     QString text;           // the combo text to set
@@ -21,7 +19,7 @@ struct TypeAhead {
 // The selected part of the text is dropped and the first item beginning with the rest followed
 // by the key, letter case ignored, is offered with its completed tail selected. A null key (one
 // dropped by the length limit) changes nothing.
-TypeAhead typeAhead(const QStringList& items, const QString& text, int selectionStart,
-                            int selectionLength, QChar key);
+TypeAhead typeAhead(const QStringList& items, const QString& text, int selectionStart, int selectionLength,
+                    QChar key);
 
 } // namespace tally

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
-#include "master/MasterTexts.h"
+#include "data/WriteFailures.h"
 #include "platform/MessageBox.h"
 
 class QWidget;
@@ -10,7 +10,7 @@ namespace tally {
 
 class ListView;
 
-// Small pieces the master-data windows share.
+// Small pieces the windows share.
 
 // The face that stands in for Tahoma, at the windows' size.
 void useWindowFont(QWidget* window);
