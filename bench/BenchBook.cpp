@@ -1,5 +1,6 @@
 #include "BenchBook.h"
 
+#include "data/BetCodes.h"
 #include "data/Book.h"
 #include "data/Money.h"
 
@@ -84,12 +85,13 @@ private:
     qint64 putLine(int customer)
     {
         const CategoryInfo& info = categoryInfo(randomCategory(random_));
-        QString number = numberFor(info.num23);
-        if (info.numType == Tod)
+        QString number = numberFor(info.digits);
+        if (info.type == BetType::AnyOrder)
             std::sort(number.begin(), number.end());
         const qint64 amount = 5 * (1 + random_.bounded(100));
-        line_.execute({++key_, customer, info.updown ? 1 : 0, info.numType, info.num23, number, amount,
-                       QStringLiteral("sv")});
+        QVariantList values{++key_, customer};
+        values << storedCodes(info.category) << number << amount << QStringLiteral("sv");
+        line_.execute(values);
         return amount;
     }
 
@@ -152,7 +154,7 @@ void bareReviewQueries(const Database& db)
         db.select(QStringLiteral("SELECT numValue, Sum(numBuy) AS nMoney FROM tblNumber "
                                  "WHERE updown = ? AND numType = ? AND num23 = ? "
                                  "GROUP BY numValue ORDER BY Sum(numBuy) DESC, numValue"),
-                  {info.updown ? 1 : 0, info.numType, info.num23});
+                  storedCodes(info.category));
     db.select(QStringLiteral("SELECT Mname FROM tblMember AS m "
                              "WHERE EXISTS (SELECT 1 FROM tblNumber WHERE nameFK = m.MPK) ORDER BY Mname"));
 }

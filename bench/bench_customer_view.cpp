@@ -2,6 +2,7 @@
 // GROUP BY queries of that customer on the same book.
 
 #include "BenchBook.h"
+#include "data/BetCodes.h"
 #include "data/Database.h"
 #include "exposure/ExposureLists.h"
 
@@ -22,7 +23,7 @@ void bareQueries(const Database& db, qint64 customer)
         db.select(QStringLiteral("SELECT numValue, Sum(numBuy) AS nMoney FROM tblNumber "
                                  "WHERE nameFK = ? AND updown = ? AND numType = ? AND num23 = ? "
                                  "GROUP BY numValue ORDER BY Sum(numBuy) DESC, numValue"),
-                  {customer, info.updown ? 1 : 0, info.numType, info.num23});
+                  QVariantList{customer} + storedCodes(info.category));
 }
 
 Timing measure(const SizedBook& book)

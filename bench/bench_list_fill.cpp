@@ -5,6 +5,7 @@
 // the larger of the two at the largest size.
 
 #include "BenchBook.h"
+#include "data/BetCodes.h"
 #include "data/ProgramState.h"
 #include "exposure/ExposurePage.h"
 #include "exposure/LayOffDialog.h"
@@ -27,7 +28,8 @@ ReviewedNumber busiestRunningDigit(const Database& db)
     const Row digit = *db.selectOne(QStringLiteral("SELECT updown, numValue FROM tblNumber "
                                                    "WHERE num23 = 1 AND numType = 3 GROUP BY updown, numValue "
                                                    "ORDER BY count(*) DESC, updown DESC, numValue LIMIT 1"));
-    return ReviewedNumber::of(digit.integer(u"updown") ? BetCategory::RunUp : BetCategory::RunDown,
+    return ReviewedNumber::of(sideOfStored(digit.integer(u"updown")) == Side::Top ? BetCategory::RunUp
+                                                                                  : BetCategory::RunDown,
                               digit.text(u"numValue"));
 }
 
@@ -39,7 +41,7 @@ void bareLineQuery(const Database& db, const ReviewedNumber& number)
                              "FROM tblNumber LEFT JOIN tblMember ON tblNumber.nameFK = tblMember.MPK "
                              "WHERE num23 = ? AND numType = ? AND updown = ? AND numValue = ? "
                              "ORDER BY numBuy DESC, numValue, NPK"),
-              {number.num23, number.numType, number.updown ? 1 : 0, number.number});
+              {number.digits, storedType(number.type), storedSide(number.side), number.number});
 }
 
 // The views take their new rows, lay themselves out and draw.

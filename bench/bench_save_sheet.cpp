@@ -2,6 +2,7 @@
 // in one transaction with one prepared statement, each on a fresh copy of the book.
 
 #include "BenchBook.h"
+#include "data/BetCodes.h"
 #include "data/Database.h"
 #include "entry/BetSheet.h"
 #include "entry/SheetSave.h"
@@ -29,7 +30,7 @@ BetSheet makeSheet(QRandomGenerator& random)
                                         {C::RunUp, 10}, {C::Down3, 150}, {C::Down2, 70}, {C::RunDown, 10}};
     BetSheet sheet;
     for (const auto& [category, lines] : shares) {
-        const int digits = categoryInfo(category).num23;
+        const int digits = categoryInfo(category).digits;
         while (sheet.rows(category).size() < lines)
             sheet.addBetLine(category, randomNumber(random, digits), 1 + random.bounded(1000));
     }
@@ -57,10 +58,11 @@ double timeBareInserts(Database& db, const BetSheet& sheet, qint64 lastKey)
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
         qint64 key = lastKey;
         for (BetCategory category : saveOrder()) {
-            const CategoryInfo& info = categoryInfo(category);
-            for (const SheetRow& row : sheet.rows(category))
-                insert.execute({++key, 7, info.updown ? 1 : 0, info.numType, info.num23, row.number,
-                                row.amount, QStringLiteral("sv")});
+            for (const SheetRow& row : sheet.rows(category)) {
+                QVariantList values{++key, 7};
+                values << storedCodes(category) << row.number << row.amount << QStringLiteral("sv");
+                insert.execute(values);
+            }
         }
         db.execute(QStringLiteral("INSERT INTO tblRMoney (rMoney) VALUES (?)"), {123});
     });

@@ -3,6 +3,7 @@
 // through the same statement code.
 
 #include "BenchBook.h"
+#include "data/BetCodes.h"
 #include "data/Database.h"
 #include "results/Winners.h"
 
@@ -31,7 +32,7 @@ void bareQueries(const Database& db, const std::array<QStringList, 8>& wins)
 {
     for (const CategoryInfo& info : betCategories()) {
         const QStringList& numbers = wins[static_cast<size_t>(categoryIndex(info.category))];
-        QVariantList values{info.updown ? 1 : 0, info.numType, info.num23};
+        QVariantList values = storedCodes(info.category);
         QStringList marks;
         for (const QString& number : numbers) {
             values << number;

@@ -5,14 +5,14 @@ namespace tally {
 const std::array<CategoryInfo, 8>& betCategories()
 {
     static const std::array<CategoryInfo, 8> all{{
-        {BetCategory::Up3, "3up", true, Straight, 3, QStringLiteral("3 ตัวตรง")},
-        {BetCategory::Tod3, "3tod", true, Tod, 3, QStringLiteral("3 ตัวโต๊ด")},
-        {BetCategory::Up2, "2up", true, Straight, 2, QStringLiteral("2 ตัวตรง")},
-        {BetCategory::Tod2, "2tod", true, Tod, 2, QStringLiteral("2 ตัวโต๊ด")},
-        {BetCategory::RunUp, "runup", true, Run, 1, QStringLiteral("วิ่งบน")},
-        {BetCategory::Down3, "3down", false, Straight, 3, QStringLiteral("3 ตัวล่าง")},
-        {BetCategory::Down2, "2down", false, Straight, 2, QStringLiteral("2 ตัวล่าง")},
-        {BetCategory::RunDown, "rundown", false, Run, 1, QStringLiteral("วิ่งล่าง")},
+        {BetCategory::Up3, "3up", Side::Top, BetType::Straight, 3, QStringLiteral("3 ตัวตรง")},
+        {BetCategory::Tod3, "3tod", Side::Top, BetType::AnyOrder, 3, QStringLiteral("3 ตัวโต๊ด")},
+        {BetCategory::Up2, "2up", Side::Top, BetType::Straight, 2, QStringLiteral("2 ตัวตรง")},
+        {BetCategory::Tod2, "2tod", Side::Top, BetType::AnyOrder, 2, QStringLiteral("2 ตัวโต๊ด")},
+        {BetCategory::RunUp, "runup", Side::Top, BetType::Running, 1, QStringLiteral("วิ่งบน")},
+        {BetCategory::Down3, "3down", Side::Bottom, BetType::Straight, 3, QStringLiteral("3 ตัวล่าง")},
+        {BetCategory::Down2, "2down", Side::Bottom, BetType::Straight, 2, QStringLiteral("2 ตัวล่าง")},
+        {BetCategory::RunDown, "rundown", Side::Bottom, BetType::Running, 1, QStringLiteral("วิ่งล่าง")},
     }};
     return all;
 }
@@ -27,42 +27,40 @@ const CategoryInfo& categoryInfo(BetCategory category)
     return betCategories()[static_cast<size_t>(categoryIndex(category))];
 }
 
-std::optional<BetCategory> categoryOf(bool updown, int numType, int num23)
+std::optional<BetCategory> categoryOf(Side side, BetType type, int digits)
 {
     for (const CategoryInfo& info : betCategories()) {
-        if (info.updown == updown && info.numType == numType && info.num23 == num23)
+        if (info.side == side && info.type == type && info.digits == digits)
             return info.category;
     }
     return std::nullopt;
 }
 
-QString kindText(int numType)
+QString kindText(BetType type)
 {
-    switch (numType) {
-    case Straight:
+    switch (type) {
+    case BetType::Straight:
         return QStringLiteral("ตรง");
-    case Tod:
+    case BetType::AnyOrder:
         return QStringLiteral("โต๊ด");
-    case Run:
+    case BetType::Running:
         return QStringLiteral("วิ่ง");
-    default:
-        return QString();
     }
+    return QString();
 }
 
-QString typeAndSideText(int numType, bool updown)
+QString typeAndSideText(BetType type, Side side)
 {
     // No list holds bottom tod numbers, so that pair has no label.
-    const QString kind = kindText(numType);
-    if (kind.isEmpty() || (!updown && numType == Tod))
+    if (side == Side::Bottom && type == BetType::AnyOrder)
         return QString();
-    return kind + (updown ? QStringLiteral("-บน") : QStringLiteral("-ล่าง"));
+    return kindText(type) + (side == Side::Top ? QStringLiteral("-บน") : QStringLiteral("-ล่าง"));
 }
 
 QString typeAndSideText(BetCategory category)
 {
     const CategoryInfo& info = categoryInfo(category);
-    return typeAndSideText(info.numType, info.updown);
+    return typeAndSideText(info.type, info.side);
 }
 
 } // namespace tally

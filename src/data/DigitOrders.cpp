@@ -43,22 +43,23 @@ bool isDigitOrderOf(const QString& number, const QString& other)
     return number.size() == other.size() && sortedDigits(number) == sortedDigits(other);
 }
 
-bool matchesPopular(int numType, const QString& numValue, const QString& popular)
+bool matchesPopular(BetType type, const QString& numValue, const QString& popular)
 {
-    switch (numType) {
-    case Straight:
+    switch (type) {
+    case BetType::Straight:
         return numValue == popular;
-    case Tod:
+    case BetType::AnyOrder:
         return isDigitOrderOf(numValue, popular);
-    default:
+    case BetType::Running:
         return false;
     }
+    return false;
 }
 
-bool matchesAnyPopular(int numType, const QString& numValue, const QStringList& popular)
+bool matchesAnyPopular(BetType type, const QString& numValue, const QStringList& popular)
 {
     return std::any_of(popular.begin(), popular.end(),
-                       [&](const QString& number) { return matchesPopular(numType, numValue, number); });
+                       [&](const QString& number) { return matchesPopular(type, numValue, number); });
 }
 
 } // namespace tally

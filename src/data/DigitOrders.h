@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/BetCategory.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +22,8 @@ bool isDigitOrderOf(const QString& number, const QString& other);
 // Whether a bet line is paid at half because of the popular number: a straight line when its
 // number equals it, a tod line when its number is any order of it, running digits never. The
 // texts are compared as stored, so "5" does not mark "05".
-bool matchesPopular(int numType, const QString& numValue, const QString& popular);
+bool matchesPopular(BetType type, const QString& numValue, const QString& popular);
 // True when any popular number marks the line; a line marked by several is still one match.
-bool matchesAnyPopular(int numType, const QString& numValue, const QStringList& popular);
+bool matchesAnyPopular(BetType type, const QString& numValue, const QStringList& popular);
 
 } // namespace tally

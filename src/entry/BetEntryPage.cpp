@@ -328,9 +328,9 @@ void BetEntryPage::loadPage()
 
 void BetEntryPage::onTabChanged(int)
 {
-    const bool top = sideTabs->currentTab() == 1;
+    const Side shown = sideTabs->currentTab() == 1 ? Side::Top : Side::Bottom;
     for (size_t i = 0; i < listViews.size(); ++i)
-        listViews[i]->setVisible(isTopSide(categoryAt(i)) == top);
+        listViews[i]->setVisible(sideOf(categoryAt(i)) == shown);
 }
 
 void BetEntryPage::layoutPage()
@@ -450,15 +450,15 @@ void BetEntryPage::onEntryKey(TypedChar& typed)
     }
     if (!outcome.dispatched)
         return;
-    if (outcome.topSide)
-        lastEntryTop = *outcome.topSide;
+    if (outcome.side)
+        lastEntrySide_ = *outcome.side;
     refreshTotals();
     entryBox->clear();
     if (customerNameBox->text() == kNoCustomerShown)
         customerCombo->setCurrentIndex(-1);
     else
         refreshDiscount();
-    sideTabs->setCurrentTab(lastEntryTop ? 1 : 0);
+    sideTabs->setCurrentTab(lastEntrySide_ == Side::Top ? 1 : 0);
 }
 
 void BetEntryPage::refreshTotals()

@@ -89,8 +89,8 @@ private:
     QPushButton* removeAllButton;
 
     bool entryIdle_ = false;
-    // The side of the last accepted line: true for the top lists.
-    bool lastEntryTop = false;
+    // The side of the last accepted line, whose tab comes to the front.
+    Side lastEntrySide_ = Side::Bottom;
     QColor entryBoxColour_;
 
     ListView* listView(BetCategory category) const;

@@ -66,11 +66,11 @@ qint64 BetSheet::total(BetCategory category) const
     return sum;
 }
 
-qint64 BetSheet::sideTotal(bool top) const
+qint64 BetSheet::sideTotal(Side side) const
 {
     qint64 sum = 0;
     for (const CategoryInfo& info : betCategories()) {
-        if (info.updown == top)
+        if (info.side == side)
             sum += total(info.category);
     }
     return sum;
@@ -78,12 +78,12 @@ qint64 BetSheet::sideTotal(bool top) const
 
 qint64 BetSheet::topTotal() const
 {
-    return sideTotal(true);
+    return sideTotal(Side::Top);
 }
 
 qint64 BetSheet::bottomTotal() const
 {
-    return sideTotal(false);
+    return sideTotal(Side::Bottom);
 }
 
 qint64 BetSheet::grandTotal() const

@@ -48,7 +48,7 @@ public:
 
 private:
     QList<SheetRow>& grid(BetCategory category);
-    qint64 sideTotal(bool top) const;
+    qint64 sideTotal(Side side) const;
     std::array<QList<SheetRow>, 8> grids_;
 };
 

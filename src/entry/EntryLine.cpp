@@ -53,7 +53,7 @@ EntryOutcome expandEntryLine(const QString& text, std::optional<BetKind> kind)
     const KindOutcome result = runKind(*kind, split.line);
     outcome.message = result.refusal;
     if (result.accepted()) {
-        outcome.topSide = result.topSide;
+        outcome.side = result.side;
         outcome.lines = result.lines;
     }
     return outcome;

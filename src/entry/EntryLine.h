@@ -27,9 +27,9 @@ struct EntryOutcome {
     QString message;            // to show as a status report; empty when none
     bool focusKindList = false; // after the no-kind refusal
     // The line reached its kind (accepted or not): the page refreshes its figures, empties the
-    // entry box, undoes or applies the customer's discount and shows the tab of topSide.
+    // entry box, undoes or applies the customer's discount and shows the tab of side.
     bool dispatched = false;
-    std::optional<bool> topSide; // the side of an accepted line; unset otherwise
+    std::optional<Side> side;    // the side of an accepted line; unset otherwise
     std::vector<BetLine> lines;  // the lines of an accepted line, in their writing order
 };
 

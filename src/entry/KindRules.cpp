@@ -30,7 +30,7 @@ struct KindSpec {
     BetKind kind;
     Expansion expansion;
     NumberRule rule;
-    bool upper;
+    Side side;
     // The grids a number goes to, by its digit count (index 1 to 3), in writing order.
     std::array<std::vector<BetCategory>, 4> grids;
 };
@@ -40,27 +40,31 @@ const KindSpec& specOf(BetKind kind)
     using C = BetCategory;
     using E = Expansion;
     static const std::array<KindSpec, 13> specs{{
-        {BetKind::StraightTop, E::AsTyped, kTwoOrThree, true, {{{}, {}, {C::Up2}, {C::Up3}}}},
-        {BetKind::AnyOrderTop, E::AsTyped, kTwoOrThreeMixed, true, {{{}, {}, {C::Tod2}, {C::Tod3}}}},
-        {BetKind::StraightBottom, E::AsTyped, kTwoOrThree, false, {{{}, {}, {C::Down2}, {C::Down3}}}},
-        {BetKind::RunningTop, E::AsTyped, kOneDigit, true, {{{}, {C::RunUp}, {}, {}}}},
-        {BetKind::RunningBottom, E::AsTyped, kOneDigit, false, {{{}, {C::RunDown}, {}, {}}}},
-        {BetKind::ReversedTop, E::Reversed, kTwoOrThreeMixed, true, {{{}, {}, {C::Up2}, {C::Up3}}}},
-        {BetKind::ReversedBottom, E::Reversed, kTwoOrThreeMixed, false, {{{}, {}, {C::Down2}, {C::Down3}}}},
+        {BetKind::StraightTop, E::AsTyped, kTwoOrThree, Side::Top, {{{}, {}, {C::Up2}, {C::Up3}}}},
+        {BetKind::AnyOrderTop, E::AsTyped, kTwoOrThreeMixed, Side::Top, {{{}, {}, {C::Tod2}, {C::Tod3}}}},
+        {BetKind::StraightBottom, E::AsTyped, kTwoOrThree, Side::Bottom, {{{}, {}, {C::Down2}, {C::Down3}}}},
+        {BetKind::RunningTop, E::AsTyped, kOneDigit, Side::Top, {{{}, {C::RunUp}, {}, {}}}},
+        {BetKind::RunningBottom, E::AsTyped, kOneDigit, Side::Bottom, {{{}, {C::RunDown}, {}, {}}}},
+        {BetKind::ReversedTop, E::Reversed, kTwoOrThreeMixed, Side::Top, {{{}, {}, {C::Up2}, {C::Up3}}}},
+        {BetKind::ReversedBottom,
+         E::Reversed,
+         kTwoOrThreeMixed,
+         Side::Bottom,
+         {{{}, {}, {C::Down2}, {C::Down3}}}},
         {BetKind::StraightAndAnyOrder,
          E::AsTyped,
          kTwoOrThreeMixed,
-         true,
+         Side::Top,
          {{{}, {}, {C::Up2, C::Tod2}, {C::Up3, C::Tod3}}}},
         {BetKind::TopAndBottom,
          E::AsTyped,
          kOneToThree,
-         true,
+         Side::Top,
          {{{}, {C::RunDown, C::RunUp}, {C::Down2, C::Up2}, {C::Down3, C::Up3}}}},
-        {BetKind::NineteenDoorsTop, E::NineteenDoors, kOneDigit, true, {{{}, {}, {C::Up2}, {}}}},
-        {BetKind::DoublesTop, E::Doubles, kNoNumber, true, {{{}, {}, {C::Up2}, {}}}},
-        {BetKind::NineteenDoorsBottom, E::NineteenDoors, kOneDigit, false, {{{}, {}, {C::Down2}, {}}}},
-        {BetKind::DoublesBottom, E::Doubles, kNoNumber, false, {{{}, {}, {C::Down2}, {}}}},
+        {BetKind::NineteenDoorsTop, E::NineteenDoors, kOneDigit, Side::Top, {{{}, {}, {C::Up2}, {}}}},
+        {BetKind::DoublesTop, E::Doubles, kNoNumber, Side::Top, {{{}, {}, {C::Up2}, {}}}},
+        {BetKind::NineteenDoorsBottom, E::NineteenDoors, kOneDigit, Side::Bottom, {{{}, {}, {C::Down2}, {}}}},
+        {BetKind::DoublesBottom, E::Doubles, kNoNumber, Side::Bottom, {{{}, {}, {C::Down2}, {}}}},
     }};
     for (const KindSpec& spec : specs) {
         if (spec.kind == kind)
@@ -212,7 +216,7 @@ KindOutcome runKind(BetKind kind, const EntryLine& line)
     std::vector<qint64> values;
     for (const QString& amount : amounts)
         values.push_back(amount.toLongLong());
-    outcome.topSide = spec.upper;
+    outcome.side = spec.side;
     for (const auto& [text, amount] : expand(spec.expansion, number, values)) {
         for (BetCategory category : spec.grids[static_cast<size_t>(text.size())])
             outcome.lines.push_back({category, text, amount});

@@ -20,7 +20,7 @@ struct EntryLine {
 // their writing order. A refused line writes nothing.
 struct KindOutcome {
     QString refusal; // the message; empty when accepted
-    bool topSide = false;
+    Side side = Side::Top;
     std::vector<BetLine> lines;
     bool accepted() const { return refusal.isEmpty(); }
 };

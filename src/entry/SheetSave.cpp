@@ -1,5 +1,6 @@
 #include "entry/SheetSave.h"
 
+#include "data/BetCodes.h"
 #include "data/DbFailureText.h"
 #include "data/DigitOrders.h"
 #include "entry/EntryTexts.h"
@@ -38,10 +39,12 @@ public:
     {
         const CategoryInfo& info = categoryInfo(category);
         for (int r = 0; r < rows.size(); ++r) {
-            const QString number =
-                info.numType == Tod ? filing_.findTodOrder(rows[r].number, info.num23) : rows[r].number;
-            insert_.execute({nextKey_++, customerKey_, info.updown ? 1 : 0, info.numType, info.num23, number,
-                             rows[r].amount, stationTag_});
+            const QString number = info.type == BetType::AnyOrder
+                                       ? filing_.findTodOrder(rows[r].number, info.digits)
+                                       : rows[r].number;
+            QVariantList values{nextKey_++, customerKey_};
+            values << storedCodes(category) << number << rows[r].amount << stationTag_;
+            insert_.execute(values);
             if (progress)
                 progress(r + 1, static_cast<int>(rows.size()));
         }
@@ -87,7 +90,7 @@ QString TodFiling::findTodOrder(const QString& number, int digits)
     const QStringList candidates = todCandidates(typed);
     if (candidates.isEmpty() || typed.size() != digits)
         return typed;
-    QVariantList values{1, Tod, digits};
+    QVariantList values{storedSide(Side::Top), storedType(BetType::AnyOrder), digits};
     for (int i = 0; i < kCandidatePlaces; ++i)
         values << candidates.value(i, candidates.front());
     const RowSet found = lookup_.select(values);

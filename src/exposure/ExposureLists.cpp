@@ -1,5 +1,6 @@
 #include "exposure/ExposureLists.h"
 
+#include "data/BetCodes.h"
 #include "data/DigitOrders.h"
 #include "data/Money.h"
 #include "data/PopularRule.h"
@@ -19,19 +20,19 @@ const QString kCategorySums = QStringLiteral("SELECT numValue, Sum(numBuy) AS nM
 
 RowSet categorySums(const Database& db, const CategoryInfo& info, std::optional<qint64> customerKey)
 {
-    QVariantList values{info.updown ? 1 : 0, info.numType, info.num23};
+    QVariantList values = storedCodes(info.category);
     if (!customerKey)
         return db.select(kCategorySums.arg(QString()), values);
     values << *customerKey;
     return db.select(kCategorySums.arg(QStringLiteral(" AND nameFK = ?")), values);
 }
 
-ExposureRow exposureRow(const Row& sum, int numType, const QStringList& popular)
+ExposureRow exposureRow(const Row& sum, BetType type, const QStringList& popular)
 {
     ExposureRow row;
     row.number = sum.text(u"numValue");
     row.amount = sum.integer(u"nMoney");
-    row.popular = matchesAnyPopular(numType, row.number, popular);
+    row.popular = matchesAnyPopular(type, row.number, popular);
     row.shownAmount = row.popular ? popularHalf(row.amount) : row.amount;
     return row;
 }
@@ -49,7 +50,7 @@ CategoryExposure buildCategory(const Database& db, BetCategory category, qint64 
         progress(category, 0, sums.count());
     qint64 largestShown = 0;
     for (const Row& sum : sums) {
-        list.rows << exposureRow(sum, info.numType, popular);
+        list.rows << exposureRow(sum, info.type, popular);
         list.total += list.rows.back().amount;
         largestShown = std::max(largestShown, list.rows.back().shownAmount);
         if (progress)

@@ -218,8 +218,8 @@ void ExposurePage::buildMaxLossBar()
         const LabelPlace& place = kMaxLossPlaces[i];
         const double left = 60 + place.column * 3250;
         const double top = 90 + place.row * 460;
-        const QString colour = isTopSide(betCategories()[i].category) ? QStringLiteral("rgb(215, 159, 158)")
-                                                                      : QStringLiteral("rgb(239, 200, 200)");
+        const QString colour = betCategories()[i].side == Side::Top ? QStringLiteral("rgb(215, 159, 158)")
+                                                                    : QStringLiteral("rgb(239, 200, 200)");
         auto label = [&](auto* made, double at, double width) {
             made->setStyleSheet(QStringLiteral("background: %1;").arg(colour));
             places_.place(made, at, top, width, kLabelHeight);
@@ -313,7 +313,7 @@ std::optional<ExposurePage::Loaded> ExposurePage::loadAllCustomers()
 
 void ExposurePage::reloadAll()
 {
-    handedTop_ = true;
+    handedSide_ = Side::Top;
     if (const std::optional<Loaded> loaded = loadAllCustomers())
         showLoaded(*loaded);
 }
@@ -332,12 +332,12 @@ void ExposurePage::reloadList(BetCategory category)
     showList(list);
     showTotals();
     showCustomerNames(names);
-    frontSide(isTopSide(category));
+    frontSide(sideOf(category));
 }
 
 void ExposurePage::refreshAfterLayOff(const ReviewedNumber& number)
 {
-    handedTop_ = number.updown;
+    handedSide_ = number.side;
     if (viewedCustomer_) {
         leaveCustomerView();
         return;
@@ -352,7 +352,7 @@ void ExposurePage::showLoaded(const Loaded& loaded)
         showList(list);
     showTotals();
     showCustomerNames(loaded.customerNames);
-    frontSide(false);
+    frontSide(Side::Bottom);
 }
 
 void ExposurePage::showList(const CategoryExposure& list)
@@ -382,17 +382,17 @@ void ExposurePage::showCustomerNames(const QStringList& names)
 
 // A load that ends with a top list shows the top tab; one that ends with a bottom list shows the
 // side of the number last handed over.
-void ExposurePage::frontSide(bool lastListTop)
+void ExposurePage::frontSide(Side lastListSide)
 {
-    sideTabs->setCurrentTab(lastListTop || handedTop_ ? 1 : 0);
+    sideTabs->setCurrentTab(lastListSide == Side::Top || handedSide_ == Side::Top ? 1 : 0);
     onTabChanged();
 }
 
 void ExposurePage::onTabChanged()
 {
-    const bool top = sideTabs->currentTab() == 1;
+    const Side shown = sideTabs->currentTab() == 1 ? Side::Top : Side::Bottom;
     for (size_t i = 0; i < listViews.size(); ++i)
-        listViews[i]->setVisible(isTopSide(listModels[i]->category()) == top);
+        listViews[i]->setVisible(sideOf(listModels[i]->category()) == shown);
 }
 
 // ---- The customer view
@@ -447,7 +447,7 @@ void ExposurePage::onPageKey(int& keyCode)
 // Back to all customers; when the book cannot be read the customer view stays as it was.
 void ExposurePage::leaveCustomerView()
 {
-    handedTop_ = true;
+    handedSide_ = Side::Top;
     const std::optional<Loaded> loaded = loadAllCustomers();
     if (!loaded)
         return;

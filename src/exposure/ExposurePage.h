@@ -115,7 +115,7 @@ private:
     void showList(const CategoryExposure& list);
     void showTotals();
     void showCustomerNames(const QStringList& names);
-    void frontSide(bool lastListTop);
+    void frontSide(Side lastListSide);
     void reloadList(BetCategory category);
     void leaveCustomerView();
     void showAllCustomerControls(bool shown);
@@ -125,7 +125,7 @@ private:
     TwipsPlaces places_;
     std::optional<qint64> viewedCustomer_; // the customer whose lines the lists hold
     // The side of the number last handed to the lay-off dialog; a full reload sets the top.
-    bool handedTop_ = true;
+    Side handedSide_ = Side::Top;
 };
 
 } // namespace tally

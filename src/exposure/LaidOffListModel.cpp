@@ -10,9 +10,9 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 } // namespace
 
-LaidOffListModel::LaidOffListModel(bool top, QObject* parent)
+LaidOffListModel::LaidOffListModel(Side side, QObject* parent)
     : ListModel(parent)
-    , list_{top, {}, 0}
+    , list_{side, {}, 0}
 {
 }
 
@@ -75,7 +75,7 @@ HeaderCell LaidOffListModel::headerCell(int headerRow, int column) const
 {
     switch (headerRow) {
     case TitleRow:
-        return column == Kind ? HeaderCell{laidOffTitle(list_.top), ColumnCount, Qt::AlignCenter, true}
+        return column == Kind ? HeaderCell{laidOffTitle(list_.side), ColumnCount, Qt::AlignCenter, true}
                               : HeaderCell{};
     case TotalRow:
         if (column == Kind)

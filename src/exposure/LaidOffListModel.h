@@ -16,7 +16,7 @@ public:
     enum HeaderRow { TitleRow, TotalRow, HeadingRow, HeaderRowCount };
 
     // Starts without rows, its total "0".
-    explicit LaidOffListModel(bool top, QObject* parent = nullptr);
+    explicit LaidOffListModel(Side side, QObject* parent = nullptr);
 
     // The list as shown, typed.
     const LaidOffList& list() const { return list_; }

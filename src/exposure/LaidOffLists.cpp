@@ -1,27 +1,29 @@
 #include "exposure/LaidOffLists.h"
 
+#include "data/BetCodes.h"
 #include "data/Money.h"
 #include "exposure/ExposureLists.h"
 #include "exposure/LayOff.h"
 
 namespace tally {
 
-LaidOffList loadLaidOffList(const Database& db, bool top, const LaidOffProgress& progress)
+LaidOffList loadLaidOffList(const Database& db, Side side, const LaidOffProgress& progress)
 {
     const RowSet sums = db.select(QStringLiteral("SELECT num23, numType, numValue, Sum(numBuy) AS nMoney "
                                                  "FROM tblNumberCut WHERE updown = ? "
                                                  "GROUP BY num23, updown, numType, numValue "
                                                  "ORDER BY numType, num23 DESC, numValue"),
-                                  {top ? 1 : 0});
+                                  {storedSide(side)});
     LaidOffList list;
-    list.top = top;
+    list.side = side;
     list.rows.reserve(sums.count());
     if (progress && !sums.isEmpty())
         progress(0, sums.count());
     for (const Row& sum : sums) {
-        const int numType = static_cast<int>(sum.integer(u"numType"));
-        list.rows << LaidOffRow{numType, static_cast<int>(sum.integer(u"num23")), kindText(numType),
-                                sum.text(u"numValue"), sum.integer(u"nMoney")};
+        const std::optional<BetType> type = typeOfStored(sum.integer(u"numType"));
+        list.rows << LaidOffRow{type, static_cast<int>(sum.integer(u"num23")),
+                                type ? kindText(*type) : QString(), sum.text(u"numValue"),
+                                sum.integer(u"nMoney")};
         list.total += list.rows.back().amount;
         if (progress)
             progress(static_cast<int>(list.rows.size()), sums.count());
@@ -32,14 +34,14 @@ LaidOffList loadLaidOffList(const Database& db, bool top, const LaidOffProgress&
 LaidOffLists loadLaidOffLists(const Database& db, const LaidOffProgress& progress)
 {
     LaidOffLists lists;
-    lists.top = loadLaidOffList(db, true, progress);
-    lists.bottom = loadLaidOffList(db, false, progress);
+    lists.top = loadLaidOffList(db, Side::Top, progress);
+    lists.bottom = loadLaidOffList(db, Side::Bottom, progress);
     return lists;
 }
 
-QString laidOffTitle(bool top)
+QString laidOffTitle(Side side)
 {
-    return top ? QStringLiteral("(  บน  )") : QStringLiteral("(  ล่าง  )");
+    return side == Side::Top ? QStringLiteral("(  บน  )") : QStringLiteral("(  ล่าง  )");
 }
 
 QString laidOffTotalText(const LaidOffList& list)

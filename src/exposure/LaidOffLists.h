@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/BetCategory.h"
 #include "data/Database.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace tally {
 
@@ -13,9 +15,9 @@ namespace tally {
 // one list for the top side and one for the bottom side. Full sums: no half rate, no customer.
 
 struct LaidOffRow {
-    int numType = 0;
-    int num23 = 0;
-    QString kind;   // kindText(numType): "ตรง", "โต๊ด", "วิ่ง"
+    std::optional<BetType> type; // nullopt for a type code the program never stores
+    int digits = 0;
+    QString kind;   // kindText(type): "ตรง", "โต๊ด", "วิ่ง"; "" without a type
     QString number; // numValue as stored
     qint64 amount = 0;
     bool operator==(const LaidOffRow&) const = default;
@@ -24,7 +26,7 @@ struct LaidOffRow {
 // Rows by kind (straight, any order, running), then three digits before two before one, then
 // number text.
 struct LaidOffList {
-    bool top = true;
+    Side side = Side::Top;
     QList<LaidOffRow> rows;
     qint64 total = 0;
 };
@@ -41,11 +43,11 @@ inline const QString kLaidOffCaption = QStringLiteral("เลขที่ถู�
 using LaidOffProgress = std::function<void(int done, int rowCount)>;
 
 // Throws DbError.
-LaidOffList loadLaidOffList(const Database& db, bool top, const LaidOffProgress& progress = {});
+LaidOffList loadLaidOffList(const Database& db, Side side, const LaidOffProgress& progress = {});
 LaidOffLists loadLaidOffLists(const Database& db, const LaidOffProgress& progress = {});
 
 // The title row: "(  บน  )" or "(  ล่าง  )".
-QString laidOffTitle(bool top);
+QString laidOffTitle(Side side);
 // The total cell: "0" for a side without laid-off lines, else the money text.
 QString laidOffTotalText(const LaidOffList& list);
 

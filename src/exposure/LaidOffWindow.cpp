@@ -70,8 +70,8 @@ void LaidOffWindow::buildControls()
         placeTwips(made, left, 120, kListWidth, kListHeight);
         return made;
     };
-    topModel = new LaidOffListModel(true, this);
-    bottomModel = new LaidOffListModel(false, this);
+    topModel = new LaidOffListModel(Side::Top, this);
+    bottomModel = new LaidOffListModel(Side::Bottom, this);
     topView = view(topModel, "topView", 120);
     bottomView = view(bottomModel, "bottomView", kWidth - 120 - kListWidth);
     progressBar = new QProgressBar(this);

@@ -1,5 +1,6 @@
 #include "exposure/LayOff.h"
 
+#include "data/BetCodes.h"
 #include "data/Money.h"
 #include "data/WriteFailures.h"
 #include "master/MasterTexts.h"
@@ -10,7 +11,7 @@ namespace {
 
 QVariantList codesOf(const ReviewedNumber& number)
 {
-    return {number.num23, number.numType, number.updown ? 1 : 0};
+    return {number.digits, storedType(number.type), storedSide(number.side)};
 }
 
 // The line as the dialog listed it: its key and own tag, and the customer, number, codes and
@@ -41,9 +42,9 @@ qint64 addLaidOffLine(Database& db, const ReviewedNumber& number, const NumberLi
     const qint64 key = db.nextKey(QStringLiteral("tblNumberCut"), QStringLiteral("NPK"));
     db.insert(QStringLiteral("tblNumberCut"), {{QStringLiteral("NPK"), key},
                                                {QStringLiteral("nameFK"), line.customerKey},
-                                               {QStringLiteral("updown"), number.updown ? 1 : 0},
-                                               {QStringLiteral("numType"), number.numType},
-                                               {QStringLiteral("num23"), number.num23},
+                                               {QStringLiteral("updown"), storedSide(number.side)},
+                                               {QStringLiteral("numType"), storedType(number.type)},
+                                               {QStringLiteral("num23"), number.digits},
                                                {QStringLiteral("numValue"), number.number},
                                                {QStringLiteral("numBuy"), amount},
                                                {QStringLiteral("nuser"), stationTag}});
@@ -74,12 +75,12 @@ LineWriteResult writeOnLine(Database& db, const ReviewedNumber& number, const Nu
 ReviewedNumber ReviewedNumber::of(BetCategory category, const QString& number)
 {
     const CategoryInfo& info = categoryInfo(category);
-    return ReviewedNumber{info.num23, info.numType, info.updown, number};
+    return ReviewedNumber{info.digits, info.type, info.side, number};
 }
 
 std::optional<BetCategory> ReviewedNumber::category() const
 {
-    return categoryOf(updown, numType, num23);
+    return categoryOf(side, type, digits);
 }
 
 QList<NumberLine> loadNumberLines(const Database& db, const ReviewedNumber& number)
@@ -163,7 +164,7 @@ QString confirmDeleteLineText(const ReviewedNumber& number, const NumberLine& li
         line.customerName.isEmpty() ? QStringLiteral("( ไม่พบในฐานข้อมูล )") : line.customerName;
     return QStringLiteral("คุณแน่ใจว่าต้องการลบรายการนี้ ออกจากฐานข้อมูล แน่ใจ?") + kLineBreaks +
            QStringLiteral("[  เลข ") + line.number + QStringLiteral("  ") +
-           typeAndSideText(number.numType, number.updown) + QStringLiteral(" ][  ลูกค้า ") + customer +
+           typeAndSideText(number.type, number.side) + QStringLiteral(" ][  ลูกค้า ") + customer +
            QStringLiteral(" ][  ") + formatMoney(line.amount) + QStringLiteral(" บาท ]");
 }
 

@@ -15,13 +15,13 @@ namespace tally {
 
 // The number under review, handed from a category list or the risk analysis to the dialog.
 struct ReviewedNumber {
-    int num23 = 0;
-    int numType = 0;
-    bool updown = true;
+    int digits = 0;
+    BetType type = BetType::Straight;
+    Side side = Side::Top;
     QString number; // as handed over; the laid-off line stores it so
 
     static ReviewedNumber of(BetCategory category, const QString& number);
-    // The category of the codes; nullopt for a pair no list has.
+    // The category of the side, type and digits; nullopt for a triple no list has.
     std::optional<BetCategory> category() const;
     bool operator==(const ReviewedNumber&) const = default;
 };

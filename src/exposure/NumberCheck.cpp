@@ -21,7 +21,7 @@ std::optional<qint64> lossRate(const RiskRow& row, const CategoryRates& rates)
 NumberCheck numberCheck(const RiskRow& row, const CategoryRates& rates)
 {
     NumberCheck check;
-    check.caption = isTopSide(row.category) ? kNumberCheckTopCaption : kNumberCheckBottomCaption;
+    check.caption = sideOf(row.category) == Side::Top ? kNumberCheckTopCaption : kNumberCheckBottomCaption;
     check.heading = QStringLiteral("ประเภท : ") + row.kind().trimmed() + QStringLiteral("  /  เลข : ") +
                     row.number.trimmed();
     check.stakeText = row.stakeText();

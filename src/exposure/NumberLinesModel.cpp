@@ -27,7 +27,7 @@ constexpr std::array<ColumnLook, NumberLinesModel::ColumnCount> kColumns{{{"р╕ер
 NumberLinesModel::NumberLinesModel(const ReviewedNumber& number, QObject* parent)
     : RowListModel<NumberLine>(parent)
     , number_(number)
-    , kind_(typeAndSideText(number.numType, number.updown))
+    , kind_(typeAndSideText(number.type, number.side))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "exposure/RiskAnalysis.h"
 
+#include "data/BetCodes.h"
 #include "data/DigitOrders.h"
 #include "data/Money.h"
 #include "exposure/ExposureLists.h"
@@ -73,7 +74,7 @@ bool byRiskThenCategory(const RiskRow& a, const RiskRow& b)
 
 // Every number of the side in category order, then number: the order in which a row lists the
 // groups related to it.
-QList<RiskRow> sideNumbers(const BookExposure& book, RiskSide side)
+QList<RiskRow> sideNumbers(const BookExposure& book, Side side)
 {
     QList<RiskRow> rows;
     for (BetCategory category : categoriesOf(side)) {
@@ -100,7 +101,7 @@ void findRelated(QList<RiskRow>& rows, const RiskProgress& progress)
     }
 }
 
-QList<Coverage> coverageOfSide(const BookExposure& book, RiskSide side)
+QList<Coverage> coverageOfSide(const BookExposure& book, Side side)
 {
     QList<Coverage> bars;
     for (BetCategory category : categoriesOf(side))
@@ -110,28 +111,28 @@ QList<Coverage> coverageOfSide(const BookExposure& book, RiskSide side)
 
 } // namespace
 
-View riskView(RiskSide side)
+View riskView(Side side)
 {
-    return side == RiskSide::Top ? View::RiskTop : View::RiskBottom;
+    return side == Side::Top ? View::RiskTop : View::RiskBottom;
 }
 
-std::optional<RiskSide> riskSideOf(View view)
+std::optional<Side> riskSideOf(View view)
 {
     switch (view) {
     case View::RiskTop:
-        return RiskSide::Top;
+        return Side::Top;
     case View::RiskBottom:
-        return RiskSide::Bottom;
+        return Side::Bottom;
     default:
         return std::nullopt;
     }
 }
 
-QList<BetCategory> categoriesOf(RiskSide side)
+QList<BetCategory> categoriesOf(Side side)
 {
     QList<BetCategory> categories;
     for (const CategoryInfo& info : betCategories()) {
-        if (info.updown == (side == RiskSide::Top))
+        if (info.side == side)
             categories << info.category;
     }
     return categories;
@@ -151,13 +152,13 @@ Coverage coverageOf(BetCategory category, int count)
 
 QString RelatedGroup::line() const
 {
-    return QString::number(categoryInfo(category).numType) + QStringLiteral("  =  ") + number +
+    return QString::number(storedType(categoryInfo(category).type)) + QStringLiteral("  =  ") + number +
            QStringLiteral("      ยอด  ") + QString::number(amount);
 }
 
 QString RiskRow::kind() const
 {
-    return kindText(categoryInfo(category).numType);
+    return kindText(categoryInfo(category).type);
 }
 
 QString RiskRow::stakeText() const
@@ -181,7 +182,7 @@ QStringList RiskRow::relatedLines() const
 bool isRelated(BetCategory category, const QString& number, BetCategory otherCategory, const QString& other)
 {
     using C = BetCategory;
-    if (number.size() != categoryInfo(category).num23)
+    if (number.size() != categoryInfo(category).digits)
         return false;
     const bool threeDigitTop = otherCategory == C::Up3 || otherCategory == C::Tod3;
     switch (category) {
@@ -200,7 +201,7 @@ bool isRelated(BetCategory category, const QString& number, BetCategory otherCat
     }
 }
 
-RiskAnalysis analyseRisk(const Database& db, RiskSide side, std::optional<qint64> customerKey,
+RiskAnalysis analyseRisk(const Database& db, Side side, std::optional<qint64> customerKey,
                          const RiskProgress& progress)
 {
     // The lists' maximum loss is not part of the analysis, so no payout rate is needed.

@@ -18,14 +18,12 @@ namespace tally {
 // already, and which numbers carry stakes on other numbers related to them by their digits.
 // Plain data for the risk analysis window and the number check.
 
-enum class RiskSide { Top, Bottom };
-
 // The view in front while the analysis of the side is shown; the side of a view, none for a view
 // that is no risk analysis.
-View riskView(RiskSide side);
-std::optional<RiskSide> riskSideOf(View view);
+View riskView(Side side);
+std::optional<Side> riskSideOf(View view);
 // The categories of the side, in category order.
-QList<BetCategory> categoriesOf(RiskSide side);
+QList<BetCategory> categoriesOf(Side side);
 
 // One coverage bar: how many numbers the exposure review lists for the category, against a fixed
 // maximum of the category.
@@ -69,7 +67,7 @@ struct RiskRow {
 };
 
 struct RiskAnalysis {
-    RiskSide side = RiskSide::Top;
+    Side side = Side::Top;
     QList<Coverage> coverage; // the side's categories in category order
     // Every number of the side: summed stake descending, then number, then category.
     QList<RiskRow> numbers;
@@ -87,7 +85,7 @@ using RiskProgress = std::function<void(int done, int rowCount)>;
 // counts follow the exposure review's customer filter: those of the customer with the key when
 // one is given. Reads the exposure lists the review reads. Throws DbError: a failed read never
 // gives a shorter list.
-RiskAnalysis analyseRisk(const Database& db, RiskSide side, std::optional<qint64> customerKey = std::nullopt,
+RiskAnalysis analyseRisk(const Database& db, Side side, std::optional<qint64> customerKey = std::nullopt,
                          const RiskProgress& progress = {});
 
 // Whether the bet group (otherCategory, other) is related to the number of the category:

@@ -126,10 +126,10 @@ void RiskAnalysisWindow::buildCoverageBars()
     }
 }
 
-void RiskAnalysisWindow::placeList(std::optional<RiskSide> side)
+void RiskAnalysisWindow::placeList(std::optional<Side> side)
 {
-    const double top = side == RiskSide::Top ? kListTopLow : kListTopHigh;
-    const double bottom = side == RiskSide::Bottom ? kListBottomHigh : kListBottomLow;
+    const double top = side == Side::Top ? kListTopLow : kListTopHigh;
+    const double bottom = side == Side::Bottom ? kListBottomHigh : kListBottomLow;
     placeTwips(riskList, kMargin, top, kWidth - 2 * kMargin, bottom - top);
     riskList->raise(); // over any bar it covers
 }
@@ -143,7 +143,7 @@ void RiskAnalysisWindow::setupList()
     riskList->lendWidth(Risks::Number, Risks::Stake);
 }
 
-void RiskAnalysisWindow::analyse(RiskSide side)
+void RiskAnalysisWindow::analyse(Side side)
 {
     RiskAnalysis analysis;
     const RiskProgress step = [this](int done, int rowCount) {
@@ -193,7 +193,7 @@ void RiskAnalysisWindow::openLayOff(const RiskRow& row)
         dialog.exec();
     }
     emit layOffDialogClosed(number);
-    if (const std::optional<RiskSide> side = riskSideOf(programState().currentView))
+    if (const std::optional<Side> side = riskSideOf(programState().currentView))
         analyse(*side);
 }
 

@@ -33,7 +33,7 @@ public:
 
     // Runs the analysis of the side and shows it; the side becomes the view in front. A failed
     // read is reported and leaves the window as it was.
-    void analyse(RiskSide side);
+    void analyse(Side side);
 
     // The risky numbers the list shows, in its order.
     const QList<RiskRow>& riskyRows() const { return riskModel->rows(); }
@@ -48,8 +48,8 @@ protected:
     void done(int result) override;
 
 private:
-    void onAnalyseTopClicked() { analyse(RiskSide::Top); }
-    void onAnalyseBottomClicked() { analyse(RiskSide::Bottom); }
+    void onAnalyseTopClicked() { analyse(Side::Top); }
+    void onAnalyseBottomClicked() { analyse(Side::Bottom); }
     // The button in the column of the list's row was pressed.
     void onRowButtonClicked(int row, int column);
 
@@ -66,7 +66,7 @@ private:
     void buildCoverageBars();
     void setupList();
     void showCoverage(const Coverage& bar);
-    void placeList(std::optional<RiskSide> side);
+    void placeList(std::optional<Side> side);
     void openNumberCheck(const RiskRow& row);
     void openLayOff(const RiskRow& row);
 

@@ -1,5 +1,6 @@
 #include "results/Winners.h"
 
+#include "data/BetCodes.h"
 #include "data/DigitOrders.h"
 #include "data/Money.h"
 #include "data/PopularRule.h"
@@ -36,7 +37,7 @@ RowSet selectWinningLines(const Database& db, LineSource source, const CategoryI
 {
     const QString table =
         source == LineSource::Book ? QStringLiteral("tblNumber") : QStringLiteral("tblNumberCut");
-    QVariantList values{info.updown ? 1 : 0, info.numType, info.num23};
+    QVariantList values = storedCodes(info.category);
     for (const QString& number : numbers)
         values << number;
     return db.select(QStringLiteral("SELECT nameFK, updown, numType, num23, numValue, numBuy FROM %1 "
@@ -65,15 +66,15 @@ CustomersByName customersByName(const Database& db)
 struct WinnerKey {
     int customerPlace; // -1 for a deleted customer
     qint64 customerKey;
-    int updown;
-    int numType;
-    int num23;
+    Side side;
+    BetType type;
+    int digits;
     QString number;
 
     bool operator<(const WinnerKey& other) const
     {
-        return std::tie(customerPlace, customerKey, other.updown, numType, num23, number) <
-               std::tie(other.customerPlace, other.customerKey, updown, other.numType, other.num23,
+        return std::tie(customerPlace, customerKey, side, type, digits, number) <
+               std::tie(other.customerPlace, other.customerKey, other.side, other.type, other.digits,
                         other.number);
     }
 };
@@ -82,10 +83,14 @@ void addLines(std::map<WinnerKey, qint64>& sums, const RowSet& lines, const Cust
 {
     for (const Row& line : lines) {
         const qint64 customer = line.integer(u"nameFK");
-        const WinnerKey key{
-            customers.placeOf.value(customer, -1),     customer,
-            static_cast<int>(line.integer(u"updown")), static_cast<int>(line.integer(u"numType")),
-            static_cast<int>(line.integer(u"num23")),  line.text(u"numValue")};
+        // The query reads only the eight categories' codes.
+        const CategoryInfo& info = categoryInfo(*categoryOfStored(line));
+        const WinnerKey key{customers.placeOf.value(customer, -1),
+                            customer,
+                            info.side,
+                            info.type,
+                            info.digits,
+                            line.text(u"numValue")};
         sums[key] += line.integer(u"numBuy");
     }
 }
@@ -117,8 +122,7 @@ WinnerRow winnerRowOf(const WinnerKey& key, qint64 stake, const CustomersByName&
         row.contact = customer.text(u"Mber");
         row.percent = customer.text(u"Mpercen");
     }
-    // The query reads only the eight categories' codes.
-    row.category = *categoryOf(key.updown != 0, key.numType, key.num23);
+    row.category = *categoryOf(key.side, key.type, key.digits);
     row.number = key.number;
     row.stake = stake;
     row.payout = row.stake * rateOf(rates, row.category);
@@ -128,7 +132,7 @@ WinnerRow winnerRowOf(const WinnerKey& key, qint64 stake, const CustomersByName&
 // A popular number's line is paid half, rounded as the money format rounds.
 void halvePopular(WinnerRow& row, const QStringList& popular)
 {
-    if (!matchesAnyPopular(categoryInfo(row.category).numType, row.number, popular))
+    if (!matchesAnyPopular(categoryInfo(row.category).type, row.number, popular))
         return;
     row.payout = popularHalf(row.payout);
     row.halved = true;

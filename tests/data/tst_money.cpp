@@ -1,4 +1,5 @@
 #include "data/BetCategory.h"
+#include "data/BetCodes.h"
 #include "data/Money.h"
 
 #include <QtTest>
@@ -69,10 +70,43 @@ private slots:
         for (const auto& info : betCategories())
             fields << QString::fromLatin1(info.field);
         QCOMPARE(fields, QStringList({"3up", "3tod", "2up", "2tod", "runup", "3down", "2down", "rundown"}));
-        QCOMPARE(categoryOf(true, Tod, 2), BetCategory::Tod2);
-        QCOMPARE(categoryOf(false, Run, 1), BetCategory::RunDown);
-        QVERIFY(!categoryOf(false, Tod, 3));
+        QCOMPARE(categoryOf(Side::Top, BetType::AnyOrder, 2), BetCategory::Tod2);
+        QCOMPARE(categoryOf(Side::Bottom, BetType::Running, 1), BetCategory::RunDown);
+        QVERIFY(!categoryOf(Side::Bottom, BetType::AnyOrder, 3));
         QCOMPARE(categoryInfo(BetCategory::Down3).label, QStringLiteral("3 ตัวล่าง"));
+    }
+
+    // The book's updown, numType and num23 of each category's lines, as every query binds them.
+    void storedCodesOfTheCategories_data()
+    {
+        QTest::addColumn<BetCategory>("category");
+        QTest::addColumn<QVariantList>("codes");
+        using C = BetCategory;
+        QTest::newRow("3up") << C::Up3 << QVariantList{1, 1, 3};
+        QTest::newRow("3tod") << C::Tod3 << QVariantList{1, 2, 3};
+        QTest::newRow("2up") << C::Up2 << QVariantList{1, 1, 2};
+        QTest::newRow("2tod") << C::Tod2 << QVariantList{1, 2, 2};
+        QTest::newRow("runup") << C::RunUp << QVariantList{1, 3, 1};
+        QTest::newRow("3down") << C::Down3 << QVariantList{0, 1, 3};
+        QTest::newRow("2down") << C::Down2 << QVariantList{0, 1, 2};
+        QTest::newRow("rundown") << C::RunDown << QVariantList{0, 3, 1};
+    }
+    void storedCodesOfTheCategories()
+    {
+        QFETCH(BetCategory, category);
+        QFETCH(QVariantList, codes);
+        QCOMPARE(storedCodes(category), codes);
+        const CategoryInfo& info = categoryInfo(category);
+        QCOMPARE(sideOfStored(codes[0].toLongLong()), info.side);
+        QCOMPARE(typeOfStored(codes[1].toLongLong()), std::optional(info.type));
+    }
+
+    void storedCodesOutsideTheCategories()
+    {
+        QVERIFY(!typeOfStored(0));
+        QVERIFY(!typeOfStored(4));
+        QCOMPARE(sideOfStored(0), Side::Bottom);
+        QCOMPARE(sideOfStored(-1), Side::Top);
     }
 };
 

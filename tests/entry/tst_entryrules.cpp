@@ -162,23 +162,23 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("refusal");
-        QTest::addColumn<bool>("upper");
+        QTest::addColumn<Side>("side");
         QTest::addColumn<QString>("lines");
-        auto accept = [](const char* name, const char* label, const char* text, bool upper,
+        auto accept = [](const char* name, const char* label, const char* text, Side side,
                          const QString& lines) {
-            QTest::newRow(name) << QString::fromUtf8(label) << text << QString() << upper << lines;
+            QTest::newRow(name) << QString::fromUtf8(label) << text << QString() << side << lines;
         };
         auto refuse = [](const char* name, const char* label, const char* text, const QString& message) {
-            QTest::newRow(name) << QString::fromUtf8(label) << text << message << false << QString();
+            QTest::newRow(name) << QString::fromUtf8(label) << text << message << Side::Bottom << QString();
         };
         // Straight top, with every refusal in order and the amount limits.
-        accept("up 3", "บน", "123-50", true, "3up 123 50");
-        accept("up 2", "บน", "12-50", true, "2up 12 50");
-        accept("up leading zero kept", "บน", "012-5", true, "3up 012 5");
-        accept("up same digits", "บน", "111-10", true, "3up 111 10");
-        accept("up pasted blanks", "บน", " 123 - 50 ", true, "3up 123 50");
-        accept("up 00001 is 1", "บน", "123-00001", true, "3up 123 1");
-        accept("up 99999", "บน", "123-99999", true, "3up 123 99999");
+        accept("up 3", "บน", "123-50", Side::Top, "3up 123 50");
+        accept("up 2", "บน", "12-50", Side::Top, "2up 12 50");
+        accept("up leading zero kept", "บน", "012-5", Side::Top, "3up 012 5");
+        accept("up same digits", "บน", "111-10", Side::Top, "3up 111 10");
+        accept("up pasted blanks", "บน", " 123 - 50 ", Side::Top, "3up 123 50");
+        accept("up 00001 is 1", "บน", "123-00001", Side::Top, "3up 123 1");
+        accept("up 99999", "บน", "123-99999", Side::Top, "3up 123 99999");
         refuse("up empty", "บน", "-50", refusal::numberEmpty);
         refuse("up short", "บน", "5-10", refusal::numberShort);
         refuse("up long", "บน", "1234-10", refusal::numberOver3);
@@ -189,8 +189,8 @@ private slots:
         refuse("up amount too long", "บน", "123-100000", refusal::amountMax);
         refuse("up number before amount", "บน", "5-", refusal::numberShort);
         // Straight bottom.
-        accept("down 3", "ล่าง", "123-50", false, "3down 123 50");
-        accept("down 2", "ล่าง", "05-50", false, "2down 05 50");
+        accept("down 3", "ล่าง", "123-50", Side::Bottom, "3down 123 50");
+        accept("down 2", "ล่าง", "05-50", Side::Bottom, "2down 05 50");
         refuse("down empty", "ล่าง", "-50", refusal::numberEmpty);
         refuse("down short", "ล่าง", "5-50", refusal::numberShort);
         refuse("down long", "ล่าง", "1234-50", refusal::numberOver3);
@@ -198,9 +198,9 @@ private slots:
         refuse("down amount zero", "ล่าง", "12-00", refusal::amountMin);
         refuse("down amount too long", "ล่าง", "12-123456", refusal::amountMax);
         // Any order top.
-        accept("tod 3", "โต๊ด", "123-10", true, "3tod 123 10");
-        accept("tod two equal", "โต๊ด", "112-10", true, "3tod 112 10");
-        accept("tod 2", "โต๊ด", "12-10", true, "2tod 12 10");
+        accept("tod 3", "โต๊ด", "123-10", Side::Top, "3tod 123 10");
+        accept("tod two equal", "โต๊ด", "112-10", Side::Top, "3tod 112 10");
+        accept("tod 2", "โต๊ด", "12-10", Side::Top, "2tod 12 10");
         refuse("tod empty", "โต๊ด", "-10", refusal::numberEmpty);
         refuse("tod short", "โต๊ด", "1-10", refusal::numberShort);
         refuse("tod long", "โต๊ด", "1234-10", refusal::numberOver3);
@@ -211,22 +211,22 @@ private slots:
         refuse("tod amount zero", "โต๊ด", "123-0", refusal::amountMin);
         refuse("tod amount too long", "โต๊ด", "123-000001", refusal::amountMax);
         // Running digits.
-        accept("run up", "วิ่งบน", "5-10", true, "runup 5 10");
+        accept("run up", "วิ่งบน", "5-10", Side::Top, "runup 5 10");
         refuse("run up empty", "วิ่งบน", "-10", refusal::numberEmpty);
         refuse("run up long", "วิ่งบน", "12-5", refusal::numberOver1);
         refuse("run up amount empty", "วิ่งบน", "5-", refusal::amountEmpty);
         refuse("run up amount zero", "วิ่งบน", "5-0", refusal::amountMin);
         refuse("run up 000000 is zero", "วิ่งบน", "5-000000", refusal::amountMin);
         refuse("run up amount too long", "วิ่งบน", "5-100000", refusal::amountMax);
-        accept("run down", "วิ่งล่าง", "0-10", false, "rundown 0 10");
+        accept("run down", "วิ่งล่าง", "0-10", Side::Bottom, "rundown 0 10");
         refuse("run down empty", "วิ่งล่าง", "-10", refusal::numberEmpty);
         refuse("run down long", "วิ่งล่าง", "12-5", refusal::numberOver1);
         refuse("run down amount empty", "วิ่งล่าง", "5-", refusal::amountEmpty);
         refuse("run down amount zero", "วิ่งล่าง", "5-0", refusal::amountMin);
         refuse("run down amount too long", "วิ่งล่าง", "5-999999", refusal::amountMax);
         // Paired kinds write both grids, in their order.
-        accept("straight and tod 2", "ตรง+โต๊ด", "12-30", true, "2up 12 30, 2tod 12 30");
-        accept("straight and tod 3", "ตรง+โต๊ด", "123-30", true, "3up 123 30, 3tod 123 30");
+        accept("straight and tod 2", "ตรง+โต๊ด", "12-30", Side::Top, "2up 12 30, 2tod 12 30");
+        accept("straight and tod 3", "ตรง+โต๊ด", "123-30", Side::Top, "3up 123 30, 3tod 123 30");
         refuse("straight and tod empty", "ตรง+โต๊ด", "-30", refusal::numberEmpty);
         refuse("straight and tod short", "ตรง+โต๊ด", "1-30", refusal::numberShort);
         refuse("straight and tod long", "ตรง+โต๊ด", "1234-30", refusal::numberOver3);
@@ -234,17 +234,17 @@ private slots:
         refuse("straight and tod amount empty", "ตรง+โต๊ด", "12-", refusal::amountEmpty);
         refuse("straight and tod amount zero", "ตรง+โต๊ด", "12-0", refusal::amountMin);
         refuse("straight and tod amount too long", "ตรง+โต๊ด", "12-100000", refusal::amountMax);
-        accept("top and bottom 1", "บน+ล่าง", "5-10", true, "rundown 5 10, runup 5 10");
-        accept("top and bottom 2", "บน+ล่าง", "12-10", true, "2down 12 10, 2up 12 10");
-        accept("top and bottom 3", "บน+ล่าง", "123-5", true, "3down 123 5, 3up 123 5");
+        accept("top and bottom 1", "บน+ล่าง", "5-10", Side::Top, "rundown 5 10, runup 5 10");
+        accept("top and bottom 2", "บน+ล่าง", "12-10", Side::Top, "2down 12 10, 2up 12 10");
+        accept("top and bottom 3", "บน+ล่าง", "123-5", Side::Top, "3down 123 5, 3up 123 5");
         refuse("top and bottom empty", "บน+ล่าง", "-5", refusal::numberEmpty);
         refuse("top and bottom long", "บน+ล่าง", "1234-5", refusal::numberOver3);
         refuse("top and bottom amount empty", "บน+ล่าง", "12-", refusal::amountEmpty);
         refuse("top and bottom amount zero", "บน+ล่าง", "12-0", refusal::amountMin);
         refuse("top and bottom amount too long", "บน+ล่าง", "12-000001", refusal::amountMax);
         // Reversed kinds: the typed order gets the first amount.
-        accept("reversed up 2", "กลับบน", "12-100-50", true, "2up 12 100, 2up 21 50");
-        accept("reversed down 3", "กลับล่าง", "123-100-50", false,
+        accept("reversed up 2", "กลับบน", "12-100-50", Side::Top, "2up 12 100, 2up 21 50");
+        accept("reversed down 3", "กลับล่าง", "123-100-50", Side::Bottom,
                "3down 123 100, " + same("3down", 50, "321 312 231 213 132"));
         refuse("reversed empty", "กลับบน", "-100-50", refusal::numberEmpty);
         refuse("reversed short", "กลับบน", "1-100-50", refusal::numberShort);
@@ -259,9 +259,9 @@ private slots:
         refuse("reversed second zero", "กลับบน", "12-100-0", refusal::amountMin);
         refuse("reversed second too long", "กลับบน", "12-100-099999", refusal::amountMax);
         // Nineteen doors: d0 to d9, then 0d to 9d without dd.
-        accept("nineteen up 5", "19 ประตู (บน)", "5-100", true,
+        accept("nineteen up 5", "19 ประตู (บน)", "5-100", Side::Top,
                same("2up", 100, "50 51 52 53 54 55 56 57 58 59 05 15 25 35 45 65 75 85 95"));
-        accept("nineteen down 0", "19 ประตู (ล่าง)", "0-100", false,
+        accept("nineteen down 0", "19 ประตู (ล่าง)", "0-100", Side::Bottom,
                same("2down", 100, "00 01 02 03 04 05 06 07 08 09 10 20 30 40 50 60 70 80 90"));
         refuse("nineteen empty", "19 ประตู (บน)", "-100", refusal::numberEmpty);
         refuse("nineteen long", "19 ประตู (บน)", "55-100", refusal::numberOver1);
@@ -269,8 +269,9 @@ private slots:
         refuse("nineteen amount zero", "19 ประตู (ล่าง)", "5-0", refusal::amountMin);
         refuse("nineteen amount too long", "19 ประตู (ล่าง)", "5-100000", refusal::amountMax);
         // Doubles.
-        accept("doubles up", "00-99 (บน)", "-500", true, same("2up", 500, "00 11 22 33 44 55 66 77 88 99"));
-        accept("doubles down", "00-99 (ล่าง)", "-500", false,
+        accept("doubles up", "00-99 (บน)", "-500", Side::Top,
+               same("2up", 500, "00 11 22 33 44 55 66 77 88 99"));
+        accept("doubles down", "00-99 (ล่าง)", "-500", Side::Bottom,
                same("2down", 500, "00 11 22 33 44 55 66 77 88 99"));
         refuse("doubles with a number", "00-99 (บน)", "5-500", refusal::doublesTakeNoNumber);
         refuse("doubles amount empty", "00-99 (บน)", "-", refusal::amountEmpty);
@@ -290,7 +291,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, text);
         QFETCH(QString, refusal);
-        QFETCH(bool, upper);
+        QFETCH(Side, side);
         QFETCH(QString, lines);
         const EntrySplit split = splitEntryLine(text, kindOfCaption(label));
         QVERIFY(split.accepted());
@@ -298,7 +299,7 @@ private slots:
         QCOMPARE(outcome.refusal, refusal);
         QCOMPARE(describe(outcome.lines), lines);
         if (outcome.accepted())
-            QCOMPARE(outcome.topSide, upper);
+            QCOMPARE(outcome.side, side);
     }
 
     void reversedOrders_data()
@@ -333,7 +334,7 @@ private slots:
         BetSheet sheet;
         const EntryOutcome outcome = enterLine(sheet, text, BetKind::ReversedTop);
         QVERIFY(outcome.message.isEmpty());
-        QCOMPARE(outcome.topSide, std::optional<bool>(true));
+        QCOMPARE(outcome.side, std::optional<Side>(Side::Top));
         const BetCategory grid = written.size() == 5 ? BetCategory::Up2 : BetCategory::Up3;
         QCOMPARE(describe(sheet.rows(grid)), topDown);
         QStringList order;
@@ -370,7 +371,7 @@ private slots:
         BetSheet sheet;
         sheet.addBetLine(BetCategory::Up2, QStringLiteral("55"), 20);
         const EntryOutcome outcome = enterLine(sheet, QStringLiteral("-500"), BetKind::DoublesTop);
-        QCOMPARE(outcome.topSide, std::optional<bool>(true));
+        QCOMPARE(outcome.side, std::optional<Side>(Side::Top));
         QCOMPARE(
             describe(sheet.rows(BetCategory::Up2)),
             QStringLiteral("99 500, 88 500, 77 500, 66 500, 44 500, 33 500, 22 500, 11 500, 00 500, 55 520"));
@@ -426,7 +427,7 @@ private slots:
         const EntryOutcome outcome = enterLine(sheet, text, kindOfCaption(label));
         QVERIFY(!outcome.message.isEmpty());
         QCOMPARE(outcome.dispatched, dispatched);
-        QVERIFY(!outcome.topSide);
+        QVERIFY(!outcome.side);
         QCOMPARE(sheet.rows(BetCategory::Up2), before);
         QCOMPARE(sheet.grandTotal(), qint64(30));
     }
@@ -434,11 +435,11 @@ private slots:
     void acceptedLineReportsItsSide()
     {
         BetSheet sheet;
-        QCOMPARE(enterLine(sheet, QStringLiteral("123-50"), BetKind::StraightBottom).topSide,
-                 std::optional<bool>(false));
+        QCOMPARE(enterLine(sheet, QStringLiteral("123-50"), BetKind::StraightBottom).side,
+                 std::optional<Side>(Side::Bottom));
         const EntryOutcome top = enterLine(sheet, QStringLiteral("12-50"), BetKind::StraightTop);
         QVERIFY(top.dispatched);
-        QCOMPARE(top.topSide, std::optional<bool>(true));
+        QCOMPARE(top.side, std::optional<Side>(Side::Top));
     }
 
     void figures()

@@ -1,3 +1,4 @@
+#include "data/BetCodes.h"
 #include "data/Database.h"
 #include "entry/BetSheet.h"
 #include "entry/EntryTexts.h"
@@ -25,8 +26,8 @@ void storeLine(Database& db, const QString& line)
     db.insert(table, {{"NPK", db.nextKey(table, QStringLiteral("NPK"))},
                       {"nameFK", kind == QLatin1Char('g') ? 99 : 0},
                       {"num23", number.size()},
-                      {"updown", 1},
-                      {"numType", tod ? Tod : Straight},
+                      {"updown", storedSide(Side::Top)},
+                      {"numType", storedType(tod ? BetType::AnyOrder : BetType::Straight)},
                       {"numValue", number},
                       {"numBuy", 10},
                       {"nuser", "sv"}});
@@ -121,8 +122,8 @@ private slots:
         db.insert(QStringLiteral("tblNumber"), {{"NPK", 57},
                                                 {"nameFK", 0},
                                                 {"num23", 2},
-                                                {"updown", 0},
-                                                {"numType", Straight},
+                                                {"updown", storedSide(Side::Bottom)},
+                                                {"numType", storedType(BetType::Straight)},
                                                 {"numValue", "11"},
                                                 {"numBuy", 1}});
         const SaveResult result = saveSheet(

@@ -33,7 +33,7 @@ void fillRiskBook(Database& db)
 
 void addRiskBookChecks()
 {
-    QTest::addColumn<RiskSide>("side");
+    QTest::addColumn<Side>("side");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("heading");
@@ -42,37 +42,37 @@ void addRiskBookChecks()
     QTest::addColumn<QString>("risk");
     QTest::addColumn<QString>("related");
     // 321 is an order of the popular 123: 2,500 shows 1,250, times the 3tod rate 100.
-    QTest::newRow("top 3tod") << RiskSide::Top << 0 << "ตรวจสอบเลข ( บน )"
+    QTest::newRow("top 3tod") << Side::Top << 0 << "ตรวจสอบเลข ( บน )"
                               << "ประเภท : โต๊ด  /  เลข : 321"
                               << "1,250"
                               << "125,000"
                               << "3%"
                               << "1  =  123      ยอด  75\n1  =  213      ยอด  25\n1  =  312      ยอด  500";
-    QTest::newRow("top 2up") << RiskSide::Top << 1 << "ตรวจสอบเลข ( บน )"
+    QTest::newRow("top 2up") << Side::Top << 1 << "ตรวจสอบเลข ( บน )"
                              << "ประเภท : ตรง  /  เลข : 12"
                              << "30"
                              << "2,100"
                              << "2%"
                              << "1  =  312      ยอด  500\n2  =  512      ยอด  35";
-    QTest::newRow("top 2tod") << RiskSide::Top << 2 << "ตรวจสอบเลข ( บน )"
+    QTest::newRow("top 2tod") << Side::Top << 2 << "ตรวจสอบเลข ( บน )"
                               << "ประเภท : โต๊ด  /  เลข : 45"
                               << "60"
                               << "720"
                               << "2%"
                               << "1  =  456      ยอด  100\n2  =  354      ยอด  25";
-    QTest::newRow("top runup") << RiskSide::Top << 3 << "ตรวจสอบเลข ( บน )"
+    QTest::newRow("top runup") << Side::Top << 3 << "ตรวจสอบเลข ( บน )"
                                << "ประเภท : วิ่ง  /  เลข : 5"
                                << "10"
                                << "30"
                                << "1%"
                                << "1  =  456      ยอด  100";
-    QTest::newRow("bottom rundown") << RiskSide::Bottom << 0 << "ตรวจสอบเลข ( ล่าง )"
+    QTest::newRow("bottom rundown") << Side::Bottom << 0 << "ตรวจสอบเลข ( ล่าง )"
                                     << "ประเภท : วิ่ง  /  เลข : 7"
                                     << "15"
                                     << "60"
                                     << "2%"
                                     << "1  =  57      ยอด  20\n1  =  75      ยอด  30";
-    QTest::newRow("bottom rundown 0") << RiskSide::Bottom << 1 << "ตรวจสอบเลข ( ล่าง )"
+    QTest::newRow("bottom rundown 0") << Side::Bottom << 1 << "ตรวจสอบเลข ( ล่าง )"
                                       << "ประเภท : วิ่ง  /  เลข : 0"
                                       << "5"
                                       << "20"

@@ -28,4 +28,4 @@ QStringList fetchCheckTexts();
 
 } // namespace tally::test
 
-Q_DECLARE_METATYPE(tally::RiskSide)
+Q_DECLARE_METATYPE(tally::Side)

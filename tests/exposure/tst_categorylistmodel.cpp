@@ -124,29 +124,30 @@ private slots:
     {
         QTest::addColumn<BetCategory>("category");
         QTest::addColumn<QString>("number");
-        QTest::addColumn<int>("numType");
-        QTest::addColumn<int>("num23");
-        QTest::addColumn<bool>("updown");
-        QTest::newRow("3up") << C::Up3 << "123" << 1 << 3 << true;
-        QTest::newRow("2tod") << C::Tod2 << "12" << 2 << 2 << true;
-        QTest::newRow("runup") << C::RunUp << "5" << 3 << 1 << true;
-        QTest::newRow("3down") << C::Down3 << "789" << 1 << 3 << false;
-        QTest::newRow("rundown") << C::RunDown << "0" << 3 << 1 << false;
+        QTest::addColumn<BetType>("type");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<Side>("side");
+        QTest::newRow("3up") << C::Up3 << "123" << BetType::Straight << 3 << Side::Top;
+        QTest::newRow("2tod") << C::Tod2 << "12" << BetType::AnyOrder << 2 << Side::Top;
+        QTest::newRow("runup") << C::RunUp << "5" << BetType::Running << 1 << Side::Top;
+        QTest::newRow("3down") << C::Down3 << "789" << BetType::Straight << 3 << Side::Bottom;
+        QTest::newRow("rundown") << C::RunDown << "0" << BetType::Running << 1 << Side::Bottom;
     }
     void handsOverTheNumberWithItsCodes()
     {
         QFETCH(BetCategory, category);
         QFETCH(QString, number);
-        QFETCH(int, numType);
-        QFETCH(int, num23);
-        QFETCH(bool, updown);
+        QFETCH(BetType, type);
+        QFETCH(int, digits);
+        QFETCH(Side, side);
         CategoryListModel model(category);
         model.setList({category, {{QStringLiteral("9"), 50, 50, false}, {number, 40, 40, false}}, 90, 0});
         const std::optional<ReviewedNumber> handed = model.numberAt(1);
         QVERIFY(handed);
         QCOMPARE(handed->number, number);
-        QCOMPARE(QList<int>({handed->numType, handed->num23}), QList<int>({numType, num23}));
-        QCOMPARE(handed->updown, updown);
+        QCOMPARE(handed->type, type);
+        QCOMPARE(handed->digits, digits);
+        QCOMPARE(handed->side, side);
         QCOMPARE(handed->category(), std::optional(category));
         QCOMPARE(model.numberAt(-1), std::optional<ReviewedNumber>());
         QCOMPARE(model.numberAt(2), std::optional<ReviewedNumber>());

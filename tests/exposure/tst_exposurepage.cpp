@@ -1,4 +1,5 @@
 #include "WindowDriving.h"
+#include "data/BetCodes.h"
 #include "data/ProgramState.h"
 #include "exposure/ExposurePage.h"
 #include "exposure/LaidOffWindow.h"
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 1);
         for (size_t i = 0; i < 8; ++i)
             QCOMPARE(control<ListView>(page, "listView", i + 1)->isVisibleTo(&page),
-                     isTopSide(page.listModel(betCategories()[i].category).category()));
+                     sideOf(page.listModel(betCategories()[i].category).category()) == Side::Top);
         // The shared bar went along each list with rows and was put away.
         QVERIFY(steps.contains(QVariantList{2}));
         QVERIFY(t.host.progressBar.isHidden());
@@ -221,8 +222,8 @@ private slots:
         QCOMPARE(model.columnCount(), 2);
         const std::optional<ReviewedNumber> first = model.numberAt(0);
         QVERIFY(first);
-        QCOMPARE(QStringList({QString::number(first->numType), QString::number(first->num23),
-                              first->updown ? QStringLiteral("True") : QStringLiteral("False")})
+        QCOMPARE(QStringList({QString::number(storedType(first->type)), QString::number(first->digits),
+                              first->side == Side::Top ? QStringLiteral("True") : QStringLiteral("False")})
                      .join(QLatin1Char(' ')),
                  codes);
         QCOMPARE(first, std::optional(ReviewedNumber::of(category, shownText(model, 0, L::Number))));
@@ -448,9 +449,9 @@ private slots:
         ReviewTest t;
         ScriptedMessageBoxes boxes;
         ExposurePage& page = t.open();
-        control<TabControl>(page, "sideTabs")->setCurrentTab(isTopSide(category) ? 1 : 0);
+        control<TabControl>(page, "sideTabs")->setCurrentTab(sideOf(category) == Side::Top ? 1 : 0);
         const QString number = page.listModel(category).row(row - 1).number;
-        const QString added(categoryInfo(category).num23, QLatin1Char('9'));
+        const QString added(categoryInfo(category).digits, QLatin1Char('9'));
         std::optional<ReviewedNumber> handed;
         WhenModal<LayOffDialog> dialog([&](LayOffDialog& shown) {
             handed = shown.number();

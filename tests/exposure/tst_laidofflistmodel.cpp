@@ -11,10 +11,10 @@ namespace {
 // The top side: 123 straight 1,250, 12 straight 5, 123 tod 10.
 LaidOffList topList()
 {
-    return {true,
-            {{1, 3, QStringLiteral("ตรง"), QStringLiteral("123"), 1250},
-             {1, 2, QStringLiteral("ตรง"), QStringLiteral("12"), 5},
-             {2, 3, QStringLiteral("โต๊ด"), QStringLiteral("123"), 10}},
+    return {Side::Top,
+            {{BetType::Straight, 3, QStringLiteral("ตรง"), QStringLiteral("123"), 1250},
+             {BetType::Straight, 2, QStringLiteral("ตรง"), QStringLiteral("12"), 5},
+             {BetType::AnyOrder, 3, QStringLiteral("โต๊ด"), QStringLiteral("123"), 10}},
             1265};
 }
 
@@ -36,17 +36,17 @@ private slots:
     // Qt's own checks of a model, over every change the window makes.
     void passesTheModelTester()
     {
-        LaidOffListModel model(true);
+        LaidOffListModel model(Side::Top);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setList(topList());
-        model.setList({true, {}, 0});
+        model.setList({Side::Top, {}, 0});
         model.setList(topList());
         QCOMPARE(model.rowCount(), 3);
     }
 
     void rowsAsTheWindowShowsThem()
     {
-        LaidOffListModel model(true);
+        LaidOffListModel model(Side::Top);
         model.setList(topList());
         QCOMPARE(model.columnCount(), 3);
         QStringList shown;
@@ -62,24 +62,24 @@ private slots:
 
     void headerRows_data()
     {
-        QTest::addColumn<bool>("top");
+        QTest::addColumn<Side>("side");
         QTest::addColumn<bool>("filled");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("total");
-        QTest::newRow("top, nothing laid off") << true << false << "(  บน  )"
+        QTest::newRow("top, nothing laid off") << Side::Top << false << "(  บน  )"
                                                << "0";
-        QTest::newRow("top") << true << true << "(  บน  )"
+        QTest::newRow("top") << Side::Top << true << "(  บน  )"
                              << "1,265";
-        QTest::newRow("bottom") << false << false << "(  ล่าง  )"
+        QTest::newRow("bottom") << Side::Bottom << false << "(  ล่าง  )"
                                 << "0";
     }
     void headerRows()
     {
-        QFETCH(bool, top);
+        QFETCH(Side, side);
         QFETCH(bool, filled);
         QFETCH(QString, title);
         QFETCH(QString, total);
-        LaidOffListModel model(top);
+        LaidOffListModel model(side);
         if (filled)
             model.setList(topList());
         QCOMPARE(model.headerData(0, Qt::Horizontal, HeaderRowCountRole).toInt(), 3);
@@ -103,7 +103,7 @@ private slots:
     // The report prints the texts the list shows, made from the typed rows.
     void reportTextsAreTheShownTexts()
     {
-        LaidOffListModel model(true);
+        LaidOffListModel model(Side::Top);
         QCOMPARE(model.reportTexts().total, QStringLiteral("0"));
         QVERIFY(model.reportTexts().rows.empty());
         model.setList(topList());

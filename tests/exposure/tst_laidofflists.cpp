@@ -74,8 +74,8 @@ private slots:
         QCOMPARE(lists.top.total, qint64(155));
         QCOMPARE(describe(lists.bottom), QStringLiteral("ตรง 123 9 | ตรง 45 8 | วิ่ง 5 7"));
         QCOMPARE(lists.bottom.total, qint64(24));
-        QCOMPARE(lists.top.rows[2].num23, 2);
-        QCOMPARE(lists.top.rows[3].numType, int(Tod));
+        QCOMPARE(lists.top.rows[2].digits, 2);
+        QCOMPARE(lists.top.rows[3].type, std::optional(BetType::AnyOrder));
     }
 
     void search_data()
@@ -104,12 +104,11 @@ private slots:
 
     void texts()
     {
-        QCOMPARE(laidOffTitle(true), QStringLiteral("(  บน  )"));
-        QCOMPARE(laidOffTitle(false), QStringLiteral("(  ล่าง  )"));
-        QCOMPARE(kindText(1), QStringLiteral("ตรง"));
-        QCOMPARE(kindText(2), QStringLiteral("โต๊ด"));
-        QCOMPARE(kindText(3), QStringLiteral("วิ่ง"));
-        QCOMPARE(kindText(4), QString());
+        QCOMPARE(laidOffTitle(Side::Top), QStringLiteral("(  บน  )"));
+        QCOMPARE(laidOffTitle(Side::Bottom), QStringLiteral("(  ล่าง  )"));
+        QCOMPARE(kindText(BetType::Straight), QStringLiteral("ตรง"));
+        QCOMPARE(kindText(BetType::AnyOrder), QStringLiteral("โต๊ด"));
+        QCOMPARE(kindText(BetType::Running), QStringLiteral("วิ่ง"));
     }
 
     void progressAndFailure()

@@ -63,11 +63,11 @@ private slots:
     void reviewedNumberCodes()
     {
         const ReviewedNumber number = ReviewedNumber::of(C::Tod2, QStringLiteral("12"));
-        QCOMPARE(number.num23, 2);
-        QCOMPARE(number.numType, int(Tod));
-        QCOMPARE(number.updown, true);
+        QCOMPARE(number.digits, 2);
+        QCOMPARE(number.type, BetType::AnyOrder);
+        QCOMPARE(number.side, Side::Top);
         QCOMPARE(number.category(), std::optional<BetCategory>(C::Tod2));
-        QCOMPARE((ReviewedNumber{3, Tod, false, QStringLiteral("123")}.category()),
+        QCOMPARE((ReviewedNumber{3, BetType::AnyOrder, Side::Bottom, QStringLiteral("123")}.category()),
                  std::optional<BetCategory>());
     }
 
@@ -85,23 +85,22 @@ private slots:
 
     void typeAndSideText_data()
     {
-        QTest::addColumn<int>("numType");
-        QTest::addColumn<bool>("updown");
+        QTest::addColumn<BetType>("type");
+        QTest::addColumn<Side>("side");
         QTest::addColumn<QString>("label");
-        QTest::newRow("straight top") << 1 << true << "ตรง-บน";
-        QTest::newRow("tod top") << 2 << true << "โต๊ด-บน";
-        QTest::newRow("run top") << 3 << true << "วิ่ง-บน";
-        QTest::newRow("straight bottom") << 1 << false << "ตรง-ล่าง";
-        QTest::newRow("tod bottom") << 2 << false << "";
-        QTest::newRow("run bottom") << 3 << false << "วิ่ง-ล่าง";
-        QTest::newRow("other") << 4 << true << "";
+        QTest::newRow("straight top") << BetType::Straight << Side::Top << "ตรง-บน";
+        QTest::newRow("tod top") << BetType::AnyOrder << Side::Top << "โต๊ด-บน";
+        QTest::newRow("run top") << BetType::Running << Side::Top << "วิ่ง-บน";
+        QTest::newRow("straight bottom") << BetType::Straight << Side::Bottom << "ตรง-ล่าง";
+        QTest::newRow("tod bottom") << BetType::AnyOrder << Side::Bottom << "";
+        QTest::newRow("run bottom") << BetType::Running << Side::Bottom << "วิ่ง-ล่าง";
     }
     void typeAndSideText()
     {
-        QFETCH(int, numType);
-        QFETCH(bool, updown);
+        QFETCH(BetType, type);
+        QFETCH(Side, side);
         QFETCH(QString, label);
-        QCOMPARE(tally::typeAndSideText(numType, updown), label);
+        QCOMPARE(tally::typeAndSideText(type, side), label);
     }
 
     void refusalsInOrder_data()

@@ -26,7 +26,7 @@ private slots:
     void checkOfRiskyRow_data() { addRiskBookChecks(); }
     void checkOfRiskyRow()
     {
-        QFETCH(RiskSide, side);
+        QFETCH(Side, side);
         QFETCH(int, row);
         const RiskAnalysis analysis = analyseRisk(book_->db(), side);
         const NumberCheck check = numberCheck(analysis.risky.at(row), kRates);
@@ -37,20 +37,20 @@ private slots:
 
     void noLossForKindsNeverRisky_data()
     {
-        QTest::addColumn<RiskSide>("side");
+        QTest::addColumn<Side>("side");
         QTest::addColumn<BetCategory>("category");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("stake");
-        QTest::newRow("3up") << RiskSide::Top << C::Up3 << "312"
+        QTest::newRow("3up") << Side::Top << C::Up3 << "312"
                              << "500";
-        QTest::newRow("3down") << RiskSide::Bottom << C::Down3 << "777"
+        QTest::newRow("3down") << Side::Bottom << C::Down3 << "777"
                                << "40";
-        QTest::newRow("2down") << RiskSide::Bottom << C::Down2 << "75"
+        QTest::newRow("2down") << Side::Bottom << C::Down2 << "75"
                                << "30";
     }
     void noLossForKindsNeverRisky()
     {
-        QFETCH(RiskSide, side);
+        QFETCH(Side, side);
         QFETCH(BetCategory, category);
         QFETCH(QString, number);
         QFETCH(QString, stake);

@@ -66,7 +66,7 @@ private slots:
 
     void sideAnalysis_data()
     {
-        QTest::addColumn<RiskSide>("side");
+        QTest::addColumn<Side>("side");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QString>("numbers");
         QTest::addColumn<QString>("risky");
@@ -76,7 +76,7 @@ private slots:
         // not in the order of the stakes. Full sums in the related lines, within a row in
         // category order, then number.
         QTest::newRow("top")
-            << RiskSide::Top << kTopLabels
+            << Side::Top << kTopLabels
             << QStringLiteral("3tod 321 1,250 3% | 3up 312 500 | 3up 456 100 | runup 6 80 1% | "
                               "3up 123 38 | 2up 45 60 | 2tod 45 60 2% | 3tod 512 35 | 2up 12 30 2% | "
                               "3up 213 25 | 3tod 354 25 | runup 9 15 | runup 5 10 1%")
@@ -88,7 +88,7 @@ private slots:
                               "1  =  456      ยอด  100 | 1  =  456      ยอด  100");
         // 777 holds 7 but is a three-digit number: only two-digit bottom numbers count.
         QTest::newRow("bottom")
-            << RiskSide::Bottom << kBottomLabels
+            << Side::Bottom << kBottomLabels
             << QStringLiteral("3down 123 30 | 3down 777 40 | 2down 75 30 | 2down 05 20 | 2down 57 20 | "
                               "rundown 7 15 2% | 2down 12 10 | rundown 0 5 1%")
             << QStringLiteral("rundown 7 15 2% | rundown 0 5 1%")
@@ -96,7 +96,7 @@ private slots:
     }
     void sideAnalysis()
     {
-        QFETCH(RiskSide, side);
+        QFETCH(Side, side);
         QFETCH(QStringList, labels);
         QFETCH(QString, numbers);
         QFETCH(QString, risky);
@@ -115,38 +115,38 @@ private slots:
     {
         fillRiskBook(*book_);
         QStringList kinds;
-        for (const RiskRow& row : analyseRisk(book_->db(), RiskSide::Top).risky)
+        for (const RiskRow& row : analyseRisk(book_->db(), Side::Top).risky)
             kinds << row.kind();
         QCOMPARE(kinds, QStringList({"โต๊ด", "ตรง", "โต๊ด", "วิ่ง", "วิ่ง"}));
     }
 
     void coverageFollowsCustomerFilter_data()
     {
-        QTest::addColumn<RiskSide>("side");
+        QTest::addColumn<Side>("side");
         QTest::addColumn<qint64>("customer");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("top, Ann") << RiskSide::Top << qint64(1)
+        QTest::newRow("top, Ann") << Side::Top << qint64(1)
                                   << QStringList{"3 ตัวตรง : เสี่ยงถูก ( 3 / 1000 )",
                                                  "3 ตัวโต๊ด : เสี่ยงถูก ( 1 / 210 )",
                                                  "2 ตัวตรง : เสี่ยงถูก ( 2 / 100 )",
                                                  "2 ตัวโต๊ด : เสี่ยงถูก ( 0 / 45 )", "วิ่งบน : เสี่ยงถูก ( 1 / 10 )"};
-        QTest::newRow("top, Bo") << RiskSide::Top << qint64(2)
+        QTest::newRow("top, Bo") << Side::Top << qint64(2)
                                  << QStringList{"3 ตัวตรง : เสี่ยงถูก ( 3 / 1000 )",
                                                 "3 ตัวโต๊ด : เสี่ยงถูก ( 2 / 210 )",
                                                 "2 ตัวตรง : เสี่ยงถูก ( 0 / 100 )", "2 ตัวโต๊ด : เสี่ยงถูก ( 1 / 45 )",
                                                 "วิ่งบน : เสี่ยงถูก ( 2 / 10 )"};
-        QTest::newRow("bottom, Ann") << RiskSide::Bottom << qint64(1)
+        QTest::newRow("bottom, Ann") << Side::Bottom << qint64(1)
                                      << QStringList{"3 ตัวตรง : เสี่ยงถูก ( 1 / 1000 )",
                                                     "2 ตัวตรง : เสี่ยงถูก ( 2 / 100 )",
                                                     "วิ่งล่าง : เสี่ยงถูก ( 1 / 10 )"};
         QTest::newRow("no such customer")
-            << RiskSide::Bottom << qint64(99)
+            << Side::Bottom << qint64(99)
             << QStringList{"3 ตัวตรง : เสี่ยงถูก ( 0 / 1000 )", "2 ตัวตรง : เสี่ยงถูก ( 0 / 100 )",
                            "วิ่งล่าง : เสี่ยงถูก ( 0 / 10 )"};
     }
     void coverageFollowsCustomerFilter()
     {
-        QFETCH(RiskSide, side);
+        QFETCH(Side, side);
         QFETCH(qint64, customer);
         QFETCH(QStringList, labels);
         fillRiskBook(*book_);
@@ -203,7 +203,7 @@ private slots:
         book_->customer(1, QStringLiteral("Ann"));
         book_->line(category, 1, number, 40);
         book_->line(otherCategory, 1, other, 70);
-        const RiskSide side = isTopSide(category) ? RiskSide::Top : RiskSide::Bottom;
+        const Side side = sideOf(category);
         const RiskAnalysis analysis = analyseRisk(book_->db(), side);
         if (!related) {
             QVERIFY(analysis.risky.isEmpty());
@@ -221,14 +221,14 @@ private slots:
 
     void noRiskMessage_data()
     {
-        QTest::addColumn<RiskSide>("side");
+        QTest::addColumn<Side>("side");
         QTest::addColumn<bool>("message");
-        QTest::newRow("top with bets, none related") << RiskSide::Top << true;
-        QTest::newRow("bottom with bets, no running digit") << RiskSide::Bottom << true;
+        QTest::newRow("top with bets, none related") << Side::Top << true;
+        QTest::newRow("bottom with bets, no running digit") << Side::Bottom << true;
     }
     void noRiskMessage()
     {
-        QFETCH(RiskSide, side);
+        QFETCH(Side, side);
         QFETCH(bool, message);
         book_->customer(1, QStringLiteral("Ann"));
         book_->customer(2, QStringLiteral("Bo"));
@@ -249,7 +249,7 @@ private slots:
     {
         book_->customer(1, QStringLiteral("Ann"));
         book_->line(C::Down2, 1, QStringLiteral("12"), 30);
-        const RiskAnalysis top = analyseRisk(book_->db(), RiskSide::Top);
+        const RiskAnalysis top = analyseRisk(book_->db(), Side::Top);
         QVERIFY(top.numbers.isEmpty());
         QVERIFY(top.risky.isEmpty());
         QVERIFY(!top.showsNoRiskMessage());
@@ -305,7 +305,7 @@ private slots:
                 book_->line(C::Tod2, 1, QString::number(first) + QString::number(second), 10);
         }
         book_->line(C::Tod2, 1, QStringLiteral("21"), 10);
-        const Coverage bar = analyseRisk(book_->db(), RiskSide::Top).coverage.at(3);
+        const Coverage bar = analyseRisk(book_->db(), Side::Top).coverage.at(3);
         QCOMPARE(bar.category, C::Tod2);
         QCOMPARE(bar.count, 46);
         QCOMPARE(bar.barValue, 45);
@@ -315,17 +315,17 @@ private slots:
     void failedReadThrows_data()
     {
         QTest::addColumn<QString>("table");
-        QTest::addColumn<RiskSide>("side");
+        QTest::addColumn<Side>("side");
         QTest::addColumn<bool>("oneCustomer");
-        QTest::newRow("bet lines, top") << "tblNumber" << RiskSide::Top << false;
-        QTest::newRow("bet lines, bottom, one customer") << "tblNumber" << RiskSide::Bottom << true;
-        QTest::newRow("popular numbers, top") << "tblNumberFix" << RiskSide::Top << false;
-        QTest::newRow("popular numbers, bottom, one customer") << "tblNumberFix" << RiskSide::Bottom << true;
+        QTest::newRow("bet lines, top") << "tblNumber" << Side::Top << false;
+        QTest::newRow("bet lines, bottom, one customer") << "tblNumber" << Side::Bottom << true;
+        QTest::newRow("popular numbers, top") << "tblNumberFix" << Side::Top << false;
+        QTest::newRow("popular numbers, bottom, one customer") << "tblNumberFix" << Side::Bottom << true;
     }
     void failedReadThrows()
     {
         QFETCH(QString, table);
-        QFETCH(RiskSide, side);
+        QFETCH(Side, side);
         QFETCH(bool, oneCustomer);
         ExposureBook broken;
         fillRiskBook(broken);
@@ -337,20 +337,22 @@ private slots:
     void handOverToLayOff()
     {
         fillRiskBook(*book_);
-        const RiskRow tod = analyseRisk(book_->db(), RiskSide::Top).risky.first();
-        QCOMPARE(layOffNumberOf(tod), (ReviewedNumber{3, Tod, true, QStringLiteral("321")}));
-        const RiskRow run = analyseRisk(book_->db(), RiskSide::Bottom).risky.first();
-        QCOMPARE(layOffNumberOf(run), (ReviewedNumber{1, Run, false, QStringLiteral("7")}));
+        const RiskRow tod = analyseRisk(book_->db(), Side::Top).risky.first();
+        QCOMPARE(layOffNumberOf(tod),
+                 (ReviewedNumber{3, BetType::AnyOrder, Side::Top, QStringLiteral("321")}));
+        const RiskRow run = analyseRisk(book_->db(), Side::Bottom).risky.first();
+        QCOMPARE(layOffNumberOf(run),
+                 (ReviewedNumber{1, BetType::Running, Side::Bottom, QStringLiteral("7")}));
     }
 
     void viewOfEachSide()
     {
-        QCOMPARE(riskView(RiskSide::Top), View::RiskTop);
-        QCOMPARE(riskView(RiskSide::Bottom), View::RiskBottom);
-        QCOMPARE(riskSideOf(View::RiskTop), std::optional<RiskSide>(RiskSide::Top));
-        QCOMPARE(riskSideOf(View::RiskBottom), std::optional<RiskSide>(RiskSide::Bottom));
-        QCOMPARE(riskSideOf(View::Exposure), std::optional<RiskSide>());
-        QCOMPARE(riskSideOf(View::Other), std::optional<RiskSide>());
+        QCOMPARE(riskView(Side::Top), View::RiskTop);
+        QCOMPARE(riskView(Side::Bottom), View::RiskBottom);
+        QCOMPARE(riskSideOf(View::RiskTop), std::optional<Side>(Side::Top));
+        QCOMPARE(riskSideOf(View::RiskBottom), std::optional<Side>(Side::Bottom));
+        QCOMPARE(riskSideOf(View::Exposure), std::optional<Side>());
+        QCOMPARE(riskSideOf(View::Other), std::optional<Side>());
     }
 
     void progressStepsOncePerNumber()
@@ -360,11 +362,11 @@ private slots:
         const RiskProgress record = [&](int done, int count) {
             calls << QStringLiteral("%1/%2").arg(done).arg(count);
         };
-        analyseRisk(book_->db(), RiskSide::Bottom, std::nullopt, record);
+        analyseRisk(book_->db(), Side::Bottom, std::nullopt, record);
         QCOMPARE(calls.join(QLatin1Char(' ')), QStringLiteral("0/8 1/8 2/8 3/8 4/8 5/8 6/8 7/8 8/8"));
         calls.clear();
         book_->clear();
-        analyseRisk(book_->db(), RiskSide::Top, std::nullopt, record);
+        analyseRisk(book_->db(), Side::Top, std::nullopt, record);
         QVERIFY(calls.isEmpty());
     }
 

@@ -71,7 +71,7 @@ QStringList listRows(const RiskAnalysisWindow& window)
     return rows;
 }
 
-QStringList labels(const RiskAnalysisWindow& window, RiskSide side)
+QStringList labels(const RiskAnalysisWindow& window, Side side)
 {
     QStringList texts;
     for (const BetCategory category : categoriesOf(side))
@@ -80,7 +80,7 @@ QStringList labels(const RiskAnalysisWindow& window, RiskSide side)
 }
 
 // "value/maximum" of the side's bars.
-QStringList bars(const RiskAnalysisWindow& window, RiskSide side)
+QStringList bars(const RiskAnalysisWindow& window, Side side)
 {
     QStringList texts;
     for (const BetCategory category : categoriesOf(side)) {
@@ -104,10 +104,10 @@ const QStringList kBottomLabels{"3 ตัวตรง : เสี่ยงถู
 const QStringList kTopRows{"โต๊ด 321 1,250 3%", "ตรง 12 30 2%", "โต๊ด 45 60 2%", "วิ่ง 5 10 1%", "วิ่ง 6 80 1%"};
 const QStringList kBottomRows{"วิ่ง 7 15 2%", "วิ่ง 0 5 1%"};
 
-void analyse(RiskAnalysisWindow& window, RiskSide side)
+void analyse(RiskAnalysisWindow& window, Side side)
 {
-    QTest::mouseClick(side == RiskSide::Top ? control<QPushButton>(window, "analyseTopButton")
-                                            : control<QPushButton>(window, "analyseBottomButton"),
+    QTest::mouseClick(side == Side::Top ? control<QPushButton>(window, "analyseTopButton")
+                                        : control<QPushButton>(window, "analyseBottomButton"),
                       Qt::LeftButton);
 }
 
@@ -138,7 +138,7 @@ struct LayOffSeen {
 
 // Opens the risk window from the review, runs the side's analysis, lays off the amount from the
 // row, and closes the window.
-LayOffSeen layOffThroughTheWindows(ExposurePage& page, RiskSide side, int row, const QString& amount)
+LayOffSeen layOffThroughTheWindows(ExposurePage& page, Side side, int row, const QString& amount)
 {
     LayOffSeen seen;
     WhenModal<RiskAnalysisWindow> risk([&](RiskAnalysisWindow& window) {
@@ -190,10 +190,9 @@ private slots:
         QCOMPARE(control<QPushButton>(window, "analyseTopButton")->text(), QStringLiteral("วิเคราะห์เลขบน"));
         QCOMPARE(control<QPushButton>(window, "analyseBottomButton")->text(),
                  QStringLiteral(" วิเคราะห์เลขล่าง"));
-        QCOMPARE(labels(window, RiskSide::Top), kTopBeforeAnalysis);
-        QCOMPARE(labels(window, RiskSide::Bottom), kBottomBeforeAnalysis);
-        QCOMPARE(bars(window, RiskSide::Top),
-                 QStringList({"1000/1000", "210/210", "100/100", "45/45", "10/10"}));
+        QCOMPARE(labels(window, Side::Top), kTopBeforeAnalysis);
+        QCOMPARE(labels(window, Side::Bottom), kBottomBeforeAnalysis);
+        QCOMPARE(bars(window, Side::Top), QStringList({"1000/1000", "210/210", "100/100", "45/45", "10/10"}));
         const RiskListModel& model = modelOf<RiskListModel>(window, "riskList");
         const ListView& list = *control<ListView>(window, "riskList");
         QCOMPARE(model.rowCount(), 0);
@@ -215,7 +214,7 @@ private slots:
 
     void analysisOfEachSide_data()
     {
-        QTest::addColumn<RiskSide>("side");
+        QTest::addColumn<Side>("side");
         QTest::addColumn<QStringList>("sideLabels");
         QTest::addColumn<QStringList>("sideBars");
         QTest::addColumn<QStringList>("rows");
@@ -223,17 +222,17 @@ private slots:
         QTest::addColumn<int>("numbers");
         QTest::addColumn<int>("listTop");
         QTest::addColumn<int>("listBottom");
-        QTest::newRow("top") << RiskSide::Top << kTopLabels
+        QTest::newRow("top") << Side::Top << kTopLabels
                              << QStringList{"4/1000", "3/210", "2/100", "1/45", "3/10"} << kTopRows
                              << "1  =  123      ยอด  75\n1  =  213      ยอด  25\n1  =  312      ยอด  500"
                              << 13 << 2085 << 9835;
-        QTest::newRow("bottom") << RiskSide::Bottom << kBottomLabels << QStringList{"2/1000", "4/100", "2/10"}
+        QTest::newRow("bottom") << Side::Bottom << kBottomLabels << QStringList{"2/1000", "4/100", "2/10"}
                                 << kBottomRows << "1  =  57      ยอด  20\n1  =  75      ยอด  30" << 8 << 645
                                 << 9095;
     }
     void analysisOfEachSide()
     {
-        QFETCH(RiskSide, side);
+        QFETCH(Side, side);
         QFETCH(QStringList, sideLabels);
         QFETCH(QStringList, sideBars);
         QFETCH(QStringList, rows);
@@ -250,8 +249,8 @@ private slots:
         QCOMPARE(labels(window, side), sideLabels);
         QCOMPARE(bars(window, side), sideBars);
         // The other side's bars keep what they showed.
-        const RiskSide other = side == RiskSide::Top ? RiskSide::Bottom : RiskSide::Top;
-        QCOMPARE(labels(window, other), other == RiskSide::Top ? kTopBeforeAnalysis : kBottomBeforeAnalysis);
+        const Side other = side == Side::Top ? Side::Bottom : Side::Top;
+        QCOMPARE(labels(window, other), other == Side::Top ? kTopBeforeAnalysis : kBottomBeforeAnalysis);
         QCOMPARE(listRows(window), rows);
         const RiskListModel& model = modelOf<RiskListModel>(window, "riskList");
         const ListView& list = *control<ListView>(window, "riskList");
@@ -276,12 +275,12 @@ private slots:
         RiskTest t;
         ScriptedMessageBoxes boxes;
         RiskAnalysisWindow& window = t.open();
-        analyse(window, RiskSide::Top);
-        analyse(window, RiskSide::Bottom);
+        analyse(window, Side::Top);
+        analyse(window, Side::Bottom);
         QCOMPARE(listRows(window), kBottomRows);
-        QCOMPARE(labels(window, RiskSide::Top), kTopLabels);
+        QCOMPARE(labels(window, Side::Top), kTopLabels);
         QCOMPARE(programState().currentView, View::RiskBottom);
-        analyse(window, RiskSide::Top);
+        analyse(window, Side::Top);
         QCOMPARE(listRows(window), kTopRows);
         QCOMPARE(programState().currentView, View::RiskTop);
         QCOMPARE(boxes.count(), 0);
@@ -289,13 +288,13 @@ private slots:
 
     void noRiskyNumber_data()
     {
-        QTest::addColumn<RiskSide>("side");
-        QTest::newRow("top: bets, none related") << RiskSide::Top;
-        QTest::newRow("bottom: two- and three-digit bets only") << RiskSide::Bottom;
+        QTest::addColumn<Side>("side");
+        QTest::newRow("top: bets, none related") << Side::Top;
+        QTest::newRow("bottom: two- and three-digit bets only") << Side::Bottom;
     }
     void noRiskyNumber()
     {
-        QFETCH(RiskSide, side);
+        QFETCH(Side, side);
         RiskTest t(false);
         putCustomer(t.db, 1, QStringLiteral("Ann"));
         putBet(t.db, kTable, 1, C::Up3, QStringLiteral("123"), 50);
@@ -319,13 +318,13 @@ private slots:
         putBet(t.db, kTable, 1, C::Up3, QStringLiteral("123"), 50);
         ScriptedMessageBoxes boxes;
         RiskAnalysisWindow& window = t.open();
-        analyse(window, RiskSide::Bottom);
+        analyse(window, Side::Bottom);
         QCOMPARE(boxes.count(), 0);
         QCOMPARE(modelOf<RiskListModel>(window, "riskList").rowCount(), 0);
-        QCOMPARE(labels(window, RiskSide::Bottom),
+        QCOMPARE(labels(window, Side::Bottom),
                  QStringList({"3 ตัวตรง : เสี่ยงถูก ( 0 / 1000 )", "2 ตัวตรง : เสี่ยงถูก ( 0 / 100 )",
                               "วิ่งล่าง : เสี่ยงถูก ( 0 / 10 )"}));
-        QCOMPARE(bars(window, RiskSide::Bottom), QStringList({"0/1000", "0/100", "0/10"}));
+        QCOMPARE(bars(window, Side::Bottom), QStringList({"0/1000", "0/100", "0/10"}));
     }
 
     void coverageFollowsTheReviewsCustomer()
@@ -333,16 +332,16 @@ private slots:
         RiskTest t;
         ScriptedMessageBoxes boxes;
         RiskAnalysisWindow& window = t.open(1); // Ann
-        analyse(window, RiskSide::Top);
-        QCOMPARE(labels(window, RiskSide::Top),
+        analyse(window, Side::Top);
+        QCOMPARE(labels(window, Side::Top),
                  QStringList({"3 ตัวตรง : เสี่ยงถูก ( 3 / 1000 )", "3 ตัวโต๊ด : เสี่ยงถูก ( 1 / 210 )",
                               "2 ตัวตรง : เสี่ยงถูก ( 2 / 100 )", "2 ตัวโต๊ด : เสี่ยงถูก ( 0 / 45 )",
                               "วิ่งบน : เสี่ยงถูก ( 1 / 10 )"}));
         // The risky numbers still cover all customers.
         QCOMPARE(listRows(window), kTopRows);
         window.setReviewCustomer(std::nullopt);
-        analyse(window, RiskSide::Top);
-        QCOMPARE(labels(window, RiskSide::Top), kTopLabels);
+        analyse(window, Side::Top);
+        QCOMPARE(labels(window, Side::Top), kTopLabels);
     }
 
     void countAboveTheMaximumFillsTheBar()
@@ -357,7 +356,7 @@ private slots:
         putBet(t.db, kTable, 1, C::Tod2, QStringLiteral("21"), 10);
         ScriptedMessageBoxes boxes;
         RiskAnalysisWindow& window = t.open();
-        analyse(window, RiskSide::Top);
+        analyse(window, Side::Top);
         QCOMPARE(control<QLabel>(window, "coverageLabel", 4)->text(),
                  QStringLiteral("2 ตัวโต๊ด : เสี่ยงถูก ( 46 / 45 )"));
         QCOMPARE(control<QProgressBar>(window, "coverageBar", 4)->value(), 45);
@@ -371,24 +370,24 @@ private slots:
         RiskAnalysisWindow& window = t.open();
         // A failure before any analysis: the message, never an empty list's "no risk".
         t.db.execute(QStringLiteral("ALTER TABLE tblNumber RENAME TO tblGone"));
-        analyse(window, RiskSide::Top);
+        analyse(window, Side::Top);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ")));
         QCOMPARE(modelOf<RiskListModel>(window, "riskList").rowCount(), 0);
-        QCOMPARE(labels(window, RiskSide::Top), kTopBeforeAnalysis);
+        QCOMPARE(labels(window, Side::Top), kTopBeforeAnalysis);
         QCOMPARE(programState().currentView, View::Exposure);
         t.db.execute(QStringLiteral("ALTER TABLE tblGone RENAME TO tblNumber"));
-        analyse(window, RiskSide::Top);
+        analyse(window, Side::Top);
         QCOMPARE(boxes.count(), 1);
         // A failure of the other side: the top list stays whole and in front.
         t.db.execute(QStringLiteral("ALTER TABLE tblNumberFix RENAME TO tblGone"));
-        analyse(window, RiskSide::Bottom);
+        analyse(window, Side::Bottom);
         QCOMPARE(boxes.count(), 2);
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("อ่านข้อมูลจากฐานข้อมูลไม่ได้ : ")));
         QCOMPARE(listRows(window), kTopRows);
-        QCOMPARE(labels(window, RiskSide::Top), kTopLabels);
-        QCOMPARE(labels(window, RiskSide::Bottom), kBottomBeforeAnalysis);
+        QCOMPARE(labels(window, Side::Top), kTopLabels);
+        QCOMPARE(labels(window, Side::Bottom), kBottomBeforeAnalysis);
         QCOMPARE(programState().currentView, View::RiskTop);
     }
 
@@ -396,7 +395,7 @@ private slots:
     void numberCheckOfARow_data() { addRiskBookChecks(); }
     void numberCheckOfARow()
     {
-        QFETCH(RiskSide, side);
+        QFETCH(Side, side);
         QFETCH(int, row);
         RiskTest t;
         ScriptedMessageBoxes boxes;
@@ -422,7 +421,7 @@ private slots:
         QCOMPARE(programState().currentView, riskView(side));
         QCOMPARE(dumpBook(t.db), before);
         QCOMPARE(modelOf<RiskListModel>(window, "riskList").rowCount(),
-                 side == RiskSide::Top ? kTopRows.size() : kBottomRows.size());
+                 side == Side::Top ? kTopRows.size() : kBottomRows.size());
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -438,7 +437,7 @@ private slots:
         RiskTest t;
         ScriptedMessageBoxes boxes;
         RiskAnalysisWindow& window = t.open();
-        analyse(window, RiskSide::Bottom);
+        analyse(window, Side::Bottom);
         QCOMPARE(programState().currentView, View::RiskBottom);
         if (byEscape)
             QTest::keyClick(&window, Qt::Key_Escape);
@@ -460,9 +459,10 @@ private slots:
         control<QComboBox>(*page, "customerCombo")->setEditText(QStringLiteral("Ann"));
         QTest::keyClick(control<QComboBox>(*page, "customerCombo"), Qt::Key_Return);
         QVERIFY(page->inCustomerView());
-        const LayOffSeen seen = layOffThroughTheWindows(*page, RiskSide::Top, 1, QStringLiteral("1000"));
+        const LayOffSeen seen = layOffThroughTheWindows(*page, Side::Top, 1, QStringLiteral("1000"));
         QVERIFY(seen.opened);
-        QCOMPARE(seen.handed, std::optional(ReviewedNumber{3, Tod, true, QStringLiteral("321")}));
+        QCOMPARE(seen.handed,
+                 std::optional(ReviewedNumber{3, BetType::AnyOrder, Side::Top, QStringLiteral("321")}));
         QCOMPARE(seen.labelsBefore,
                  QStringList({"3 ตัวตรง : เสี่ยงถูก ( 3 / 1000 )", "3 ตัวโต๊ด : เสี่ยงถูก ( 1 / 210 )",
                               "2 ตัวตรง : เสี่ยงถูก ( 2 / 100 )", "2 ตัวโต๊ด : เสี่ยงถูก ( 0 / 45 )",
@@ -492,9 +492,10 @@ private slots:
         TestPageHost host;
         ScriptedMessageBoxes boxes;
         std::unique_ptr<ExposurePage> page = openReview();
-        const LayOffSeen seen = layOffThroughTheWindows(*page, RiskSide::Bottom, 1, QStringLiteral("15"));
+        const LayOffSeen seen = layOffThroughTheWindows(*page, Side::Bottom, 1, QStringLiteral("15"));
         QVERIFY(seen.opened);
-        QCOMPARE(seen.handed, std::optional(ReviewedNumber{1, Run, false, QStringLiteral("7")}));
+        QCOMPARE(seen.handed,
+                 std::optional(ReviewedNumber{1, BetType::Running, Side::Bottom, QStringLiteral("7")}));
         QCOMPARE(seen.labelsBefore, kBottomLabels);
         QCOMPARE(seen.rowsAfter, QStringList{"วิ่ง 0 5 1%"});
         QCOMPARE(seen.labelsAfter,

@@ -33,7 +33,7 @@ RuleBreak ruleBroken(const BetLine& line)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return RuleBreak::NotDigits;
     }
-    if (line.number.size() != categoryInfo(line.category).num23)
+    if (line.number.size() != categoryInfo(line.category).digits)
         return RuleBreak::DigitCount;
     if (line.amount < 1 || line.amount > 99999)
         return RuleBreak::Amount;
@@ -168,7 +168,7 @@ void tryLine(const QString& text, const QString& label, BetSheet& sheet, FuzzCou
     const qint64 before = sheet.grandTotal();
     const EntryOutcome outcome = enterLine(sheet, text, kindOfCaption(label));
     RuleBreak broken = RuleBreak::None;
-    if (outcome.topSide) {
+    if (outcome.side) {
         ++counts.accepted;
         const EntrySplit split = splitEntryLine(text, kindOfCaption(label));
         broken = worstBreak(runKind(*kindOfCaption(label), split.line), sheet.grandTotal() - before);

@@ -1,5 +1,6 @@
 #include "WriteKinds.h"
 
+#include "data/BetCodes.h"
 #include "entry/SheetSave.h"
 #include "exposure/LayOff.h"
 #include "master/DrawClose.h"
@@ -122,11 +123,11 @@ QString lineText(const RoundLine& line)
     QString number = line.number;
     // The save files a tod line under the order of an earlier line with the same digits: tod
     // numbers compare by their digits alone.
-    if (info.numType == Tod)
+    if (info.type == BetType::AnyOrder)
         std::sort(number.begin(), number.end());
-    return QStringList{QString::number(info.num23),
-                       QString::number(info.numType),
-                       QString::number(info.updown),
+    return QStringList{QString::number(info.digits),
+                       QString::number(storedType(info.type)),
+                       QString::number(storedSide(info.side)),
                        number,
                        QString::number(line.amount),
                        QString::number(line.customer),
@@ -141,9 +142,7 @@ QStringList lineTexts(const Database& db, const char* table)
     for (const Row& row : db.select(QStringLiteral("SELECT updown, numType, num23, numValue, numBuy, nameFK, "
                                                    "nuser FROM ") +
                                     QString::fromLatin1(table))) {
-        const std::optional<BetCategory> category =
-            categoryOf(row.integer(u"updown") != 0, static_cast<int>(row.integer(u"numType")),
-                       static_cast<int>(row.integer(u"num23")));
+        const std::optional<BetCategory> category = categoryOfStored(row);
         if (!category)
             return {QStringLiteral("a line of no category")};
         texts << lineText({*category, row.text(u"numValue"), row.integer(u"numBuy"), row.integer(u"nameFK"),
@@ -159,9 +158,9 @@ qint64 addLine(Database& db, const QString& table, const RoundLine& line)
     const qint64 key = db.nextKey(table, QStringLiteral("NPK"));
     db.insert(table, {{"NPK", key},
                       {"nameFK", line.customer},
-                      {"num23", info.num23},
-                      {"updown", info.updown ? 1 : 0},
-                      {"numType", info.numType},
+                      {"num23", info.digits},
+                      {"updown", storedSide(info.side)},
+                      {"numType", storedType(info.type)},
                       {"numValue", line.number},
                       {"numBuy", line.amount},
                       {"nuser", line.tag}});
@@ -406,7 +405,7 @@ RoundSheet sheetOfRound(int round)
     RoundValues values(round);
     RoundSheet sheet;
     for (const CategoryInfo& info : betCategories())
-        sheet.lines.push_back({info.category, values.digits(info.num23), values.amount(kMostStake),
+        sheet.lines.push_back({info.category, values.digits(info.digits), values.amount(kMostStake),
                                customerOf(round), roundTag(round)});
     sheet.discount = values.amount(kMostDiscount);
     return sheet;
@@ -472,7 +471,7 @@ ActedLine actedLineOfRound(int round)
     // 2 at least, so that a part can be laid off.
     const qint64 amount = values.amount(kMostStake) + 1;
     ActedLine acted{
-        {category, values.digits(categoryInfo(category).num23), amount, customerOf(round), roundTag(round)},
+        {category, values.digits(categoryInfo(category).digits), amount, customerOf(round), roundTag(round)},
         round % 2 ? values.part(amount) : amount};
     return acted;
 }

@@ -1,5 +1,6 @@
 #include "support/TestBook.h"
 
+#include "data/BetCodes.h"
 #include "data/Book.h"
 #include "data/ProgramState.h"
 
@@ -72,15 +73,15 @@ void putLine(Database& db, const QString& table, qint64 customer, const QString&
                       {QStringLiteral("nuser"), QStringLiteral("sv")}});
 }
 
-qint64 putBet(Database& db, const QString& table, qint64 customer, bool top, int numType, const QString& number,
-              qint64 amount, const QString& tag)
+qint64 putBet(Database& db, const QString& table, qint64 customer, Side side, BetType type,
+              const QString& number, qint64 amount, const QString& tag)
 {
     const qint64 key = db.nextKey(table, QStringLiteral("NPK"));
     db.insert(table, {{QStringLiteral("NPK"), key},
                       {QStringLiteral("nameFK"), customer},
                       {QStringLiteral("num23"), number.size()},
-                      {QStringLiteral("updown"), top ? 1 : 0},
-                      {QStringLiteral("numType"), numType},
+                      {QStringLiteral("updown"), storedSide(side)},
+                      {QStringLiteral("numType"), storedType(type)},
                       {QStringLiteral("numValue"), number},
                       {QStringLiteral("numBuy"), amount},
                       {QStringLiteral("nuser"), tag}});
@@ -91,7 +92,7 @@ qint64 putBet(Database& db, const QString& table, qint64 customer, BetCategory c
               qint64 amount, const QString& tag)
 {
     const CategoryInfo& info = categoryInfo(category);
-    return putBet(db, table, customer, info.updown, info.numType, number, amount, tag);
+    return putBet(db, table, customer, info.side, info.type, number, amount, tag);
 }
 
 void putDiscount(Database& db, qint64 amount)

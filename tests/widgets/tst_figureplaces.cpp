@@ -297,8 +297,9 @@ private slots:
                                              control<ListView>(laidOff, "topView")},
                                    std::pair{&modelOf<LaidOffListModel>(laidOff, "bottomView"),
                                              control<ListView>(laidOff, "bottomView")}}) {
-            const LaidOffRow row{1, 3, kindText(1), QStringLiteral("123"), amount};
-            model->setList({model->list().top, {row}, amount});
+            const LaidOffRow row{BetType::Straight, 3, kindText(BetType::Straight), QStringLiteral("123"),
+                                 amount};
+            model->setList({model->list().side, {row}, amount});
             inListCell(QStringLiteral("laid-off amount"), *view, 0, LaidOff::Amount);
             inListHeader(QStringLiteral("laid-off total"), *view, LaidOff::TotalRow, LaidOff::Number);
         }
