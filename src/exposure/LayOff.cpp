@@ -1,8 +1,8 @@
 #include "exposure/LayOff.h"
 
+#include "data/BookTexts.h"
 #include "data/Money.h"
 #include "data/WriteFailures.h"
-#include "master/MasterTexts.h"
 
 namespace tally {
 
