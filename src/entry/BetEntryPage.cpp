@@ -14,6 +14,7 @@
 #include "input/InputHelpers.h"
 #include "platform/ClipPlayer.h"
 #include "platform/MessageBox.h"
+#include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "widgets/CategoryGridLayout.h"
 #include "widgets/ListProgress.h"
@@ -74,33 +75,33 @@ QString pageStyle(int tabHeightPixels)
     return QStringLiteral(R"(
 QWidget { font-family: "%2"; }
 #totalPanel, #customerPanel, #percentPanel, #discountPanel, #kindPanel {
-    background: rgb(165, 185, 175); border: 1px solid rgb(96, 110, 104); }
-#totalCaption, #customerCaption, #percentCaption { font: bold 12.75pt "%2"; color: rgb(48, 48, 48); background: transparent; }
-#discountCaption { font: bold 14.25pt "%2"; color: rgb(48, 48, 48); background: transparent; }
+    background: @band; border: 1px solid @panelBorder; }
+#totalCaption, #customerCaption, #percentCaption { font: bold 12.75pt "%2"; color: @text; background: transparent; }
+#discountCaption { font: bold 14.25pt "%2"; color: @text; background: transparent; }
 #totalBox, #customerNameBox, #percentBox, #discountBox {
-    font: bold 18pt "%2"; color: rgb(48, 48, 48); background: rgb(219, 226, 224); }
-#sideTabs { background: rgb(240, 240, 240); }
-#sideTabs QTabBar { font: bold 14.25pt "%2"; color: rgb(48, 48, 48); }
+    font: bold 18pt "%2"; color: @text; background: @boxFill; }
+#sideTabs { background: @face; }
+#sideTabs QTabBar { font: bold 14.25pt "%2"; color: @text; }
 #sideTabs QTabBar::tab {
-    height: %1px; padding: 0 12px; margin-right: 2px; color: rgb(48, 48, 48);
-    background: rgb(218, 222, 220); border: 1px solid rgb(150, 160, 155); border-top: none;
+    height: %1px; padding: 0 12px; margin-right: 2px; color: @text;
+    background: @tabFill; border: 1px solid @border; border-top: none;
     border-bottom-left-radius: 4px; border-bottom-right-radius: 4px; }
-#sideTabs QTabBar::tab:selected { background: rgb(240, 240, 240); }
+#sideTabs QTabBar::tab:selected { background: @face; }
 #sideTabs QTableView, #sideTabs QHeaderView { font: 12.75pt "%2"; }
-#speechCheck { font: bold 9pt "%2"; color: rgb(48, 48, 48); }
-#shortcutLink { font: bold 9.75pt "%2"; color: rgb(21, 66, 139); background: transparent; }
+#speechCheck { font: bold 9pt "%2"; color: @text; }
+#shortcutLink { font: bold 9.75pt "%2"; color: @link; background: transparent; }
 #customerCombo, #customerCombo QWidget { font: 14.25pt "%2"; }
-#customerCombo { background: rgb(219, 226, 224); }
-#kindList, #kindList QWidget { font: bold 15pt "%2"; color: rgb(48, 48, 48); }
-#kindList { background: rgb(165, 185, 175); }
-#kindLabel { font: bold 14.25pt "%2"; color: rgb(48, 48, 48); background: transparent; }
-#entryBox { font: bold 24pt "%2"; color: rgb(48, 48, 48); }
+#customerCombo { background: @boxFill; }
+#kindList, #kindList QWidget { font: bold 15pt "%2"; color: @text; }
+#kindList { background: @band; }
+#kindLabel { font: bold 14.25pt "%2"; color: @text; background: transparent; }
+#entryBox { font: bold 24pt "%2"; color: @text; }
 #saveButton, #removeLineButton, #removeAllButton {
-    color: rgb(48, 48, 48); background: rgb(240, 240, 240); font-weight: normal;
+    color: @text; background: @face; font-weight: normal;
     min-height: 0; padding: 0 2px; }
 #saveButton { font: 14.25pt "%2"; }
 #removeLineButton, #removeAllButton { font: 12.75pt "%2"; }
-#saveButton:hover, #removeLineButton:hover, #removeAllButton:hover { background: rgb(219, 226, 224); }
+#saveButton:hover, #removeLineButton:hover, #removeAllButton:hover { background: @boxFill; }
 )")
         .arg(tabHeightPixels)
         .arg(QString::fromLatin1(kThaiFace));
@@ -282,7 +283,7 @@ void BetEntryPage::buildKindList()
 
 void BetEntryPage::applyLook()
 {
-    setStyleSheet(pageStyle(twipsToPixels(kTabStripHeight)));
+    setStyleSheet(skinned(pageStyle(twipsToPixels(kTabStripHeight))));
 }
 
 void BetEntryPage::connectEvents()

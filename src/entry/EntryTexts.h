@@ -1,6 +1,6 @@
 #pragma once
 
-#include "master/MasterTexts.h"
+#include "data/BookTexts.h"
 
 #include <QString>
 

@@ -9,6 +9,7 @@
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "input/VirtualKeys.h"
+#include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "reports/ReportViewer.h"
 #include "widgets/CategoryGridLayout.h"
@@ -65,22 +66,22 @@ QString pageStyle()
 {
     return QStringLiteral(R"(
 QWidget { font-family: "%1"; }
-#sideTabs { background: rgb(240, 240, 240); }
+#sideTabs { background: @face; }
 #sideTabs QTabBar { font: bold 11pt "%1"; }
 #sideTabs QTabBar::tab {
-    padding: 0 14px; margin-right: 2px; color: rgb(48, 48, 48);
-    background: rgb(218, 222, 220); border: 1px solid rgb(150, 160, 155); border-bottom: none;
+    padding: 0 14px; margin-right: 2px; color: @text;
+    background: @tabFill; border: 1px solid @border; border-bottom: none;
     border-top-left-radius: 4px; border-top-right-radius: 4px; }
-#sideTabs QTabBar::tab:selected { background: rgb(165, 185, 175); }
+#sideTabs QTabBar::tab:selected { background: @band; }
 #sideTabs QTableView, #sideTabs QHeaderView { font: 12.75pt "%1"; }
-#grandTotalCaption { font: bold 11pt "%1"; color: rgb(48, 48, 48); background: rgb(165, 185, 175); }
-#grandTotalBox { font: bold 16pt "%1"; color: rgb(48, 48, 48); background: rgb(219, 226, 224); }
-#actionBar, #maxLossBar { background: rgb(165, 185, 175); border-top: 1px solid rgb(120, 135, 128); }
-QGroupBox { font: bold 9.75pt "%1"; color: rgb(48, 48, 48); }
-#customerCombo, #customerCombo QWidget, #searchBox { font: 12pt "%1"; color: rgb(48, 48, 48); }
+#grandTotalCaption { font: bold 11pt "%1"; color: @text; background: @band; }
+#grandTotalBox { font: bold 16pt "%1"; color: @text; background: @boxFill; }
+#actionBar, #maxLossBar { background: @band; border-top: 1px solid @barBorder; }
+QGroupBox { font: bold 9.75pt "%1"; color: @text; }
+#customerCombo, #customerCombo QWidget, #searchBox { font: 12pt "%1"; color: @text; }
 #riskButton, #printButton, #laidOffButton, #reloadButton, #showBarButton, #hideBarButton {
     font: bold 11pt "%1"; min-height: 0; padding: 0 6px; }
-#maxLossBar QLabel { font: bold 12pt "%1"; color: rgb(48, 48, 48); }
+#maxLossBar QLabel { font: bold 12pt "%1"; color: @text; }
 )")
         .arg(QString::fromLatin1(kThaiFace));
 }
@@ -218,10 +219,10 @@ void ExposurePage::buildMaxLossBar()
         const LabelPlace& place = kMaxLossPlaces[i];
         const double left = 60 + place.column * 3250;
         const double top = 90 + place.row * 460;
-        const QString colour = betCategories()[i].side == Side::Top ? QStringLiteral("rgb(215, 159, 158)")
-                                                                    : QStringLiteral("rgb(239, 200, 200)");
+        const QString colour =
+            betCategories()[i].side == Side::Top ? QStringLiteral("@rose") : QStringLiteral("@paleRose");
         auto label = [&](auto* made, double at, double width) {
-            made->setStyleSheet(QStringLiteral("background: %1;").arg(colour));
+            made->setStyleSheet(skinned(QStringLiteral("background: %1;").arg(colour)));
             places_.place(made, at, top, width, kLabelHeight);
             return made;
         };
@@ -240,7 +241,7 @@ void ExposurePage::buildMaxLossBar()
 
 void ExposurePage::applyLook()
 {
-    setStyleSheet(pageStyle());
+    setStyleSheet(skinned(pageStyle()));
     // The grand total stands over the lower part of the fifth list, on both tabs.
     grandTotalCaption->raise();
     grandTotalBox->raise();

@@ -4,6 +4,7 @@
 #include "exposure/ExposureLists.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
+#include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "reports/ReportViewer.h"
 #include "widgets/ListProgress.h"
@@ -34,7 +35,7 @@ QString windowStyle()
 {
     return QStringLiteral(R"(
 QTableView#topView, #topView QHeaderView, QTableView#bottomView, #bottomView QHeaderView { font: 12pt "%1"; }
-#searchBox { font: bold 14pt "%1"; color: rgb(48, 48, 48); }
+#searchBox { font: bold 14pt "%1"; color: @text; }
 )")
         .arg(QString::fromLatin1(kThaiFace));
 }
@@ -50,7 +51,7 @@ LaidOffWindow::LaidOffWindow(QWidget* parent)
     useWindowFont(this);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
     buildControls();
-    setStyleSheet(windowStyle()); // after the controls, so the views' headers take it too
+    setStyleSheet(skinned(windowStyle())); // after the controls, so the views' headers take it too
     connectHandlers();
     placeOnScreen(this);
     loadLists();

@@ -1,9 +1,9 @@
 #include "exposure/LayOff.h"
 
 #include "data/BetCodes.h"
+#include "data/BookTexts.h"
 #include "data/Money.h"
 #include "data/WriteFailures.h"
-#include "master/MasterTexts.h"
 
 namespace tally {
 

@@ -3,6 +3,7 @@
 #include "data/ProgramState.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
+#include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "widgets/ListView.h"
 #include "widgets/WindowHelpers.h"
@@ -34,8 +35,8 @@ constexpr std::array<double, Lines::ColumnCount> kColumnUnits{9, 43.9, 11, 18, 1
 QString dialogStyle()
 {
     return QStringLiteral(R"(
-#customerBox, #amountBox { font: bold 18pt "%1"; color: rgb(48, 48, 48); background: rgb(219, 226, 224); }
-#customerLabel, #amountLabel { font: bold 12pt "%1"; color: rgb(48, 48, 48); }
+#customerBox, #amountBox { font: bold 18pt "%1"; color: @text; background: @boxFill; }
+#customerLabel, #amountLabel { font: bold 12pt "%1"; color: @text; }
 QTableView#linesView, #linesView QHeaderView { font: 12pt "%1"; }
 )")
         .arg(QString::fromLatin1(kThaiFace));
@@ -53,7 +54,7 @@ LayOffDialog::LayOffDialog(const ReviewedNumber& number, QWidget* parent)
     useWindowFont(this);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
     buildControls();
-    setStyleSheet(dialogStyle()); // after the controls, so the view's header takes it too
+    setStyleSheet(skinned(dialogStyle())); // after the controls, so the view's header takes it too
     connectHandlers();
     placeOnScreen(this);
     reloadLines();

@@ -1,5 +1,6 @@
 #include "exposure/NumberCheckDialog.h"
 
+#include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "widgets/WindowHelpers.h"
 
@@ -26,15 +27,15 @@ constexpr double kRelatedTop = 2000;
 QString dialogStyle()
 {
     return QStringLiteral(R"(
-QLabel { color: rgb(48, 48, 48); }
-#headingLabel { font: bold 14pt "%1"; background: rgb(165, 185, 175); }
-#stakeCaption, #lossCaption, #riskCaption { font: bold 11pt "%1"; background: rgb(165, 185, 175); }
+QLabel { color: @text; }
+#headingLabel { font: bold 14pt "%1"; background: @band; }
+#stakeCaption, #lossCaption, #riskCaption { font: bold 11pt "%1"; background: @band; }
 #stakeLabel, #lossLabel, #riskLabel { font: bold 16pt "%1"; }
-#stakeLabel, #lossLabel, #relatedCaption { background: rgb(215, 197, 168); }
-#riskLabel { background: rgb(215, 159, 158); }
+#stakeLabel, #lossLabel, #relatedCaption { background: @sand; }
+#riskLabel { background: @rose; }
 #relatedCaption { font: bold 11pt "%1"; }
-#relatedBox { font: 12pt "%1"; color: rgb(48, 48, 48); }
-#straightLegend, #todLegend { font: bold 10pt "%1"; border: 1px solid rgb(150, 160, 155); }
+#relatedBox { font: 12pt "%1"; color: @text; }
+#straightLegend, #todLegend { font: bold 10pt "%1"; border: 1px solid @border; }
 #closeButton { font: bold 11pt "%1"; }
 )")
         .arg(QString::fromLatin1(kThaiFace));
@@ -58,7 +59,7 @@ NumberCheckDialog::NumberCheckDialog(const NumberCheck& check, QWidget* parent)
     useWindowFont(this);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
     buildControls();
-    setStyleSheet(dialogStyle());
+    setStyleSheet(skinned(dialogStyle()));
     connect(closeButton, &QPushButton::clicked, this, &NumberCheckDialog::close);
     placeOnScreen(this);
     fill(check);

@@ -4,6 +4,7 @@
 #include "exposure/LayOffDialog.h"
 #include "exposure/NumberCheck.h"
 #include "exposure/NumberCheckDialog.h"
+#include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
@@ -58,7 +59,7 @@ QString windowStyle()
     return QStringLiteral(R"(
 #analyseTopButton, #analyseBottomButton { font: bold 12pt "%1"; }
 QTableView#riskList, #riskList QHeaderView { font: 12pt "%1"; }
-QLabel { font: bold 10pt "%1"; color: rgb(48, 48, 48); }
+QLabel { font: bold 10pt "%1"; color: @text; }
 )")
         .arg(QString::fromLatin1(kThaiFace));
 }
@@ -84,7 +85,7 @@ RiskAnalysisWindow::RiskAnalysisWindow(std::optional<qint64> reviewCustomer, QWi
     useWindowFont(this);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
     buildControls();
-    setStyleSheet(windowStyle()); // after the controls, so the view's header takes it too
+    setStyleSheet(skinned(windowStyle())); // after the controls, so the view's header takes it too
     connect(analyseTopButton, &QPushButton::clicked, this, &RiskAnalysisWindow::onAnalyseTopClicked);
     connect(analyseBottomButton, &QPushButton::clicked, this, &RiskAnalysisWindow::onAnalyseBottomClicked);
     connect(riskList, &ListView::buttonClicked, this, &RiskAnalysisWindow::onRowButtonClicked);

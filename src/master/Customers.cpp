@@ -1,5 +1,6 @@
 #include "master/Customers.h"
 
+#include "data/BookTexts.h"
 #include "data/WriteFailures.h"
 #include "master/MasterTexts.h"
 

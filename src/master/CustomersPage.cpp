@@ -1,10 +1,12 @@
 #include "master/CustomersPage.h"
 
+#include "data/BookTexts.h"
 #include "data/ProgramState.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "master/CustomerListModel.h"
 #include "master/MasterTexts.h"
+#include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
@@ -99,7 +101,7 @@ void CustomersPage::buildBoxes()
     QLineEdit* made[3];
     for (int i = 0; i < 3; ++i) {
         boxLabels[i] = new QLabel(QString::fromUtf8(boxes[i].caption), entryFrame);
-        boxLabels[i]->setStyleSheet(QStringLiteral("background: rgb(165, 185, 175); padding-left: 4px;"));
+        boxLabels[i]->setStyleSheet(skinned(QStringLiteral("background: @band; padding-left: 4px;")));
         placeTwips(boxLabels[i], boxes[i].left, 400, 1200, 420);
         made[i] = new QLineEdit(entryFrame);
         made[i]->setObjectName(QString::fromLatin1(boxes[i].name));

@@ -2,11 +2,6 @@
 
 namespace tally {
 
-QString missingValueText(const QString& what)
-{
-    return QStringLiteral("กรุณาระบุ ( ") + what + QStringLiteral(" ) ที่ต้องการ  ก่อนเริ่มบันทึก");
-}
-
 bool isDigitText(const QString& text, int maxDigits)
 {
     if (text.isEmpty() || text.size() > maxDigits)

@@ -1,5 +1,6 @@
 #include "master/PopularNumbers.h"
 
+#include "data/BookTexts.h"
 #include "data/DigitOrders.h"
 #include "data/PopularRule.h"
 #include "data/WriteFailures.h"

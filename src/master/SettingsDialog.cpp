@@ -1,5 +1,6 @@
 #include "master/SettingsDialog.h"
 
+#include "data/BookTexts.h"
 #include "data/ProgramState.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
@@ -7,6 +8,7 @@
 #include "master/MasterTexts.h"
 #include "master/PopularNumberListModel.h"
 #include "platform/ProgramEnd.h"
+#include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "widgets/ListView.h"
 #include "widgets/WindowHelpers.h"
@@ -44,7 +46,7 @@ QLabel* makeHeading(const QString& text, QWidget* parent, double top)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("font-weight: bold; background: rgb(165, 185, 175);"));
+    label->setStyleSheet(skinned(QStringLiteral("font-weight: bold; background: @band;")));
     placeTwips(label, 120, top, kWidth - 240, 400);
     return label;
 }
@@ -90,7 +92,7 @@ void SettingsDialog::buildToolbar()
 {
     toolbar = new QWidget(this);
     toolbar->setObjectName(QStringLiteral("toolbar"));
-    toolbar->setStyleSheet(QStringLiteral("QWidget#toolbar { background: rgb(165, 185, 175); }"));
+    toolbar->setStyleSheet(skinned(QStringLiteral("QWidget#toolbar { background: @band; }")));
     placeTwips(toolbar, 0, 0, kWidth, 720);
     closeDrawButton = makeButton(QStringLiteral(" ลบข้อมูลงวดนี้"), "closeDrawButton", toolbar);
     placeTwips(closeDrawButton, 60, 60, 2800, 600);

@@ -10,4 +10,8 @@ namespace tally {
 // unreadable file leaves the default look and says nothing.
 bool applySkin(QWidget* window, const QString& styleFile);
 
+// The windows' own style sheets name the program's colours as "@name" (@text, @band, @boxFill,
+// ...); this puts each colour in place, so every colour is written once, here.
+QString skinned(const QString& styleSheet);
+
 } // namespace tally

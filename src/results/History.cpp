@@ -1,9 +1,9 @@
 #include "results/History.h"
 
+#include "data/BookTexts.h"
 #include "data/Dates.h"
 #include "data/Money.h"
 #include "data/WriteFailures.h"
-#include "master/MasterTexts.h"
 
 #include <QStringList>
 

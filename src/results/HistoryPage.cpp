@@ -1,7 +1,7 @@
 #include "results/HistoryPage.h"
 
+#include "data/BookTexts.h"
 #include "data/ProgramState.h"
-#include "master/MasterTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "results/HistoryListModel.h"

@@ -4,6 +4,7 @@
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "platform/MessageBox.h"
+#include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "reports/ReportViewer.h"
 #include "results/DigitBoxFocus.h"
@@ -65,17 +66,17 @@ QString pageStyle()
 {
     return QStringLiteral(R"(
 QWidget { font-family: "%1"; }
-#topHeading, #bottomHeading { background: rgb(215, 197, 168); color: rgb(48, 48, 48);
+#topHeading, #bottomHeading { background: @sand; color: @text;
     font: bold 12pt "%1"; padding-left: 6px; }
-QLineEdit[digitBox="true"] { font: bold 26pt "%1"; border: 1px solid rgb(150, 160, 155); }
-QLineEdit[lightRow="true"] { background: rgb(245, 245, 245); color: rgb(48, 48, 48); }
-QLineEdit[lightRow="false"] { background: rgb(224, 224, 224); color: rgb(0, 60, 140); }
-#numberFrame { border: 1px solid rgb(190, 195, 193); border-radius: 4px; background: rgb(232, 236, 234); }
-#optionFrame { border: 1px solid rgb(150, 160, 155); border-radius: 4px; }
-#bookOption, #laidOffOption { font: bold 11pt "%1"; color: rgb(48, 48, 48); }
-#profitTitle, #profitLabel, #payoutTitle, #payoutLabel { color: rgb(48, 48, 48); font: bold 15pt "%1"; }
-#profitTitle, #profitLabel { background: rgb(165, 205, 155); }
-#payoutTitle, #payoutLabel { background: rgb(215, 159, 158); }
+QLineEdit[digitBox="true"] { font: bold 26pt "%1"; border: 1px solid @border; }
+QLineEdit[lightRow="true"] { background: @lightRow; color: @text; }
+QLineEdit[lightRow="false"] { background: @greyRow; color: @rowText; }
+#numberFrame { border: 1px solid @frameBorder; border-radius: 4px; background: @frameFill; }
+#optionFrame { border: 1px solid @border; border-radius: 4px; }
+#bookOption, #laidOffOption { font: bold 11pt "%1"; color: @text; }
+#profitTitle, #profitLabel, #payoutTitle, #payoutLabel { color: @text; font: bold 15pt "%1"; }
+#profitTitle, #profitLabel { background: @leaf; }
+#payoutTitle, #payoutLabel { background: @rose; }
 #profitLabel, #payoutLabel { padding-right: 8px; }
 QTableView#winnersView, #winnersView QHeaderView { font: 12pt "%1"; }
 #processButton, #printButton, #clearButton { font: bold 12pt "%1"; min-height: 0; padding: 0 2px; }
@@ -174,7 +175,7 @@ void ResultCheckPage::buildWinnersView()
 
 void ResultCheckPage::applyLook()
 {
-    setStyleSheet(pageStyle());
+    setStyleSheet(skinned(pageStyle()));
 }
 
 void ResultCheckPage::connectHandlers()
