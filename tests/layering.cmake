@@ -3,7 +3,9 @@
 #   book's file handling needs, and other core headers;
 # - only the start-up folder (src/app) includes the main window's folder;
 # - the shared controls (src/widgets, src/platform) include no window of a part folder;
-# - a page's header is included only by its own source and by the start-up folder.
+# - a page's header is included only by its own source and by the start-up folder;
+# - the customers' and settings' folder (src/master) includes nothing of the results' folder, which
+#   builds on it.
 # Each rule prints how many files it read; a rule that read none fails, since it proved nothing.
 # Inputs: CORE_SOURCES (a file listing tally_core's sources), SOURCE_DIR (src), QT_CORE_DIR.
 cmake_minimum_required(VERSION 3.16)
@@ -107,6 +109,7 @@ endforeach()
 set(main_count 0)
 set(shared_count 0)
 set(page_count 0)
+set(master_count 0)
 foreach(file ${all_sources})
   file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
   string(REGEX REPLACE "\\.(h|cpp)$" "" own_stem "${name}")
@@ -118,6 +121,11 @@ foreach(file ${all_sources})
   if(name MATCHES "^(widgets|platform)/")
     set(shared TRUE)
     math(EXPR shared_count "${shared_count} + 1")
+  endif()
+  set(in_master FALSE)
+  if(name MATCHES "^master/")
+    set(in_master TRUE)
+    math(EXPR master_count "${master_count} + 1")
   endif()
   if(NOT in_app)
     math(EXPR main_count "${main_count} + 1")
@@ -135,6 +143,9 @@ foreach(file ${all_sources})
     if(shared AND header IN_LIST window_headers)
       list(APPEND faults "${file}: \"${header}\": a shared control knows no window")
     endif()
+    if(in_master AND header MATCHES "^results/")
+      list(APPEND faults "${file}: \"${header}\": the results build on master, not the other way")
+    endif()
     string(REGEX REPLACE "\\.h$" "" header_stem "${header}")
     if(NOT in_app AND header IN_LIST page_headers AND NOT header_stem STREQUAL own_stem)
       list(APPEND faults "${file}: \"${header}\": a page is known only to the main window")
@@ -144,6 +155,7 @@ endforeach()
 report_count("only the start-up folder includes the main window" ${main_count})
 report_count("shared controls include no window" ${shared_count})
 report_count("pages are included only by the main window" ${page_count})
+report_count("master includes nothing of the results" ${master_count})
 
 list(FILTER faults EXCLUDE REGEX "^$")
 if(faults)

@@ -37,7 +37,8 @@ set(cases
   "platform/ClipPlayer.cpp|#include \"results/HistoryPage.h\""
   "exposure/ExposurePage.cpp|#include \"entry/BetEntryPage.h\""
   "results/HistoryPage.cpp|# include \"results/ResultCheckPage.h\""
-  "master/CustomersPage.h|#include \"app/MainWindow.h\"")
+  "master/CustomersPage.h|#include \"app/MainWindow.h\""
+  "master/DrawClose.cpp|#include \"results/DrawResult.h\"")
 set(missed "")
 foreach(case ${cases})
   string(REPLACE "|" ";" parts "${case}")
