@@ -41,10 +41,10 @@ double timeSave(Database& db, const BetSheet& sheet)
 {
     QElapsedTimer timer;
     timer.start();
-    const SaveResult result = saveSheet(db, sheet, 7, 123, QStringLiteral("sv"));
+    const Outcome<> result = saveSheet(db, sheet, 7, 123, QStringLiteral("sv"));
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    if (!result.saved)
-        std::fprintf(stderr, "save failed: %s\n", qPrintable(result.message));
+    if (!result.ok())
+        std::fprintf(stderr, "save failed: %s\n", qPrintable(result.text));
     return ms;
 }
 

@@ -9,9 +9,9 @@ namespace tally {
 
 void openDatabase(const QString& folder)
 {
-    const auto error = connectBook(folder);
-    if (error)
-        failStart(*error);
+    const Outcome<> connected = connectBook(folder);
+    if (!connected.ok())
+        failStart(connected.text);
 }
 
 void failStart(const QString& reason)

@@ -24,14 +24,14 @@ Database& conn()
     return *db;
 }
 
-std::optional<QString> connectBook(const QString& programFolder)
+Outcome<> connectBook(const QString& programFolder)
 {
     try {
         programState().connection = openBook(programFolder);
-        return std::nullopt;
+        return Outcome<>::done();
     } catch (const DbError& error) {
         programState().connection.reset();
-        return dbFailureText(error);
+        return Outcome<>::failed(dbFailureText(error));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/BetCategory.h"
 #include "data/Database.h"
+#include "data/Outcome.h"
 
 #include <QString>
 
@@ -30,8 +31,8 @@ void resetProgramState();
 Database& conn();
 
 // Opens the program folder's book as the connection and checks that the program can work on it.
-// On failure returns the reason the user reads.
-std::optional<QString> connectBook(const QString& programFolder);
+// On failure the outcome holds the reason the user reads.
+Outcome<> connectBook(const QString& programFolder);
 // Closes the connection if it is open; does nothing otherwise.
 void closeDatabase();
 

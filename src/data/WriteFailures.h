@@ -1,10 +1,9 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/Outcome.h"
 
 #include <QString>
-
-#include <optional>
 
 namespace tally {
 
@@ -13,16 +12,15 @@ QString readFailedText(const DbError& error);
 QString saveFailedText(const DbError& error);
 QString deleteFailedText(const DbError& error);
 
-// Runs a write as one transaction. Returns nullopt when it was committed, otherwise the Thai
+// Runs a write as one transaction. Done when it was committed, otherwise failed with the Thai
 // text made by failed() from the engine's error; the book is then as it was.
-template <class Work>
-std::optional<QString> writeAll(Database& db, QString (*failed)(const DbError&), Work&& work)
+template <class Work> Outcome<> writeAll(Database& db, QString (*failed)(const DbError&), Work&& work)
 {
     try {
         db.transaction(std::forward<Work>(work));
-        return std::nullopt;
+        return Outcome<>::done();
     } catch (const DbError& error) {
-        return failed(error);
+        return Outcome<>::failed(failed(error));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "widgets/ListView.h"
 #include "widgets/PageTitles.h"
 #include "widgets/TabControl.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -589,21 +590,17 @@ void BetEntryPage::onSaveClicked()
         reportStatus(sheetSaveFailedText(error));
         return;
     }
-    if (const std::optional<QString> refusal = checkBeforeSave(customer.has_value(), sheet())) {
-        reportStatus(*refusal);
+    if (refused(checkBeforeSave(customer.has_value(), sheet())))
         return;
-    }
     if (!confirm(kMsgSaveConfirm, kTitleConfirmDelete, MsgIcon::Exclamation, MsgAnswer::Ok))
         return;
     std::optional<ListProgress> progress;
-    const SaveResult result =
+    const Outcome<> result =
         saveSheet(conn(), sheet(), customer->key, percentOf(sheet().grandTotal(), shownPercent()),
                   programState().stationTag, sharedBarSteps(progress));
     progress.reset();
-    if (!result.saved) {
-        reportStatus(result.message);
+    if (refused(result))
         return;
-    }
     resetPage();
 }
 

@@ -108,27 +108,25 @@ QString sheetSaveFailedText(const DbError& error)
            QStringLiteral(" )  โปรดลองใหม่อีกครั้ง . . .");
 }
 
-std::optional<QString> checkBeforeSave(bool customerSelected, const BetSheet& sheet)
+Outcome<> checkBeforeSave(bool customerSelected, const BetSheet& sheet)
 {
     if (!customerSelected)
-        return kMsgSaveNoCustomer;
+        return Outcome<>::refused(kMsgSaveNoCustomer);
     if (sheet.isEmpty())
-        return kMsgSaveEmptySheet;
-    return std::nullopt;
+        return Outcome<>::refused(kMsgSaveEmptySheet);
+    return Outcome<>::done();
 }
 
-SaveResult saveSheet(Database& db, const BetSheet& sheet, qint64 customerKey, qint64 discount,
-                     const QString& stationTag, const SaveProgress& progress)
+Outcome<> saveSheet(Database& db, const BetSheet& sheet, qint64 customerKey, qint64 discount,
+                    const QString& stationTag, const SaveProgress& progress)
 {
-    SaveResult result;
-    if (sheet.isEmpty()) {
-        result.message = kMsgSaveEmptySheet;
-        return result;
-    }
+    if (sheet.isEmpty())
+        return Outcome<>::refused(kMsgSaveEmptySheet);
+    Outcome<> result;
     try {
         db.transaction([&] {
             if (!customerByKey(db, customerKey)) {
-                result.message = kMsgSaveNoCustomer;
+                result = Outcome<>::refused(kMsgSaveNoCustomer);
                 return;
             }
             LineWriter writer(db, customerKey, stationTag);
@@ -142,10 +140,9 @@ SaveResult saveSheet(Database& db, const BetSheet& sheet, qint64 customerKey, qi
             }
             if (discount != 0)
                 db.execute(QStringLiteral("INSERT INTO tblRMoney (rMoney) VALUES (?)"), {discount});
-            result.saved = true;
         });
     } catch (const DbError& error) {
-        result = SaveResult{false, sheetSaveFailedText(error)};
+        result = Outcome<>::failed(sheetSaveFailedText(error));
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/Outcome.h"
 #include "entry/BetSheet.h"
 
 #include <QString>
@@ -36,12 +37,7 @@ QString findTodOrder(const Database& db, const QString& number, int digits);
 QString sheetSaveFailedText(const DbError& error);
 
 // The refusals of the save button before it asks, in order: no customer selected, empty sheet.
-std::optional<QString> checkBeforeSave(bool customerSelected, const BetSheet& sheet);
-
-struct SaveResult {
-    bool saved = false;
-    QString message; // when not saved: the status report to show
-};
+Outcome<> checkBeforeSave(bool customerSelected, const BetSheet& sheet);
 
 // Called when a grid starts (done 0) and after each of its rows, for the progress bar.
 using SaveProgress = std::function<void(int done, int rowCount)>;
@@ -49,7 +45,7 @@ using SaveProgress = std::function<void(int done, int rowCount)>;
 // Stores the sheet as bet lines of the customer, in the save order, row 1 of a grid first, each
 // with the next key; then the discount row when the discount is not 0. One transaction: on any
 // failure nothing is stored. A customer key missing from the book refuses the save.
-SaveResult saveSheet(Database& db, const BetSheet& sheet, qint64 customerKey, qint64 discount,
-                     const QString& stationTag, const SaveProgress& progress = {});
+Outcome<> saveSheet(Database& db, const BetSheet& sheet, qint64 customerKey, qint64 discount,
+                    const QString& stationTag, const SaveProgress& progress = {});
 
 } // namespace tally

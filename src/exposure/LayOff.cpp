@@ -53,20 +53,20 @@ qint64 addLaidOffLine(Database& db, const ReviewedNumber& number, const NumberLi
 
 // Runs a write on a line that must still stand as listed; changed names the message for a line
 // that no longer does.
-template <class Work>
-LineWriteResult writeOnLine(Database& db, const ReviewedNumber& number, const NumberLine& line,
-                            QString (*failed)(const DbError&), const QString& changed, Work&& work)
+template <class Result, class Work>
+Result writeOnLine(Database& db, const ReviewedNumber& number, const NumberLine& line,
+                   QString (*failed)(const DbError&), const QString& changed, Work&& work)
 {
-    LineWriteResult result;
-    const auto failure = writeAll(db, failed, [&] {
+    Result result;
+    const Outcome<> written = writeAll(db, failed, [&] {
         if (!lineStandsAsListed(db, number, line)) {
-            result = LineWriteResult{LineWrite::Changed, changed};
+            result = Result::refused(changed);
             return;
         }
         work(result);
     });
-    if (failure)
-        return LineWriteResult{LineWrite::Failed, *failure};
+    if (!written.ok())
+        return Result::from(written);
     return result;
 }
 
@@ -111,21 +111,22 @@ qint64 linesTotal(const QList<NumberLine>& lines)
     return total;
 }
 
-std::optional<LayOffRefusal> checkLayOff(bool linesListed, const std::optional<NumberLine>& chosen,
-                                         const QString& amountText)
+Outcome<LayOffBoxes> checkLayOff(bool linesListed, const std::optional<NumberLine>& chosen,
+                                 const QString& amountText)
 {
+    using Refusal = Outcome<LayOffBoxes>;
     if (!linesListed)
-        return LayOffRefusal{};
+        return Refusal::refused({});
     if (!chosen)
-        return LayOffRefusal{kChooseLineToLayOff};
+        return Refusal::refused(kChooseLineToLayOff);
     if (amountText.trimmed().isEmpty())
-        return LayOffRefusal{kLayOffAmountEmpty, LayOffBox::Amount};
+        return Refusal::refused(kLayOffAmountEmpty, {LayOffBox::Amount});
     const qint64 amount = typedAmount(amountText);
     if (amount <= 0)
-        return LayOffRefusal{kLayOffAmountZero, LayOffBox::Amount};
+        return Refusal::refused(kLayOffAmountZero, {LayOffBox::Amount});
     if (amount > chosen->amount)
-        return LayOffRefusal{kLayOffTooMuch, LayOffBox::None, QString::number(chosen->amount)};
-    return std::nullopt;
+        return Refusal::refused(kLayOffTooMuch, {LayOffBox::None, QString::number(chosen->amount)});
+    return Refusal::done();
 }
 
 qint64 typedAmount(const QString& amountText)
@@ -140,22 +141,23 @@ QString confirmLayOffText(qint64 amount)
     return QStringLiteral("คัดออกเป็นเงิน = ") + formatMoney(amount) + QStringLiteral(" บาท");
 }
 
-LineWriteResult layOff(Database& db, const ReviewedNumber& number, const NumberLine& line, qint64 amount,
+Outcome<qint64> layOff(Database& db, const ReviewedNumber& number, const NumberLine& line, qint64 amount,
                        const QString& stationTag)
 {
-    if (const auto refusal = checkLayOff(true, line, QString::number(amount)))
-        return LineWriteResult{LineWrite::Refused, refusal->text};
-    return writeOnLine(db, number, line, saveFailedText, kLayOffLineChanged, [&](LineWriteResult& result) {
-        takeOutOfLine(db, line, amount);
-        result.cutKey = addLaidOffLine(db, number, line, amount, stationTag);
-    });
+    if (const auto refusal = checkLayOff(true, line, QString::number(amount)); !refusal.ok())
+        return Outcome<qint64>::from(refusal);
+    return writeOnLine<Outcome<qint64>>(
+        db, number, line, saveFailedText, kLayOffLineChanged, [&](Outcome<qint64>& result) {
+            takeOutOfLine(db, line, amount);
+            result.detail = addLaidOffLine(db, number, line, amount, stationTag);
+        });
 }
 
-std::optional<QString> checkDeleteLine(const std::optional<NumberLine>& chosen)
+Outcome<> checkDeleteLine(const std::optional<NumberLine>& chosen)
 {
     if (!chosen)
-        return kChooseLineToDelete;
-    return std::nullopt;
+        return Outcome<>::refused(kChooseLineToDelete);
+    return Outcome<>::done();
 }
 
 QString confirmDeleteLineText(const ReviewedNumber& number, const NumberLine& line)
@@ -168,9 +170,9 @@ QString confirmDeleteLineText(const ReviewedNumber& number, const NumberLine& li
            QStringLiteral(" ][  ") + formatMoney(line.amount) + QStringLiteral(" บาท ]");
 }
 
-LineWriteResult deleteNumberLine(Database& db, const ReviewedNumber& number, const NumberLine& line)
+Outcome<> deleteNumberLine(Database& db, const ReviewedNumber& number, const NumberLine& line)
 {
-    return writeOnLine(db, number, line, deleteFailedText, kDeleteLineChanged, [&](LineWriteResult&) {
+    return writeOnLine<Outcome<>>(db, number, line, deleteFailedText, kDeleteLineChanged, [&](Outcome<>&) {
         db.execute(QStringLiteral("DELETE FROM tblNumber WHERE NPK = ?"), {line.key});
     });
 }

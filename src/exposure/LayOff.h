@@ -2,6 +2,7 @@
 
 #include "data/BetCategory.h"
 #include "data/Database.h"
+#include "data/Outcome.h"
 
 #include <QList>
 #include <QString>
@@ -61,44 +62,37 @@ inline const QString kConfirmDeleteLineTitle = QStringLiteral("ยืนยั�
 
 enum class LayOffBox { None, Amount };
 
-// A refused lay-off. An empty text (nothing listed) ends the confirmation without a message.
-struct LayOffRefusal {
-    QString text;
+// What a refused lay-off does to the boxes. A refusal with an empty text (nothing listed) ends
+// the confirmation without a message.
+struct LayOffBoxes {
     LayOffBox focus = LayOffBox::None;   // the box that gets the focus
     std::optional<QString> amountText{}; // what the amount box is set back to
-    bool operator==(const LayOffRefusal&) const = default;
+    bool operator==(const LayOffBoxes&) const = default;
 };
 
 // The refusals in order: nothing listed, no line chosen, no amount, an amount of 0, more than
 // the chosen line holds.
-std::optional<LayOffRefusal> checkLayOff(bool linesListed, const std::optional<NumberLine>& chosen,
-                                         const QString& amountText);
+Outcome<LayOffBoxes> checkLayOff(bool linesListed, const std::optional<NumberLine>& chosen,
+                                 const QString& amountText);
 // The amount box as a whole number; empty or unreadable is 0.
 qint64 typedAmount(const QString& amountText);
 // "คัดออกเป็นเงิน = " followed by the money text and " บาท".
 QString confirmLayOffText(qint64 amount);
 
-enum class LineWrite { Done, Refused, Changed, Failed };
-
-struct LineWriteResult {
-    LineWrite outcome = LineWrite::Done;
-    QString message;   // unless Done: the text to show, titled "รายงานสถานะ"
-    qint64 cutKey = 0; // the laid-off line's key when Done
-};
-
 // In one transaction: lowers the chosen line by the amount, or deletes it when the whole amount
 // goes, and appends a laid-off line under the next key with the line's customer, the number's
-// codes and text, the amount and the station tag. Nothing is written when the line no longer
-// stands as listed (Changed), when the amount is refused, or when the book fails (Failed,
-// rolled back, with the engine's text).
-LineWriteResult layOff(Database& db, const ReviewedNumber& number, const NumberLine& line, qint64 amount,
+// codes and text, the amount and the station tag; done carries that line's key. Nothing is
+// written when the line no longer stands as listed or the amount is refused (refused), or when
+// the book fails (failed, rolled back, with the engine's text). The text is shown titled
+// "รายงานสถานะ".
+Outcome<qint64> layOff(Database& db, const ReviewedNumber& number, const NumberLine& line, qint64 amount,
                        const QString& stationTag);
 
 // The delete of a line keyed by mistake: refused when no line is chosen.
-std::optional<QString> checkDeleteLine(const std::optional<NumberLine>& chosen);
+Outcome<> checkDeleteLine(const std::optional<NumberLine>& chosen);
 // Names the number with its kind, the customer and the amount.
 QString confirmDeleteLineText(const ReviewedNumber& number, const NumberLine& line);
-// Deletes the line, writing no laid-off line; Changed when it no longer stands as listed.
-LineWriteResult deleteNumberLine(Database& db, const ReviewedNumber& number, const NumberLine& line);
+// Deletes the line, writing no laid-off line; refused when it no longer stands as listed.
+Outcome<> deleteNumberLine(Database& db, const ReviewedNumber& number, const NumberLine& line);
 
 } // namespace tally

@@ -165,12 +165,13 @@ void LayOffDialog::onLineClicked()
 void LayOffDialog::onConfirmClicked()
 {
     const std::optional<NumberLine> line = chosenLine();
-    if (const auto refusal = checkLayOff(linesModel->rowCount() > 0, line, amountBox->text())) {
-        if (!refusal->text.isEmpty())
-            reportStatus(refusal->text);
-        if (refusal->amountText)
-            amountBox->setText(*refusal->amountText);
-        if (refusal->focus == LayOffBox::Amount)
+    if (const auto refusal = checkLayOff(linesModel->rowCount() > 0, line, amountBox->text());
+        !refusal.ok()) {
+        if (!refusal.text.isEmpty())
+            reportStatus(refusal.text);
+        if (refusal.detail.amountText)
+            amountBox->setText(*refusal.detail.amountText);
+        if (refusal.detail.focus == LayOffBox::Amount)
             amountBox->setFocus();
         return;
     }
@@ -190,12 +191,12 @@ void LayOffDialog::onDeleteClicked()
     afterWrite(deleteNumberLine(conn(), number_, *line));
 }
 
-void LayOffDialog::afterWrite(const LineWriteResult& result)
+template <class Detail> void LayOffDialog::afterWrite(const Outcome<Detail>& result)
 {
-    if (result.outcome != LineWrite::Done)
-        reportStatus(result.message);
+    if (!result.ok())
+        reportStatus(result.text);
     // A failed write changed nothing: the list stays as it is.
-    if (result.outcome != LineWrite::Failed)
+    if (!result.isFailed())
         reloadLines();
 }
 

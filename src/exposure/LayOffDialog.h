@@ -48,7 +48,7 @@ private:
     void setupView();
     void choose(int row);
     // After a write: the message unless done, and the lines listed anew.
-    void afterWrite(const LineWriteResult& result);
+    template <class Detail> void afterWrite(const Outcome<Detail>& result);
 
     ReviewedNumber number_;
     std::optional<qint64> chosenKey_;

@@ -81,7 +81,7 @@ std::optional<qint64> percentValue(const QString& box)
 
 CustomerRefusal missing(const QString& label, CustomerBox box)
 {
-    return {missingValueText(label), box};
+    return CustomerRefusal::refused(missingValueText(label), box);
 }
 
 QString duplicateNameText(const QString& name)
@@ -166,7 +166,7 @@ QList<Customer> findCustomers(const Database& db, const QString& part, const Cus
         progress);
 }
 
-std::optional<CustomerRefusal> checkNewCustomer(const Database& db, CustomerBoxes& boxes)
+CustomerRefusal checkNewCustomer(const Database& db, CustomerBoxes& boxes)
 {
     const QString name = storedCustomerName(boxes.name);
     if (name.isEmpty())
@@ -174,12 +174,12 @@ std::optional<CustomerRefusal> checkNewCustomer(const Database& db, CustomerBoxe
     if (!contactValue(boxes.contact))
         return missing(kContactLabel, CustomerBox::Contact);
     if (nameIsStored(db, name))
-        return CustomerRefusal{duplicateNameText(name), CustomerBox::Name};
+        return CustomerRefusal::refused(duplicateNameText(name), CustomerBox::Name);
     if (boxes.percent.trimmed().isEmpty())
         boxes.percent = QStringLiteral("0");
     if (!percentValue(boxes.percent))
         return missing(kPercentLabel, CustomerBox::Percent);
-    return std::nullopt;
+    return CustomerRefusal::done();
 }
 
 QString confirmAddCustomerText(const CustomerBoxes& boxes)
@@ -187,7 +187,7 @@ QString confirmAddCustomerText(const CustomerBoxes& boxes)
     return confirmationText(QStringLiteral("คุณแน่ใจว่าต้องการเพิ่มข้อมูล "), storedCustomerName(boxes.name), boxes);
 }
 
-std::optional<QString> addCustomer(Database& db, const CustomerBoxes& boxes)
+Outcome<> addCustomer(Database& db, const CustomerBoxes& boxes)
 {
     return writeAll(db, saveFailedText, [&] {
         db.insert(QStringLiteral("tblMember"),
@@ -198,16 +198,16 @@ std::optional<QString> addCustomer(Database& db, const CustomerBoxes& boxes)
     });
 }
 
-std::optional<CustomerRefusal> checkCustomerEdit(CustomerEdit edit, const std::optional<Customer>& chosen,
-                                                 const CustomerBoxes& boxes)
+CustomerRefusal checkCustomerEdit(CustomerEdit edit, const std::optional<Customer>& chosen,
+                                  const CustomerBoxes& boxes)
 {
     if (!chosen || boxes.name.trimmed().isEmpty())
-        return CustomerRefusal{kChooseCustomerToEdit, std::nullopt};
+        return CustomerRefusal::refused(kChooseCustomerToEdit);
     if (edit == CustomerEdit::Contact && !contactValue(boxes.contact))
         return missing(kContactLabel, CustomerBox::Contact);
     if (edit == CustomerEdit::Percent && !percentValue(boxes.percent))
         return missing(kPercentLabel, CustomerBox::Percent);
-    return std::nullopt;
+    return CustomerRefusal::done();
 }
 
 QString confirmEditCustomerText(CustomerEdit edit, const Customer& chosen, const CustomerBoxes& boxes)
@@ -217,7 +217,7 @@ QString confirmEditCustomerText(CustomerEdit edit, const Customer& chosen, const
     return confirmationText(question, shownCustomerName(chosen), boxes);
 }
 
-std::optional<QString> editCustomer(Database& db, CustomerEdit edit, qint64 key, const CustomerBoxes& boxes)
+Outcome<> editCustomer(Database& db, CustomerEdit edit, qint64 key, const CustomerBoxes& boxes)
 {
     const bool contact = edit == CustomerEdit::Contact;
     const QString sql = contact
@@ -225,19 +225,23 @@ std::optional<QString> editCustomer(Database& db, CustomerEdit edit, qint64 key,
                             : QStringLiteral("UPDATE tblMember SET Mpercen = ? WHERE MPK = ? AND MPK > 0");
     const qint64 value = contact ? *contactValue(boxes.contact) : *percentValue(boxes.percent);
     int changed = 0;
-    if (auto failure = writeAll(db, saveFailedText, [&] { changed = db.execute(sql, {value, key}); }))
+    if (Outcome<> failure = writeAll(db, saveFailedText,
+                                     [&] {
+                                         changed = db.execute(sql, {value, key});
+                                     });
+        !failure.ok())
         return failure;
     if (changed == 0)
-        return kChooseCustomerToEdit; // the row is gone since the list was loaded
-    return std::nullopt;
+        return Outcome<>::refused(kChooseCustomerToEdit); // the row is gone since the list was loaded
+    return Outcome<>::done();
 }
 
-std::optional<QString> checkCustomerDelete(const Database& db, const Customer& customer)
+Outcome<> checkCustomerDelete(const Database& db, const Customer& customer)
 {
     if (db.scalar(QStringLiteral("SELECT ") + kDrawLinesOfCustomer, {customer.key, customer.key})
             .toLongLong() > 0)
-        return customerHasLinesText(customer);
-    return std::nullopt;
+        return Outcome<>::refused(customerHasLinesText(customer));
+    return Outcome<>::done();
 }
 
 QString confirmDeleteCustomerText(const Customer& customer)
@@ -246,7 +250,7 @@ QString confirmDeleteCustomerText(const Customer& customer)
            customer.name + QStringLiteral("  ]");
 }
 
-std::optional<QString> deleteCustomer(Database& db, const Customer& customer)
+Outcome<> deleteCustomer(Database& db, const Customer& customer)
 {
     int deleted = 0;
     const auto failure = writeAll(db, deleteFailedText, [&] {
@@ -255,11 +259,13 @@ std::optional<QString> deleteCustomer(Database& db, const Customer& customer)
                                  kDrawLinesOfCustomer + QStringLiteral(" = 0"),
                              {customer.key, customer.key, customer.key});
     });
-    if (failure)
+    if (!failure.ok())
         return failure;
-    if (deleted == 0)
-        return checkCustomerDelete(db, customer).value_or(kChooseCustomerToDelete);
-    return std::nullopt;
+    if (deleted == 0) {
+        const Outcome<> held = checkCustomerDelete(db, customer);
+        return held.ok() ? Outcome<>::refused(kChooseCustomerToDelete) : held;
+    }
+    return Outcome<>::done();
 }
 
 } // namespace tally

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/Outcome.h"
 
 #include <QList>
 #include <QString>
@@ -36,10 +37,8 @@ struct CustomerBoxes {
 
 enum class CustomerBox { Name, Contact, Percent };
 
-struct CustomerRefusal {
-    QString text;
-    std::optional<CustomerBox> focus; // the box that gets the focus, if any
-};
+// A refusal of the customer page; its detail is the box that gets the focus, if any.
+using CustomerRefusal = Outcome<std::optional<CustomerBox>>;
 
 enum class CustomerEdit { Contact, Percent };
 
@@ -72,24 +71,24 @@ QList<Customer> findCustomers(const Database& db, const QString& part, const Cus
 
 // The checks of an add, in order: name, contact number, the name already stored (in any letter
 // case), discount. An empty discount box becomes "0", as the box then shows.
-std::optional<CustomerRefusal> checkNewCustomer(const Database& db, CustomerBoxes& boxes);
+CustomerRefusal checkNewCustomer(const Database& db, CustomerBoxes& boxes);
 QString confirmAddCustomerText(const CustomerBoxes& boxes);
-// Adds the customer under the next key. Returns the failure text, or nullopt when stored.
-std::optional<QString> addCustomer(Database& db, const CustomerBoxes& boxes);
+// Adds the customer under the next key. Failed with the text to show, or done when stored.
+Outcome<> addCustomer(Database& db, const CustomerBoxes& boxes);
 
 // The checks of an edit: a customer chosen since the list was loaded and the name box not
 // empty, then the edited box holding a number.
-std::optional<CustomerRefusal> checkCustomerEdit(CustomerEdit edit, const std::optional<Customer>& chosen,
-                                                 const CustomerBoxes& boxes);
+CustomerRefusal checkCustomerEdit(CustomerEdit edit, const std::optional<Customer>& chosen,
+                                  const CustomerBoxes& boxes);
 QString confirmEditCustomerText(CustomerEdit edit, const Customer& chosen, const CustomerBoxes& boxes);
 // Writes the edited box into the chosen customer's row. Returns the text to show on failure.
-std::optional<QString> editCustomer(Database& db, CustomerEdit edit, qint64 key, const CustomerBoxes& boxes);
+Outcome<> editCustomer(Database& db, CustomerEdit edit, qint64 key, const CustomerBoxes& boxes);
 
 // Refuses while the customer has bet lines or laid-off lines in the current draw. Throws DbError.
-std::optional<QString> checkCustomerDelete(const Database& db, const Customer& customer);
+Outcome<> checkCustomerDelete(const Database& db, const Customer& customer);
 QString confirmDeleteCustomerText(const Customer& customer);
-// Deletes the customer unless lines of the draw still name it. Returns the text to show on refusal
-// or failure, nullopt when deleted.
-std::optional<QString> deleteCustomer(Database& db, const Customer& customer);
+// Deletes the customer unless lines of the draw still name it. Refused or failed with the text to
+// show, or done when deleted.
+Outcome<> deleteCustomer(Database& db, const Customer& customer);
 
 } // namespace tally

@@ -235,13 +235,13 @@ void CustomersPage::focusBox(std::optional<CustomerBox> box)
 void CustomersPage::onAddClicked()
 {
     CustomerBoxes typed = boxes();
-    std::optional<CustomerRefusal> refusal;
+    CustomerRefusal refusal;
     if (!readBook([&] { refusal = checkNewCustomer(conn(), typed); }))
         return;
     percentBox->setText(typed.percent);
-    if (refusal) {
-        reportStatus(refusal->text);
-        focusBox(refusal->focus);
+    if (!refusal.ok()) {
+        reportStatus(refusal.text);
+        focusBox(refusal.detail);
         return;
     }
     if (!confirm(confirmAddCustomerText(typed), kTitleConfirmDelete, MsgIcon::Exclamation))
@@ -270,9 +270,9 @@ void CustomersPage::editCustomerField(CustomerEdit edit)
         return;
     const CustomerBoxes typed = boxes();
     const std::optional<Customer> customer = chosen();
-    if (const auto refusal = checkCustomerEdit(edit, customer, typed)) {
-        reportStatus(refusal->text);
-        focusBox(refusal->focus);
+    if (const CustomerRefusal refusal = checkCustomerEdit(edit, customer, typed); !refusal.ok()) {
+        reportStatus(refusal.text);
+        focusBox(refusal.detail);
         return;
     }
     if (!confirm(confirmEditCustomerText(edit, *customer, typed), kTitleConfirmDelete, MsgIcon::Exclamation))
@@ -302,7 +302,7 @@ void CustomersPage::onDeleteClicked()
         reportStatus(kChooseCustomerToDelete);
         return;
     }
-    std::optional<QString> refusal;
+    Outcome<> refusal;
     if (!readBook([&] { refusal = checkCustomerDelete(conn(), *customer); }) || refused(refusal))
         return;
     if (!confirm(confirmDeleteCustomerText(*customer), kTitleConfirmDelete, MsgIcon::Exclamation))

@@ -15,17 +15,17 @@ void emptyDrawTables(Database& db)
 
 } // namespace
 
-std::optional<QString> checkCloseDraw(const Database& db)
+Outcome<> checkCloseDraw(const Database& db)
 {
     const qint64 lines = db.scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblNumber) + "
                                                   "(SELECT count(*) FROM tblNumberCut)"))
                              .toLongLong();
     if (lines == 0)
-        return kNothingToClose;
-    return std::nullopt;
+        return Outcome<>::refused(kNothingToClose);
+    return Outcome<>::done();
 }
 
-std::optional<QString> closeDraw(Database& db)
+Outcome<> closeDraw(Database& db)
 {
     return writeAll(db, deleteFailedText, [&] {
         db.execute(QStringLiteral("INSERT INTO tblNumLog (%1) SELECT %1 FROM tblTrue WHERE PK = ?")
@@ -35,7 +35,7 @@ std::optional<QString> closeDraw(Database& db)
     });
 }
 
-std::optional<QString> clearAllData(Database& db)
+Outcome<> clearAllData(Database& db)
 {
     return writeAll(db, deleteFailedText, [&] {
         db.execute(QStringLiteral("DELETE FROM tblMember WHERE MPK > ?"), {0});

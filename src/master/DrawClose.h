@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/Outcome.h"
 
 #include <QString>
 
@@ -20,14 +21,14 @@ inline const QString kConfirmClearAllAgain = QStringLiteral("โปรดยื�
 inline const QString kAllCleared = QStringLiteral("ลบข้อมูลทั้งหมดเสร็จสิ้นแล้ว ( โปรดเปิดโปรแกรมใหม่อีกครั้ง .. )");
 
 // The close is refused when the draw has neither bet lines nor laid-off lines. Throws DbError.
-std::optional<QString> checkCloseDraw(const Database& db);
+Outcome<> checkCloseDraw(const Database& db);
 
 // In one transaction: the tblTrue row 1 is appended to tblNumLog, then tblRMoney, tblNumber,
 // tblNumberCut and tblNumberFix are emptied. Returns the failure text; nothing changed then.
-std::optional<QString> closeDraw(Database& db);
+Outcome<> closeDraw(Database& db);
 
 // In one transaction: customers with a key above 0, the draw's four tables and the history
 // are emptied. Returns the failure text; nothing changed then.
-std::optional<QString> clearAllData(Database& db);
+Outcome<> clearAllData(Database& db);
 
 } // namespace tally

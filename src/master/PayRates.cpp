@@ -88,27 +88,27 @@ std::optional<RateTexts> loadRateTexts(const Database& db)
     return texts;
 }
 
-std::optional<RateRefusal> checkRates(const RateTexts& texts)
+RateRefusal checkRates(const RateTexts& texts)
 {
     for (const CategoryInfo& info : betCategories()) {
         if (!isDigitText(text(texts, info.category), kRateDigits))
-            return RateRefusal{missingValueText(rateLabel(info.category)), info.category};
+            return RateRefusal::refused(missingValueText(rateLabel(info.category)), info.category);
     }
-    return std::nullopt;
+    return RateRefusal::done();
 }
 
-std::optional<QString> saveRates(Database& db, const RateTexts& texts, CategoryRates& rates)
+Outcome<> saveRates(Database& db, const RateTexts& texts, CategoryRates& rates)
 {
-    if (const auto refusal = checkRates(texts))
-        return refusal->text;
+    if (const RateRefusal refusal = checkRates(texts); !refusal.ok())
+        return Outcome<>::from(refusal);
     const auto failure = writeAll(db, saveFailedText, [&] {
         if (updateRates(db, texts) == 0)
             insertRates(db, texts);
     });
-    if (failure)
+    if (!failure.ok())
         return failure;
     loadPayRates(db, rates);
-    return std::nullopt;
+    return Outcome<>::done();
 }
 
 QString negativeRateText(BetCategory category, const QString& stored)

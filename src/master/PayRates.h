@@ -2,6 +2,7 @@
 
 #include "data/BetCategory.h"
 #include "data/Database.h"
+#include "data/Outcome.h"
 
 #include <QString>
 
@@ -13,10 +14,8 @@ namespace tally {
 // The payout rates of the settings window: the eight boxes' texts, in BetCategory order.
 using RateTexts = std::array<QString, 8>;
 
-struct RateRefusal {
-    QString text;
-    BetCategory box; // the box that gets the focus
-};
+// A refused rate; its detail is the box that gets the focus.
+using RateRefusal = Outcome<BetCategory>;
 
 inline const QString kConfirmSaveRatesTitle = QStringLiteral("ยืนยันการบันทึกข้อมูล");
 inline const QString kConfirmSaveRates = QStringLiteral("คุณแน่ใจว่าต้องการบันทึก ( อัตราจ่าย ) ใหม่ แน่ใจ?");
@@ -29,11 +28,11 @@ QString rateLabel(BetCategory category);
 std::optional<RateTexts> loadRateTexts(const Database& db);
 
 // Every box must hold a number of at most four digits; the first that does not is named.
-std::optional<RateRefusal> checkRates(const RateTexts& texts);
+RateRefusal checkRates(const RateTexts& texts);
 
 // Stores the eight rates into tblMoney row 1 (created when missing) in one transaction, then
 // reads them back into rates. Returns the text to show on failure.
-std::optional<QString> saveRates(Database& db, const RateTexts& texts, CategoryRates& rates);
+Outcome<> saveRates(Database& db, const RateTexts& texts, CategoryRates& rates);
 
 // Why a stored rate cannot be used, as the start-up tells it after "เชื่อมต่อฐานข้อมูลไม่ได้ : ".
 QString negativeRateText(BetCategory category, const QString& stored);

@@ -54,16 +54,17 @@ QList<PopularNumber> loadPopularNumbers(const Database& db)
     return numbers;
 }
 
-std::optional<QString> checkPopularNumber(const QString& boxText)
+Outcome<> checkPopularNumber(const QString& boxText)
 {
     const QString number = boxText.trimmed();
     if (number.isEmpty())
-        return missingValueText(QStringLiteral("เลข"));
+        return Outcome<>::refused(missingValueText(QStringLiteral("เลข")));
     if (number.size() < 2)
-        return QStringLiteral("ไม่สามารถบันทึกได้ ( เลขต้อง มีตั้งแต่ สองหลัก ขึ้นไป ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
+        return Outcome<>::refused(
+            QStringLiteral("ไม่สามารถบันทึกได้ ( เลขต้อง มีตั้งแต่ สองหลัก ขึ้นไป ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก"));
     if (!isDigitText(number, kMaxDigits))
-        return missingValueText(QStringLiteral("เลข"));
-    return std::nullopt;
+        return Outcome<>::refused(missingValueText(QStringLiteral("เลข")));
+    return Outcome<>::done();
 }
 
 QString confirmAddPopularText(const QString& boxText)
@@ -72,9 +73,9 @@ QString confirmAddPopularText(const QString& boxText)
            QStringLiteral(" ]");
 }
 
-std::optional<QString> addPopularNumber(Database& db, const QString& boxText)
+Outcome<> addPopularNumber(Database& db, const QString& boxText)
 {
-    if (auto refusal = checkPopularNumber(boxText))
+    if (Outcome<> refusal = checkPopularNumber(boxText); !refusal.ok())
         return refusal;
     const QString number = boxText.trimmed();
     bool held = false;
@@ -88,7 +89,8 @@ std::optional<QString> addPopularNumber(Database& db, const QString& boxText)
                  {QStringLiteral("Fnumber"), number}});
     });
     if (held)
-        return QStringLiteral("ไม่สามารถบันทึกได้ ( มีเลขนี้อยู่ใน ระบบ แล้ว !! ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก");
+        return Outcome<>::refused(
+            QStringLiteral("ไม่สามารถบันทึกได้ ( มีเลขนี้อยู่ใน ระบบ แล้ว !! ) โปรดทำการแก้ไข ก่อนเริ่มบันทึก"));
     return failure;
 }
 
@@ -98,13 +100,13 @@ QString confirmDeletePopularText(const QString& number)
            QStringLiteral("  ]");
 }
 
-std::optional<QString> deletePopularNumber(Database& db, qint64 key)
+Outcome<> deletePopularNumber(Database& db, qint64 key)
 {
     return writeAll(db, deleteFailedText,
                     [&] { db.execute(QStringLiteral("DELETE FROM tblNumberFix WHERE PK = ?"), {key}); });
 }
 
-std::optional<QString> deleteAllPopularNumbers(Database& db)
+Outcome<> deleteAllPopularNumbers(Database& db)
 {
     return writeAll(db, deleteFailedText, [&] { db.deleteAll(QStringLiteral("tblNumberFix")); });
 }

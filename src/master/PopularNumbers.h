@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/Outcome.h"
 
 #include <QList>
 #include <QString>
@@ -29,14 +30,14 @@ QString digitOrders(const QString& number);
 QList<PopularNumber> loadPopularNumbers(const Database& db);
 
 // The checks made before the confirmation: blank, fewer than two digits, not digits.
-std::optional<QString> checkPopularNumber(const QString& boxText);
+Outcome<> checkPopularNumber(const QString& boxText);
 QString confirmAddPopularText(const QString& boxText);
-// Adds the number under the next key unless it is held already. Returns the refusal or failure
-// text, nullopt when stored.
-std::optional<QString> addPopularNumber(Database& db, const QString& boxText);
+// Adds the number under the next key unless it is held already. Refused or failed with the
+// text to show, or done when stored.
+Outcome<> addPopularNumber(Database& db, const QString& boxText);
 
 QString confirmDeletePopularText(const QString& number);
-std::optional<QString> deletePopularNumber(Database& db, qint64 key);
-std::optional<QString> deleteAllPopularNumbers(Database& db);
+Outcome<> deletePopularNumber(Database& db, qint64 key);
+Outcome<> deleteAllPopularNumbers(Database& db);
 
 } // namespace tally

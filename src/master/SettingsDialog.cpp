@@ -219,9 +219,9 @@ void SettingsDialog::onSaveRatesClicked()
     RateTexts texts;
     for (const CategoryInfo& info : betCategories())
         texts.at(static_cast<size_t>(categoryIndex(info.category))) = rateBox(info.category)->text();
-    if (const auto refusal = checkRates(texts)) {
-        reportStatus(refusal->text);
-        rateBox(refusal->box)->setFocus();
+    if (const RateRefusal refusal = checkRates(texts); !refusal.ok()) {
+        reportStatus(refusal.text);
+        rateBox(refusal.detail)->setFocus();
         return;
     }
     if (!confirm(kConfirmSaveRates, kConfirmSaveRatesTitle, MsgIcon::Exclamation))
@@ -242,8 +242,8 @@ void SettingsDialog::reloadPopularList()
 void SettingsDialog::onAddPopularClicked()
 {
     const QString number = popularBox->text();
-    if (const auto refusal = checkPopularNumber(number)) {
-        reportStatus(*refusal);
+    if (const Outcome<> refusal = checkPopularNumber(number); !refusal.ok()) {
+        reportStatus(refusal.text);
         popularBox->setFocus();
         return;
     }
@@ -283,7 +283,7 @@ void SettingsDialog::onDeleteAllPopularClicked()
 
 void SettingsDialog::onCloseDrawClicked()
 {
-    std::optional<QString> refusal;
+    Outcome<> refusal;
     if (!readBook([&] { refusal = checkCloseDraw(conn()); }) || refused(refusal))
         return;
     if (!confirm(kConfirmCloseDraw, kTitleConfirmDelete, MsgIcon::Exclamation))

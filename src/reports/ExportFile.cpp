@@ -78,25 +78,25 @@ QString exportPath(const QString& chosenName, ExportKind kind)
     return chosenName.endsWith(extension, Qt::CaseInsensitive) ? chosenName : chosenName + extension;
 }
 
-QString writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write)
+Outcome<> writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
     WholeWriteFile file(path);
     // Unbuffered: commit() would flush a buffer's last bytes itself and give the file its name
     // even when that flush fails on a full disk. Each write reaches the disk and fails there.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failureReason(file, path, WriteStep::Open);
+        return Outcome<>::failed(failureReason(file, path, WriteStep::Open));
     // Leaving without commit() discards the temporary file.
     const bool written = write(file);
     if (file.error() != QFileDevice::NoError)
-        return failureReason(file, path, WriteStep::Write);
+        return Outcome<>::failed(failureReason(file, path, WriteStep::Write));
     if (!written)
-        return kWriterFailed;
+        return Outcome<>::failed(kWriterFailed);
     if (!file.commit())
-        return failureReason(file, path, WriteStep::Rename);
-    return {};
+        return Outcome<>::failed(failureReason(file, path, WriteStep::Rename));
+    return Outcome<>::done();
 }
 
-QString writeFileAtomically(const QString& path, const QByteArray& bytes)
+Outcome<> writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     return writeFileAtomically(path,
                                [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Outcome.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QIODevice>
@@ -24,9 +26,9 @@ QString exportPath(const QString& chosenName, ExportKind kind);
 
 // Writes the file through a temporary file in its folder that then takes its place, so a
 // failure leaves neither a partial file nor the temporary one, and an existing file stays as
-// it was. Returns an empty text on success, else the reason to show the user.
-QString writeFileAtomically(const QString& path, const QByteArray& bytes);
+// it was. On failure the outcome holds the reason to show the user.
+Outcome<> writeFileAtomically(const QString& path, const QByteArray& bytes);
 // The same for a writer that fills the device itself and returns false when it fails.
-QString writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
+Outcome<> writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 } // namespace tally

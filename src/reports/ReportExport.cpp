@@ -20,19 +20,18 @@ SaveRequest requestFor(ExportKind kind, const QDateTime& now)
                        excel ? QStringLiteral("Excel (*.xls)") : QStringLiteral("PDF (*.pdf)")};
 }
 
-// Empty on success, else the reason to show.
-QString writeExcel(const PreparedReport& report, const QString& path)
+Outcome<> writeExcel(const PreparedReport& report, const QString& path)
 {
     QByteArray bytes;
     try {
         bytes = xlsWorkbook(reportSheet(report.report));
     } catch (const XlsError& error) {
-        return error.message();
+        return Outcome<>::failed(error.message());
     }
     return writeFileAtomically(path, bytes);
 }
 
-QString writePdfFile(const PreparedReport& report, const QString& path)
+Outcome<> writePdfFile(const PreparedReport& report, const QString& path)
 {
     return writeFileAtomically(path, [&report](QIODevice& device) { return writePdf(device, report); });
 }
@@ -58,9 +57,10 @@ void exportReport(const PreparedReport& report, ExportKind kind, QWidget* parent
     const QString path = exportPath(*chosen, kind);
     if (!mayReplace(*chosen, path))
         return;
-    const QString failure = kind == ExportKind::Excel ? writeExcel(report, path) : writePdfFile(report, path);
-    if (!failure.isEmpty())
-        reportStatus(failure);
+    const Outcome<> written =
+        kind == ExportKind::Excel ? writeExcel(report, path) : writePdfFile(report, path);
+    if (!written.ok())
+        reportStatus(written.text);
 }
 
 } // namespace tally

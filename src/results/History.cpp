@@ -57,7 +57,7 @@ QString confirmDeleteHistoryText(const HistoryRow& row, const QLocale& locale)
            joinedBottom3(result) + QStringLiteral("  ][  ") + result.bottom2 + QStringLiteral("  ]");
 }
 
-std::optional<QString> deleteHistoryRow(Database& db, qint64 key)
+Outcome<> deleteHistoryRow(Database& db, qint64 key)
 {
     return writeAll(db, deleteFailedText,
                     [&] { db.execute(QStringLiteral("DELETE FROM tblNumLog WHERE PK = ?"), {key}); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/Outcome.h"
 #include "results/DrawResult.h"
 
 #include <QLocale>
@@ -42,6 +43,6 @@ std::array<QString, 6> historyCells(const HistoryRow& row, const QLocale& locale
 // The question asked before a delete; it names the draw's day and numbers.
 QString confirmDeleteHistoryText(const HistoryRow& row, const QLocale& locale = QLocale::system());
 // Deletes one closed draw. Returns the text to show on failure.
-std::optional<QString> deleteHistoryRow(Database& db, qint64 key);
+Outcome<> deleteHistoryRow(Database& db, qint64 key);
 
 } // namespace tally

@@ -238,9 +238,9 @@ void ResultCheckPage::onDigitKey(int box, TypedChar& typed)
 void ResultCheckPage::onProcessClicked()
 {
     const DigitBoxes typed = digits();
-    if (const auto refusal = checkDigitBoxes(typed)) {
-        reportStatus(refusal->text);
-        digitBoxes[static_cast<size_t>(refusal->box)]->setFocus(Qt::OtherFocusReason);
+    if (const DigitBoxRefusal refusal = checkDigitBoxes(typed); !refusal.ok()) {
+        reportStatus(refusal.text);
+        digitBoxes[static_cast<size_t>(refusal.detail)]->setFocus(Qt::OtherFocusReason);
         return;
     }
     WinnerCheck check;

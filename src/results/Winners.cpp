@@ -148,13 +148,13 @@ void readBookTotals(const Database& db, WinnerCheck& check)
 
 } // namespace
 
-std::optional<DigitBoxRefusal> checkDigitBoxes(const DigitBoxes& boxes)
+DigitBoxRefusal checkDigitBoxes(const DigitBoxes& boxes)
 {
     for (int box = 0; box < kDigitBoxCount; ++box) {
         if (boxes[static_cast<size_t>(box)].trimmed().isEmpty())
-            return DigitBoxRefusal{kEnterEveryDigit, box};
+            return DigitBoxRefusal::refused(kEnterEveryDigit, box);
     }
-    return std::nullopt;
+    return DigitBoxRefusal::done();
 }
 
 std::array<QStringList, 6> boxesByNumber(const DigitBoxes& boxes)

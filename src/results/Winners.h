@@ -2,6 +2,7 @@
 
 #include "data/BetCategory.h"
 #include "data/Database.h"
+#include "data/Outcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,13 +27,12 @@ inline const QString kEnterEveryDigit = QStringLiteral("กรุณาระบ
 // What both amount labels show after a check over the laid-off lines that found winners.
 inline const QString kLaidOffLabel = QStringLiteral("เลขคัดออก");
 
-struct DigitBoxRefusal {
-    QString text;
-    int box; // the first empty box, 0-based in the order above; it gets the focus
-};
+// A refused check; its detail is the first empty box, 0-based in the order above, which gets
+// the focus.
+using DigitBoxRefusal = Outcome<int>;
 
 // A check runs only when every box holds a character (blanks do not count).
-std::optional<DigitBoxRefusal> checkDigitBoxes(const DigitBoxes& boxes);
+DigitBoxRefusal checkDigitBoxes(const DigitBoxes& boxes);
 
 // The box texts of the six winning numbers, as given: the top number, the four bottom
 // three-digit numbers, the two-digit bottom number.

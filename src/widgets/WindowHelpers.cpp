@@ -30,11 +30,11 @@ void placeOnScreen(QWidget* window)
                  free.y() + (free.height() - window->frameGeometry().height()) / 3);
 }
 
-bool refused(const std::optional<QString>& text)
+bool refused(const Outcome<>& outcome)
 {
-    if (!text)
+    if (outcome.ok())
         return false;
-    reportStatus(*text);
+    reportStatus(outcome.text);
     return true;
 }
 

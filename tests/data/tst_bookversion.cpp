@@ -83,7 +83,7 @@ private slots:
         const QByteArray before = fileDigest(book.bookPath());
         const QStringList files = filesOf(QFileInfo(book.bookPath()).absolutePath());
 
-        QCOMPARE(connectBook(book.folder()).value_or(QString()),
+        QCOMPARE(connectBook(book.folder()).text,
                  QStringLiteral("ไฟล์ฐานข้อมูลมาจากโปรแกรมรุ่นที่ใหม่กว่า ( ฐานข้อมูลรุ่น %1 โปรแกรมนี้ใช้ได้ถึงรุ่น %2 )")
                      .arg(bookVersion() + 1)
                      .arg(bookVersion()));

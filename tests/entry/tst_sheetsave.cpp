@@ -98,10 +98,10 @@ private slots:
                                         {C::RunDown, "3", 2},
                                         {C::Tod3, "321", 15}});
         QStringList progress;
-        const SaveResult result = saveSheet(db, sheet, 3, 0, kTag, [&](int done, int rows) {
+        const Outcome<> result = saveSheet(db, sheet, 3, 0, kTag, [&](int done, int rows) {
             progress << QStringLiteral("%1/%2").arg(done).arg(rows);
         });
-        QVERIFY2(result.saved, qPrintable(result.message));
+        QVERIFY2(result.ok(), qPrintable(result.text));
         QCOMPARE(storedLines(db),
                  QStringList({"1 3 1 1 3 456 1250 sv", "2 3 1 1 3 123 50 sv", "3 3 1 2 3 321 15 sv",
                               "4 3 1 2 2 34 20 sv", "5 3 1 1 2 12 30 sv", "6 3 1 3 1 7 5 sv",
@@ -126,9 +126,9 @@ private slots:
                                                 {"numType", storedType(BetType::Straight)},
                                                 {"numValue", "11"},
                                                 {"numBuy", 1}});
-        const SaveResult result = saveSheet(
+        const Outcome<> result = saveSheet(
             db, sheetOf({{BetCategory::Down2, "22", 5}, {BetCategory::Down2, "33", 5}}), 0, 0, kTag);
-        QVERIFY(result.saved);
+        QVERIFY(result.ok());
         QCOMPARE(db.select(QStringLiteral("SELECT NPK FROM tblNumber WHERE NPK > 57")).count(), 2);
         QCOMPARE(db.scalar(QStringLiteral("SELECT numValue FROM tblNumber WHERE NPK = 58")).toString(),
                  QStringLiteral("33"));
@@ -183,10 +183,10 @@ private slots:
         Database& db = book.connect();
         putCustomer(db, 1, QStringLiteral("A"));
         putCustomer(db, 2, QStringLiteral("B"));
-        QVERIFY(saveSheet(db, sheetOf({{BetCategory::Tod3, "213", 10}}), 1, 0, kTag).saved);
+        QVERIFY(saveSheet(db, sheetOf({{BetCategory::Tod3, "213", 10}}), 1, 0, kTag).ok());
         QVERIFY(saveSheet(db, sheetOf({{BetCategory::Tod3, "123", 10}, {BetCategory::Tod3, "321", 10}}), 2, 0,
                           kTag)
-                    .saved);
+                    .ok());
         QCOMPARE(storedValues(db), QStringList({"213", "213", "213"}));
     }
 
@@ -200,7 +200,7 @@ private slots:
                                         {BetCategory::Up3, "213", 10},
                                         {BetCategory::Tod2, "21", 10},
                                         {BetCategory::Tod2, "12", 10}});
-        QVERIFY(saveSheet(db, sheet, 0, 0, kTag).saved);
+        QVERIFY(saveSheet(db, sheet, 0, 0, kTag).ok());
         QCOMPARE(storedValues(db), QStringList({"213", "321", "321", "12", "12"}));
     }
 
@@ -219,7 +219,7 @@ private slots:
         Database& db = book.connect();
         QVERIFY(saveSheet(db, sheetOf({{BetCategory::Up3, "123", 50}, {BetCategory::Up2, "12", 5}}), 0,
                           discount, kTag)
-                    .saved);
+                    .ok());
         const RowSet stored = db.select(QStringLiteral("SELECT rMoney, typeof(rMoney) AS t FROM tblRMoney"));
         QCOMPARE(stored.count(), rows);
         if (rows) {
@@ -243,14 +243,14 @@ private slots:
         sheet.addBetLine(BetCategory::Tod3, QStringLiteral("123"), 10);
         const QStringList before = storedLines(db);
 
-        const SaveResult failed = saveSheet(db, sheet, 0, 62, kTag);
-        QVERIFY(!failed.saved);
-        QVERIFY(failed.message.contains(QStringLiteral("injected failure")));
+        const Outcome<> failed = saveSheet(db, sheet, 0, 62, kTag);
+        QVERIFY(!failed.ok());
+        QVERIFY(failed.text.contains(QStringLiteral("injected failure")));
         QCOMPARE(storedLines(db), before);
         QCOMPARE(rowCount(db, QStringLiteral("tblRMoney")), qint64(0));
 
         db.executeScript(QStringLiteral("DROP TRIGGER failFifth"));
-        QVERIFY(saveSheet(db, sheet, 0, 62, kTag).saved);
+        QVERIFY(saveSheet(db, sheet, 0, 62, kTag).ok());
         QCOMPARE(rowCount(db, QStringLiteral("tblNumber")), qint64(2 + 7));
         QCOMPARE(rowCount(db, QStringLiteral("tblRMoney")), qint64(1));
     }
@@ -259,9 +259,9 @@ private slots:
     {
         TestBook book;
         Database& db = book.connect();
-        const SaveResult result = saveSheet(db, sheetOf({{BetCategory::Up3, "123", 50}}), 42, 5, kTag);
-        QVERIFY(!result.saved);
-        QCOMPARE(result.message, noCustomerRefusal);
+        const Outcome<> result = saveSheet(db, sheetOf({{BetCategory::Up3, "123", 50}}), 42, 5, kTag);
+        QVERIFY(!result.ok());
+        QCOMPARE(result.text, noCustomerRefusal);
         QCOMPARE(rowCount(db, QStringLiteral("tblNumber")), qint64(0));
         QCOMPARE(rowCount(db, QStringLiteral("tblRMoney")), qint64(0));
     }
@@ -284,7 +284,7 @@ private slots:
         BetSheet sheet;
         if (withLines)
             sheet.addBetLine(BetCategory::RunUp, QStringLiteral("5"), 10);
-        QCOMPARE(checkBeforeSave(customerSelected, sheet).value_or(QString()), refusal);
+        QCOMPARE(checkBeforeSave(customerSelected, sheet).text, refusal);
     }
 
     void customerLookup_data()

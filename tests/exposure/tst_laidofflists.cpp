@@ -131,7 +131,7 @@ private:
         book_->line(category, 1, number, amount);
         const ReviewedNumber reviewed = ReviewedNumber::of(category, number);
         const NumberLine line = loadNumberLines(book_->db(), reviewed).constFirst();
-        QCOMPARE(layOff(book_->db(), reviewed, line, amount, QStringLiteral("sv")).outcome, LineWrite::Done);
+        QCOMPARE(layOff(book_->db(), reviewed, line, amount, QStringLiteral("sv")).kind, OutcomeKind::Done);
     }
 
     std::unique_ptr<ExposureBook> book_;

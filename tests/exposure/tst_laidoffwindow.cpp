@@ -38,8 +38,8 @@ public:
         putBet(db, QStringLiteral("tblNumber"), 1, category, number, 100);
         const ReviewedNumber reviewed = ReviewedNumber::of(category, number);
         QCOMPARE(
-            layOff(db, reviewed, loadNumberLines(db, reviewed).first(), amount, QStringLiteral("sv")).outcome,
-            LineWrite::Done);
+            layOff(db, reviewed, loadNumberLines(db, reviewed).first(), amount, QStringLiteral("sv")).kind,
+            OutcomeKind::Done);
     }
     void layOffSeveral()
     {

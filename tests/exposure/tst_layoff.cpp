@@ -133,11 +133,11 @@ private slots:
         QFETCH(bool, focusAmount);
         QFETCH(QString, amountBack);
         const std::optional<NumberLine> line = chosen ? std::optional(lineOf(1, 50)) : std::nullopt;
-        const std::optional<LayOffRefusal> refusal = checkLayOff(listed, line, amount);
-        QVERIFY(refusal.has_value());
-        QCOMPARE(refusal->text, text);
-        QCOMPARE(refusal->focus == LayOffBox::Amount, focusAmount);
-        QCOMPARE(refusal->amountText.value_or(QStringLiteral("<none>")), amountBack);
+        const Outcome<LayOffBoxes> refusal = checkLayOff(listed, line, amount);
+        QVERIFY(refusal.isRefused());
+        QCOMPARE(refusal.text, text);
+        QCOMPARE(refusal.detail.focus == LayOffBox::Amount, focusAmount);
+        QCOMPARE(refusal.detail.amountText.value_or(QStringLiteral("<none>")), amountBack);
     }
 
     void acceptedAmounts_data()
@@ -152,7 +152,7 @@ private slots:
     {
         QFETCH(QString, amount);
         QFETCH(qint64, value);
-        QVERIFY(!checkLayOff(true, lineOf(1, 50), amount).has_value());
+        QVERIFY(checkLayOff(true, lineOf(1, 50), amount).ok());
         QCOMPARE(typedAmount(amount), value);
     }
 
@@ -162,18 +162,18 @@ private slots:
     {
         const QList<NumberLine> lines = loadNumberLines(book_->db(), k3up123);
         // Part of Bo's line keyed at station "s2": the laid-off line carries this station's tag.
-        LineWriteResult result = layOff(book_->db(), k3up123, lines[0], 30, kUserTag);
-        QCOMPARE(result.outcome, LineWrite::Done);
-        QCOMPARE(result.cutKey, qint64(1));
+        Outcome<qint64> result = layOff(book_->db(), k3up123, lines[0], 30, kUserTag);
+        QCOMPARE(result.kind, OutcomeKind::Done);
+        QCOMPARE(result.detail, qint64(1));
         // The whole of Ann's line 1.
         result = layOff(book_->db(), k3up123, lines[1], 50, kUserTag);
-        QCOMPARE(result.outcome, LineWrite::Done);
-        QCOMPARE(result.cutKey, qint64(2));
+        QCOMPARE(result.kind, OutcomeKind::Done);
+        QCOMPARE(result.detail, qint64(2));
         // Bo's line again, as it now stands.
         const QList<NumberLine> after = loadNumberLines(book_->db(), k3up123);
         QCOMPARE(describe(after), QStringLiteral("2 2 Bo 123 50 s2 | 3 1 Ann 123 50 sv"));
         result = layOff(book_->db(), k3up123, after[0], 20, kUserTag);
-        QCOMPARE(result.cutKey, qint64(3));
+        QCOMPARE(result.detail, qint64(3));
 
         QCOMPARE(book_->rows(QStringLiteral("tblNumber")),
                  QStringLiteral("2 2 1 1 3 123 30 s2|3 1 1 1 3 123 50 sv|4 1 1 1 3 456 30 sv|"
@@ -200,7 +200,7 @@ private slots:
         const ReviewedNumber reviewed = ReviewedNumber::of(category, number);
         const QList<NumberLine> lines = loadNumberLines(book_->db(), reviewed);
         QCOMPARE(lines.size(), 1);
-        QCOMPARE(layOff(book_->db(), reviewed, lines[0], 15, kUserTag).outcome, LineWrite::Done);
+        QCOMPARE(layOff(book_->db(), reviewed, lines[0], 15, kUserTag).kind, OutcomeKind::Done);
         QCOMPARE(book_->rows(QStringLiteral("tblNumberCut")), cut);
     }
 
@@ -216,10 +216,10 @@ private slots:
         QFETCH(qint64, amount);
         QFETCH(QString, text);
         const QString before = book_->rows(QStringLiteral("tblNumber"));
-        const LineWriteResult result =
+        const Outcome<qint64> result =
             layOff(book_->db(), k3up123, loadNumberLines(book_->db(), k3up123)[0], amount, kUserTag);
-        QCOMPARE(result.outcome, LineWrite::Refused);
-        QCOMPARE(result.message, text);
+        QCOMPARE(result.kind, OutcomeKind::Refused);
+        QCOMPARE(result.text, text);
         QCOMPARE(book_->rows(QStringLiteral("tblNumber")), before);
         QCOMPARE(book_->rows(QStringLiteral("tblNumberCut")), QString());
     }
@@ -239,13 +239,13 @@ private slots:
         book_->db().execute(change);
         const QString before = book_->rows(QStringLiteral("tblNumber"));
         for (qint64 amount : {qint64(20), qint64(80)}) {
-            const LineWriteResult result = layOff(book_->db(), k3up123, shown, amount, kUserTag);
-            QCOMPARE(result.outcome, LineWrite::Changed);
-            QCOMPARE(result.message, layOffSays::lineChanged);
+            const Outcome<qint64> result = layOff(book_->db(), k3up123, shown, amount, kUserTag);
+            QCOMPARE(result.kind, OutcomeKind::Refused);
+            QCOMPARE(result.text, layOffSays::lineChanged);
         }
-        const LineWriteResult deleted = deleteNumberLine(book_->db(), k3up123, shown);
-        QCOMPARE(deleted.outcome, LineWrite::Changed);
-        QCOMPARE(deleted.message, layOffSays::deleteLineChanged);
+        const Outcome<> deleted = deleteNumberLine(book_->db(), k3up123, shown);
+        QCOMPARE(deleted.kind, OutcomeKind::Refused);
+        QCOMPARE(deleted.text, layOffSays::deleteLineChanged);
         QCOMPARE(book_->rows(QStringLiteral("tblNumber")), before);
         QCOMPARE(book_->rows(QStringLiteral("tblNumberCut")), QString());
     }
@@ -262,28 +262,28 @@ private slots:
         book_->db().executeScript(QStringLiteral(
             "CREATE TRIGGER refuseCut BEFORE INSERT ON tblNumberCut BEGIN SELECT RAISE(ABORT, 'no'); END"));
         const QString before = book_->rows(QStringLiteral("tblNumber"));
-        const LineWriteResult result =
+        const Outcome<qint64> result =
             layOff(book_->db(), k3up123, loadNumberLines(book_->db(), k3up123)[0], amount, kUserTag);
-        QCOMPARE(result.outcome, LineWrite::Failed);
-        QVERIFY2(result.message.endsWith(QStringLiteral(": no")), qPrintable(result.message));
+        QCOMPARE(result.kind, OutcomeKind::Failed);
+        QVERIFY2(result.text.endsWith(QStringLiteral(": no")), qPrintable(result.text));
         QCOMPARE(book_->rows(QStringLiteral("tblNumber")), before);
         QCOMPARE(book_->rows(QStringLiteral("tblNumberCut")), QString());
         // The connection is usable again afterwards.
         book_->db().executeScript(QStringLiteral("DROP TRIGGER refuseCut"));
         QCOMPARE(
-            layOff(book_->db(), k3up123, loadNumberLines(book_->db(), k3up123)[0], amount, kUserTag).cutKey,
+            layOff(book_->db(), k3up123, loadNumberLines(book_->db(), k3up123)[0], amount, kUserTag).detail,
             qint64(1));
     }
 
     void deleteOfAKeyedMistake()
     {
-        QCOMPARE(checkDeleteLine(std::nullopt), std::optional(layOffSays::chooseLineToDelete));
+        QCOMPARE(checkDeleteLine(std::nullopt), Outcome<>::refused(layOffSays::chooseLineToDelete));
         const QList<NumberLine> lines = loadNumberLines(book_->db(), k3up123);
-        QVERIFY(!checkDeleteLine(lines[0]).has_value());
+        QVERIFY(checkDeleteLine(lines[0]).ok());
         QCOMPARE(confirmDeleteLineText(k3up123, lines[0]),
                  QStringLiteral("คุณแน่ใจว่าต้องการลบรายการนี้ ออกจากฐานข้อมูล แน่ใจ?\r\n\r\n"
                                 "[  เลข 123  ตรง-บน ][  ลูกค้า Bo ][  80 บาท ]"));
-        QCOMPARE(deleteNumberLine(book_->db(), k3up123, lines[0]).outcome, LineWrite::Done);
+        QCOMPARE(deleteNumberLine(book_->db(), k3up123, lines[0]).kind, OutcomeKind::Done);
         QCOMPARE(describe(loadNumberLines(book_->db(), k3up123)),
                  QStringLiteral("1 1 Ann 123 50 sv | 3 1 Ann 123 50 sv"));
         QCOMPARE(book_->rows(QStringLiteral("tblNumberCut")), QString());
@@ -297,9 +297,9 @@ private slots:
             describe(lines),
             QStringLiteral("2 2 Bo 123 80 s2 | 7 99  123 60 sv | 1 1 Ann 123 50 sv | 3 1 Ann 123 50 sv"));
         QCOMPARE(linesTotal(lines), qint64(240));
-        QVERIFY(!checkLayOff(true, lines[1], QStringLiteral("60")).has_value());
+        QVERIFY(checkLayOff(true, lines[1], QStringLiteral("60")).ok());
         QVERIFY(confirmDeleteLineText(k3up123, lines[1]).contains(QStringLiteral("ลูกค้า ( ไม่พบในฐานข้อมูล )")));
-        QCOMPARE(layOff(book_->db(), k3up123, lines[1], 60, kUserTag).outcome, LineWrite::Done);
+        QCOMPARE(layOff(book_->db(), k3up123, lines[1], 60, kUserTag).kind, OutcomeKind::Done);
         QCOMPARE(book_->rows(QStringLiteral("tblNumberCut")), QStringLiteral("1 99 1 1 3 123 60 sv"));
         QCOMPARE(loadNumberLines(book_->db(), k3up123).size(), 3);
     }

@@ -100,10 +100,10 @@ void addTwoCustomers(Database& db)
     addCustomer(db, 2, values);
 }
 
-void must(const std::optional<QString>& failure)
+template <class Detail> void must(const Outcome<Detail>& outcome)
 {
-    if (failure)
-        throw std::runtime_error(failure->toStdString());
+    if (!outcome.ok())
+        throw std::runtime_error(outcome.text.toStdString());
 }
 
 // ---- bet lines ----
@@ -418,9 +418,9 @@ void saveRound(Database& db, int round, const ProgramWrite& write)
     for (const RoundLine& line : planned.lines)
         sheet.addBetLine(line.category, line.number, line.amount);
     write([&] {
-        const SaveResult result = saveSheet(db, sheet, customerOf(round), planned.discount, roundTag(round));
-        if (!result.saved)
-            throw std::runtime_error(result.message.toStdString());
+        const Outcome<> result = saveSheet(db, sheet, customerOf(round), planned.discount, roundTag(round));
+        if (!result.ok())
+            throw std::runtime_error(result.text.toStdString());
     });
 }
 
@@ -506,12 +506,6 @@ ReviewedNumber reviewed(const RoundLine& line)
     return ReviewedNumber::of(line.category, line.number);
 }
 
-void mustWrite(const LineWriteResult& result)
-{
-    if (result.outcome != LineWrite::Done)
-        throw std::runtime_error(result.message.toStdString());
-}
-
 void layOffRound(Database& db, int round, const ProgramWrite& write)
 {
     const ActedLine acted = actedLineOfRound(round);
@@ -520,7 +514,7 @@ void layOffRound(Database& db, int round, const ProgramWrite& write)
         line = keyActedLine(db, round, acted.line.amount);
         noteRound(db, round);
     });
-    write([&] { mustWrite(layOff(db, reviewed(acted.line), line, acted.part, roundTag(round))); });
+    write([&] { must(layOff(db, reviewed(acted.line), line, acted.part, roundTag(round))); });
 }
 
 // The bet and laid-off lines of rounds 1..n, round n laid off or not.
@@ -577,7 +571,7 @@ void deleteLineRound(Database& db, int round, const ProgramWrite& write)
         keyActedLine(db, round, acted.line.amount);
         noteRound(db, round);
     });
-    write([&] { mustWrite(deleteNumberLine(db, reviewed(acted.line), mistake)); });
+    write([&] { must(deleteNumberLine(db, reviewed(acted.line), mistake)); });
 }
 
 // The lines of rounds 1..n, round n's mistake deleted or not.

@@ -49,13 +49,11 @@ BetSheet oneSheet()
     return sheet;
 }
 
-// One write of the program, as its window makes it; returns the failure text or nothing.
-std::optional<QString> write(Database& db, const QString& kind)
+// One write of the program, as its window makes it.
+Outcome<> write(Database& db, const QString& kind)
 {
-    if (kind == QLatin1String("save")) {
-        const SaveResult result = saveSheet(db, oneSheet(), 1, 8, QStringLiteral("sv"));
-        return result.saved ? std::nullopt : std::optional(result.message);
-    }
+    if (kind == QLatin1String("save"))
+        return saveSheet(db, oneSheet(), 1, 8, QStringLiteral("sv"));
     if (kind == QLatin1String("close"))
         return closeDraw(db);
     return clearAllData(db);
@@ -136,13 +134,13 @@ private slots:
             db.setBusyTimeout(0);
         BookHolder reader(QStringLiteral("read"), book.bookPath(), kTestPassword, 1000);
         QVERIFY(reader.holding());
-        const std::optional<QString> failure = write(db, kind);
+        const Outcome<> failure = write(db, kind);
         reader.release();
         if (wait) {
-            QCOMPARE(failure, std::nullopt);
+            QCOMPARE(failure, Outcome<>::done());
             QVERIFY(dumpBook(db) != before);
         } else {
-            QCOMPARE(failure, std::optional(kind == QLatin1String("save") ? kSaveBusy : kDeleteBusy));
+            QCOMPARE(failure, Outcome<>::failed(kind == QLatin1String("save") ? kSaveBusy : kDeleteBusy));
             QCOMPARE(dumpBook(db), before);
         }
     }
@@ -169,11 +167,11 @@ private slots:
         db.setBusyTimeout(200);
         BookHolder writer(lock, book.bookPath(), kTestPassword);
         QVERIFY(writer.holding());
-        const std::optional<QString> failure = write(db, kind);
+        const Outcome<> failure = write(db, kind);
         writer.release();
-        QCOMPARE(failure, std::optional(kind == QLatin1String("save") ? kSaveBusy : kDeleteBusy));
+        QCOMPARE(failure, Outcome<>::failed(kind == QLatin1String("save") ? kSaveBusy : kDeleteBusy));
         QCOMPARE(dumpBook(db), before);
-        QCOMPARE(write(db, kind), std::nullopt); // the connection works once the book is free
+        QCOMPARE(write(db, kind), Outcome<>::done()); // the connection works once the book is free
     }
 
     // The save button with the book held: the customer look-up that fails is a failed save, not a

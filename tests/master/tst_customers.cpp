@@ -160,8 +160,8 @@ private slots:
         const QString before = dumpBook(db);
         CustomerBoxes boxes{name, contact, percent};
         const auto result = checkNewCustomer(db, boxes);
-        QCOMPARE(result ? result->text : QString(), refusal);
-        QCOMPARE(result ? result->focus : std::nullopt, focus);
+        QCOMPARE(result.text, refusal);
+        QCOMPARE(result.detail, focus);
         QCOMPARE(dumpBook(db), before);
     }
 
@@ -171,11 +171,11 @@ private slots:
         Database& db = book.connect();
         putCustomer(db, 7, QStringLiteral("Somchai"));
         CustomerBoxes boxes{QStringLiteral(" Mc'Kay*% "), QStringLiteral(" 0812345678 "), QString()};
-        QVERIFY(!checkNewCustomer(db, boxes));
+        QVERIFY(checkNewCustomer(db, boxes).ok());
         QCOMPARE(boxes.percent, QStringLiteral("0")); // the box shows the 0 it stores
         QCOMPARE(confirmAddCustomerText(boxes),
                  QStringLiteral("คุณแน่ใจว่าต้องการเพิ่มข้อมูล \r\n\r\n[ McKay ][  0812345678  ][ 0 %]"));
-        QCOMPARE(addCustomer(db, boxes), std::nullopt);
+        QCOMPARE(addCustomer(db, boxes), Outcome<>::done());
         const auto row = db.selectOne(QStringLiteral("SELECT * FROM tblMember WHERE MPK = 8"));
         QVERIFY(row);
         QCOMPARE(row->text(u"Mname"), QStringLiteral("McKay"));
@@ -190,7 +190,7 @@ private slots:
         Database& db = book.connect();
         db.execute(QStringLiteral("DELETE FROM tblMember"));
         CustomerBoxes boxes{QStringLiteral("Anan"), QStringLiteral("1"), QStringLiteral("15")};
-        QCOMPARE(addCustomer(db, boxes), std::nullopt);
+        QCOMPARE(addCustomer(db, boxes), Outcome<>::done());
         QCOMPARE(db.scalar(QStringLiteral("SELECT MPK FROM tblMember WHERE Mname = 'Anan'")).toLongLong(), 1);
     }
 
@@ -229,9 +229,9 @@ private slots:
         const auto customer =
             chosen ? std::optional(Customer{1, QStringLiteral("Anan"), {}, {}}) : std::nullopt;
         const auto result = checkCustomerEdit(kind, customer, boxes);
-        QCOMPARE(result ? result->text : QString(), refusal);
-        if (result && refusal != chooseToEdit)
-            QCOMPARE(result->focus,
+        QCOMPARE(result.text, refusal);
+        if (!result.ok() && refusal != chooseToEdit)
+            QCOMPARE(result.detail,
                      kind == CustomerEdit::Contact ? CustomerBox::Contact : CustomerBox::Percent);
     }
 
@@ -247,8 +247,8 @@ private slots:
                                   QStringLiteral("10")};
         QCOMPARE(confirmEditCustomerText(CustomerEdit::Percent, chosen, boxes),
                  QStringLiteral("คุณแน่ใจว่าต้องการแก้ไขส่วนลด ของ \r\n\r\n[  Somchai ][ 0899999999 ][ 10 %]"));
-        QCOMPARE(editCustomer(db, CustomerEdit::Percent, chosen.key, boxes), std::nullopt);
-        QCOMPARE(editCustomer(db, CustomerEdit::Contact, chosen.key, boxes), std::nullopt);
+        QCOMPARE(editCustomer(db, CustomerEdit::Percent, chosen.key, boxes), Outcome<>::done());
+        QCOMPARE(editCustomer(db, CustomerEdit::Contact, chosen.key, boxes), Outcome<>::done());
         const QList<Customer> list = loadCustomers(db);
         QCOMPARE(list[1].percent, 10);
         QCOMPARE(list[1].contact, QStringLiteral("0899999999"));
@@ -263,8 +263,8 @@ private slots:
         TestBook book;
         Database& db = book.connect();
         const CustomerBoxes boxes{QStringLiteral(" Ghost"), QStringLiteral("0812"), QStringLiteral("1")};
-        QCOMPARE(editCustomer(db, CustomerEdit::Contact, 42, boxes), std::optional(chooseToEdit));
-        QCOMPARE(editCustomer(db, CustomerEdit::Contact, 0, boxes), std::optional(chooseToEdit));
+        QCOMPARE(editCustomer(db, CustomerEdit::Contact, 42, boxes), Outcome<>::refused(chooseToEdit));
+        QCOMPARE(editCustomer(db, CustomerEdit::Contact, 0, boxes), Outcome<>::refused(chooseToEdit));
     }
 
     void deleteRefusedWhileTheDrawHoldsLines_data()
@@ -284,8 +284,8 @@ private slots:
         const QString refusal =
             QStringLiteral("ไม่สามารถลบข้อมูลได้ ( ลูกค้า [  O'Brien  ] มีรายการเลขอยู่ในงวดนี้ ) . . . . .");
         const QString before = dumpBook(db);
-        QCOMPARE(checkCustomerDelete(db, customer), std::optional(refusal));
-        QCOMPARE(deleteCustomer(db, customer), std::optional(refusal));
+        QCOMPARE(checkCustomerDelete(db, customer), Outcome<>::refused(refusal));
+        QCOMPARE(deleteCustomer(db, customer), Outcome<>::refused(refusal));
         QCOMPARE(dumpBook(db), before);
     }
 
@@ -299,8 +299,8 @@ private slots:
         const Customer customer = loadCustomers(db).first();
         QCOMPARE(confirmDeleteCustomerText(customer),
                  QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล \r\n\r\n[  ลูกค้า ][  O'Brien  ]"));
-        QCOMPARE(checkCustomerDelete(db, customer), std::nullopt);
-        QCOMPARE(deleteCustomer(db, customer), std::nullopt);
+        QCOMPARE(checkCustomerDelete(db, customer), Outcome<>::done());
+        QCOMPARE(deleteCustomer(db, customer), Outcome<>::done());
         QCOMPARE(namesOf(loadCustomers(db)), QStringList{QStringLiteral("Somchai")});
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblNumber")).toInt(), 1);
     }
@@ -310,7 +310,7 @@ private slots:
         TestBook book;
         Database& db = book.connect();
         QCOMPARE(deleteCustomer(db, Customer{0, QStringLiteral("-"), {}, {}}),
-                 std::optional(QStringLiteral("กรุณาเลือกรายชื่อ ( ลูกค้า ) ที่ต้องการลบก่อนดำเนินการ")));
+                 Outcome<>::refused(QStringLiteral("กรุณาเลือกรายชื่อ ( ลูกค้า ) ที่ต้องการลบก่อนดำเนินการ")));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblMember WHERE MPK = 0")).toInt(), 1);
     }
 

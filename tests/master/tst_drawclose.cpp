@@ -42,7 +42,7 @@ private slots:
         TestBook book;
         Database& db = book.connect();
         putPopular(db, 1, QStringLiteral("12"));
-        QCOMPARE(checkCloseDraw(db), std::optional(nothingToClose));
+        QCOMPARE(checkCloseDraw(db), Outcome<>::refused(nothingToClose));
     }
 
     void closeAllowedWhenEverythingWasLaidOff()
@@ -50,7 +50,7 @@ private slots:
         TestBook book;
         Database& db = book.connect();
         putLine(db, QStringLiteral("tblNumberCut"), 0);
-        QCOMPARE(checkCloseDraw(db), std::nullopt);
+        QCOMPARE(checkCloseDraw(db), Outcome<>::done());
     }
 
     void closeArchivesTheResultAndEmptiesTheDraw()
@@ -64,8 +64,8 @@ private slots:
                                QStringLiteral("tblTrue")};
         const QString before = dumpBook(db, kept);
         const auto result = db.selectOne(QStringLiteral("SELECT %1 FROM tblTrue").arg(kResultFields));
-        QCOMPARE(checkCloseDraw(db), std::nullopt);
-        QCOMPARE(closeDraw(db), std::nullopt);
+        QCOMPARE(checkCloseDraw(db), Outcome<>::done());
+        QCOMPARE(closeDraw(db), Outcome<>::done());
 
         QCOMPARE(rowCount(db, QStringLiteral("tblNumLog")), 1);
         const auto log = db.selectOne(QStringLiteral("SELECT %1 FROM tblNumLog").arg(kResultFields));
@@ -74,7 +74,7 @@ private slots:
         for (const char* table : {"tblRMoney", "tblNumber", "tblNumberCut", "tblNumberFix"})
             QCOMPARE(rowCount(db, QString::fromLatin1(table)), 0);
         QCOMPARE(dumpBook(db, kept), before);                         // customers, rates and result untouched
-        QCOMPARE(checkCloseDraw(db), std::optional(nothingToClose));  // a second close right after
+        QCOMPARE(checkCloseDraw(db), Outcome<>::refused(nothingToClose)); // a second close right after
     }
 
     void failures_data()
@@ -101,8 +101,8 @@ private slots:
                 .arg(trigger));
         const QString before = dumpBook(db);
         const auto failure = clearAll ? clearAllData(db) : closeDraw(db);
-        QVERIFY(failure);
-        QCOMPARE(*failure, QStringLiteral("ลบข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : locked"));
+        QVERIFY(failure.isFailed());
+        QCOMPARE(failure.text, QStringLiteral("ลบข้อมูลไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ : locked"));
         QCOMPARE(dumpBook(db), before);
     }
 
@@ -112,11 +112,11 @@ private slots:
         Database& db = book.connect();
         putCustomers(db);
         fillDraw(db);
-        QCOMPARE(closeDraw(db), std::nullopt);
+        QCOMPARE(closeDraw(db), Outcome<>::done());
         fillDraw(db);
         const QStringList kept{QStringLiteral("tblMoney"), QStringLiteral("tblTrue")};
         const QString before = dumpBook(db, kept);
-        QCOMPARE(clearAllData(db), std::nullopt);
+        QCOMPARE(clearAllData(db), Outcome<>::done());
         for (const char* table : {"tblRMoney", "tblNumber", "tblNumberCut", "tblNumberFix", "tblNumLog"})
             QCOMPARE(rowCount(db, QString::fromLatin1(table)), 0);
         QCOMPARE(db.scalar(QStringLiteral(

@@ -71,10 +71,10 @@ private slots:
         if (alsoEmpty >= 0)
             texts.at(size_t(alsoEmpty)) = QString();
         const auto result = checkRates(texts);
-        QVERIFY(result);
-        QCOMPARE(result->text, refusal);
-        QCOMPARE(categoryIndex(result->box), box);
-        QCOMPARE(saveRates(db, texts, programState().payRates), std::optional(refusal));
+        QVERIFY(result.isRefused());
+        QCOMPARE(result.text, refusal);
+        QCOMPARE(categoryIndex(result.detail), box);
+        QCOMPARE(saveRates(db, texts, programState().payRates), Outcome<>::refused(refusal));
         QCOMPARE(loadRateTexts(db), std::optional(rates({"500", "100", "70", "12", "3", "100", "70", "4"})));
     }
 
@@ -84,8 +84,8 @@ private slots:
         Database& db = book.connect();
         loadPayRates(db, programState().payRates);
         const RateTexts texts = rates({"900", "150", " 90", "15", "4", "120", "95", "9999"});
-        QCOMPARE(checkRates(texts), std::nullopt);
-        QCOMPARE(saveRates(db, texts, programState().payRates), std::nullopt);
+        QVERIFY(checkRates(texts).ok());
+        QCOMPARE(saveRates(db, texts, programState().payRates), Outcome<>::done());
         QCOMPARE(loadRateTexts(db),
                  std::optional(rates({"900", "150", "90", "15", "4", "120", "95", "9999"})));
         QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint64(900));
@@ -104,7 +104,7 @@ private slots:
         Database& db = book.connect();
         db.deleteAll(QStringLiteral("tblMoney"));
         const RateTexts texts = rates({"1", "2", "3", "4", "5", "6", "7", "8"});
-        QCOMPARE(saveRates(db, texts, programState().payRates), std::nullopt);
+        QCOMPARE(saveRates(db, texts, programState().payRates), Outcome<>::done());
         QCOMPARE(loadRateTexts(db), std::optional(texts));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tblMoney")).toInt(), 1);
     }
@@ -117,8 +117,8 @@ private slots:
         db.executeScript(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON tblMoney "
                                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
         const auto failure = saveRates(db, rates({"1", "2", "3", "4", "5", "6", "7", "8"}), programState().payRates);
-        QVERIFY(failure);
-        QVERIFY(failure->contains(QStringLiteral("disk full")));
+        QVERIFY(failure.isFailed());
+        QVERIFY(failure.text.contains(QStringLiteral("disk full")));
         QCOMPARE(rateOf(programState().payRates, BetCategory::Up3), qint64(500));
         QCOMPARE(loadRateTexts(db)->at(0), QStringLiteral("500"));
     }

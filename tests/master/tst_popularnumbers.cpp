@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(QString, box);
         QFETCH(QString, refusal);
-        QCOMPARE(checkPopularNumber(box).value_or(QString()), refusal);
+        QCOMPARE(checkPopularNumber(box).text, refusal);
     }
 
     void addListsNewestFirstWithNextKey()
@@ -82,8 +82,8 @@ private slots:
         Database& db = book.connect();
         QCOMPARE(confirmAddPopularText(QStringLiteral("007")),
                  QStringLiteral("คุณแน่ใจว่าต้องการเพิ่ม \r\n\r\n[  เลขดัง ][ =  007 ]"));
-        QCOMPARE(addPopularNumber(db, QStringLiteral("123")), std::nullopt);
-        QCOMPARE(addPopularNumber(db, QStringLiteral("007")), std::nullopt);
+        QCOMPARE(addPopularNumber(db, QStringLiteral("123")), Outcome<>::done());
+        QCOMPARE(addPopularNumber(db, QStringLiteral("007")), Outcome<>::done());
         const QList<PopularNumber> list = loadPopularNumbers(db);
         QCOMPARE(list.size(), 2);
         QCOMPARE(list[0].key, 2);
@@ -99,7 +99,7 @@ private slots:
         Database& db = book.connect();
         putPopular(db, 1, QStringLiteral("11"));
         putPopular(db, 5, QStringLiteral("55"));
-        QCOMPARE(addPopularNumber(db, QStringLiteral("99")), std::nullopt);
+        QCOMPARE(addPopularNumber(db, QStringLiteral("99")), Outcome<>::done());
         QCOMPARE(db.scalar(QStringLiteral("SELECT PK FROM tblNumberFix WHERE Fnumber = '99'")).toInt(), 6);
     }
 
@@ -107,10 +107,10 @@ private slots:
     {
         TestBook book;
         Database& db = book.connect();
-        QCOMPARE(addPopularNumber(db, QStringLiteral("123")), std::nullopt);
-        QCOMPARE(addPopularNumber(db, QStringLiteral("123")), std::optional(kDuplicate));
-        QCOMPARE(addPopularNumber(db, QStringLiteral(" 123 ")), std::optional(kDuplicate));
-        QCOMPARE(addPopularNumber(db, QStringLiteral("321")), std::nullopt);
+        QCOMPARE(addPopularNumber(db, QStringLiteral("123")), Outcome<>::done());
+        QCOMPARE(addPopularNumber(db, QStringLiteral("123")), Outcome<>::refused(kDuplicate));
+        QCOMPARE(addPopularNumber(db, QStringLiteral(" 123 ")), Outcome<>::refused(kDuplicate));
+        QCOMPARE(addPopularNumber(db, QStringLiteral("321")), Outcome<>::done());
         QCOMPARE(numbersOf(db), (QStringList{QStringLiteral("321"), QStringLiteral("123")}));
     }
 
@@ -119,14 +119,14 @@ private slots:
         TestBook book;
         Database& db = book.connect();
         for (const char* n : {"12", "34", "56"})
-            QCOMPARE(addPopularNumber(db, QString::fromLatin1(n)), std::nullopt);
+            QCOMPARE(addPopularNumber(db, QString::fromLatin1(n)), Outcome<>::done());
         QCOMPARE(confirmDeletePopularText(QStringLiteral("34")),
                  QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล \r\n\r\n[  เลขดัง ][  34  ]"));
-        QCOMPARE(deletePopularNumber(db, 2), std::nullopt);
+        QCOMPARE(deletePopularNumber(db, 2), Outcome<>::done());
         QCOMPARE(numbersOf(db), (QStringList{QStringLiteral("56"), QStringLiteral("12")}));
-        QCOMPARE(deleteAllPopularNumbers(db), std::nullopt);
+        QCOMPARE(deleteAllPopularNumbers(db), Outcome<>::done());
         QVERIFY(numbersOf(db).isEmpty());
-        QCOMPARE(addPopularNumber(db, QStringLiteral("78")), std::nullopt);
+        QCOMPARE(addPopularNumber(db, QStringLiteral("78")), Outcome<>::done());
         QCOMPARE(loadPopularNumbers(db).first().key, 1); // keys start again
     }
 };

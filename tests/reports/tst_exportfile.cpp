@@ -99,9 +99,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ยอด.xls"));
-        QCOMPARE(writeFileAtomically(path, QByteArray("first")), QString());
+        QCOMPARE(writeFileAtomically(path, QByteArray("first")).text, QString());
         QCOMPARE(contentOf(path), QByteArray("first"));
-        QCOMPARE(writeFileAtomically(path, QByteArray("second")), QString());
+        QCOMPARE(writeFileAtomically(path, QByteArray("second")).text, QString());
         QCOMPARE(contentOf(path), QByteArray("second"));
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("ยอด.xls")});
     }
@@ -110,7 +110,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("gone/x.xls"));
-        QCOMPARE(writeFileAtomically(path, QByteArray("data")), QStringLiteral("ไม่พบโฟลเดอร์ที่จะบันทึกไฟล์"));
+        QCOMPARE(writeFileAtomically(path, QByteArray("data")).text, QStringLiteral("ไม่พบโฟลเดอร์ที่จะบันทึกไฟล์"));
         QVERIFY(entriesOf(dir.path()).isEmpty());
     }
 
@@ -125,7 +125,8 @@ private slots:
             probe.remove();
             QSKIP("folder permissions are not enforced for this user");
         }
-        const QString reason = writeFileAtomically(folder + QStringLiteral("/x.xls"), QByteArray("data"));
+        const QString reason =
+            writeFileAtomically(folder + QStringLiteral("/x.xls"), QByteArray("data")).text;
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(reason, QStringLiteral("ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้"));
         QVERIFY(entriesOf(folder).isEmpty());
@@ -136,11 +137,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("x.pdf"));
-        QCOMPARE(writeFileAtomically(path, QByteArray("earlier")), QString());
+        QCOMPARE(writeFileAtomically(path, QByteArray("earlier")).text, QString());
         const QString reason = writeFileAtomically(path, [](QIODevice& device) {
-            device.write("half of a new file");
-            return false;
-        });
+                                   device.write("half of a new file");
+                                   return false;
+                               }).text;
         QCOMPARE(reason, QStringLiteral("สร้างไฟล์ไม่สำเร็จ"));
         QCOMPARE(contentOf(path), QByteArray("earlier"));
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("x.pdf")});
@@ -186,7 +187,7 @@ private slots:
         const QString path = dir.filePath(name);
         const QByteArray earlier("earlier");
         if (holder == NameHolder::EarlierFile)
-            QCOMPARE(writeFileAtomically(path, earlier), QString());
+            QCOMPARE(writeFileAtomically(path, earlier).text, QString());
         if (holder == NameHolder::Folder)
             QVERIFY(QDir().mkdir(path));
         const auto write = [&](QIODevice& device) {
@@ -200,7 +201,7 @@ private slots:
             std::optional<FileSizeLimit> cut;
             if (limit >= 0)
                 cut.emplace(rlim_t(limit));
-            told = writeFileAtomically(path, write);
+            told = writeFileAtomically(path, write).text;
         }
         QCOMPARE(told, reason);
         QCOMPARE(entriesOf(dir.path()), QStringList{name});
@@ -215,9 +216,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ยอด.xls"));
-        QCOMPARE(writeFileAtomically(path, QByteArray("earlier")), QString());
+        QCOMPARE(writeFileAtomically(path, QByteArray("earlier")).text, QString());
         diskIsFull = true;
-        const QString told = writeFileAtomically(path, QByteArray(5632, 'w'));
+        const QString told = writeFileAtomically(path, QByteArray(5632, 'w')).text;
         diskIsFull = false;
         QCOMPARE(told, QStringLiteral("พื้นที่ในดิสก์ไม่พอสำหรับบันทึกไฟล์"));
         QCOMPARE(contentOf(path), QByteArray("earlier"));

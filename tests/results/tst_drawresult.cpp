@@ -157,7 +157,7 @@ private slots:
         putBet(db, kBook, 0, BetCategory::Up3, QStringLiteral("123"), 10);
         checkAndStore(db, boxesOf(QStringLiteral("123"), kBottom3, QStringLiteral("58")));
         const QString stored = storedRow(db);
-        QCOMPARE(closeDraw(db), std::nullopt);
+        QCOMPARE(closeDraw(db), Outcome<>::done());
         const auto archived = db.selectOne(QStringLiteral("SELECT %1 FROM tblNumLog").arg(kDrawResultFields));
         const DrawResult result = readDrawResult(*archived);
         QCOMPARE(result.day, QStringLiteral("2024-03-16"));

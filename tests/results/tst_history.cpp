@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(confirmDeleteHistoryText(history[1], kThai),
                  QStringLiteral("คุณแน่ใจว่าต้องการลบข้อมูล \r\n\r\n[  งวดที่ ][  1/3/67  ][  301  ][  "
                                 "123  ,  456  ,  789  ,  012  ][  07  ]"));
-        QCOMPARE(deleteHistoryRow(db, history[1].key), std::nullopt);
+        QCOMPARE(deleteHistoryRow(db, history[1].key), Outcome<>::done());
         QCOMPARE(tops(loadHistory(db)), QStringList({"316"}));
     }
 
@@ -107,8 +107,8 @@ private slots:
         Database& db = book.connect();
         db.execute(QStringLiteral("DROP TABLE tblNumLog"));
         const auto failure = deleteHistoryRow(db, 1);
-        QVERIFY(failure);
-        QVERIFY(failure->contains(QStringLiteral("tblNumLog")));
+        QVERIFY(failure.isFailed());
+        QVERIFY(failure.text.contains(QStringLiteral("tblNumLog")));
     }
 };
 

@@ -66,13 +66,13 @@ private slots:
         QFETCH(QList<int>, empty);
         QFETCH(int, firstEmpty);
         DigitBoxes boxes = boxesOf(kTop, kBottom3, kBottom2);
-        QCOMPARE(checkDigitBoxes(boxes).has_value(), false);
+        QCOMPARE(checkDigitBoxes(boxes).ok(), true);
         for (int box : empty)
             boxes[static_cast<size_t>(box)] = box == 5 ? QStringLiteral(" ") : QString(); // a blank is empty
         const auto refusal = checkDigitBoxes(boxes);
-        QVERIFY(refusal);
-        QCOMPARE(refusal->box, firstEmpty);
-        QCOMPARE(refusal->text, QStringLiteral("กรุณาระบุ ( เลข ) ที่ต้องการ  ก่อนประมวลผล"));
+        QVERIFY(refusal.isRefused());
+        QCOMPARE(refusal.detail, firstEmpty);
+        QCOMPARE(refusal.text, QStringLiteral("กรุณาระบุ ( เลข ) ที่ต้องการ  ก่อนประมวลผล"));
     }
 
     void numbersComeFromTheBoxesInOrder()

@@ -33,8 +33,8 @@ Database& TestBook::connect()
 {
     resetProgramState();
     setProgramFolder(folder());
-    if (const auto error = connectBook(folder()))
-        qFatal("cannot open the test book: %s", qPrintable(*error));
+    if (const Outcome<> connected = connectBook(folder()); !connected.ok())
+        qFatal("cannot open the test book: %s", qPrintable(connected.text));
     return conn();
 }
 
