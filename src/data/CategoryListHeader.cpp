@@ -4,15 +4,16 @@ namespace tally {
 
 HeaderCell categoryListHeaderCell(BetCategory category, int headerRow, int column, const QString& total)
 {
-    const bool number = column == CategoryNumberColumn;
+    const bool number = column == CategoryListLayout::Number;
     const Qt::Alignment alignment = categoryListAlignment(column);
     switch (headerRow) {
-    case CategoryTitleRow:
-        return number ? HeaderCell{categoryInfo(category).label, CategoryColumnCount, Qt::AlignCenter, true}
+    case CategoryListLayout::TitleRow:
+        return number ? HeaderCell{categoryInfo(category).label, CategoryListLayout::ColumnCount,
+                                   Qt::AlignCenter, true}
                       : HeaderCell{};
-    case CategoryTotalRow:
+    case CategoryListLayout::TotalRow:
         return HeaderCell{number ? QStringLiteral("รวมเงิน") : total, 1, alignment};
-    case CategoryHeadingRow:
+    case CategoryListLayout::HeadingRow:
         return HeaderCell{number ? QStringLiteral("เลข") : QStringLiteral("บาท"), 1, alignment};
     default:
         return {};
@@ -21,8 +22,8 @@ HeaderCell categoryListHeaderCell(BetCategory category, int headerRow, int colum
 
 Qt::Alignment categoryListAlignment(int column)
 {
-    return column == CategoryNumberColumn ? Qt::Alignment(Qt::AlignCenter)
-                                          : Qt::AlignRight | Qt::AlignVCenter;
+    return column == CategoryListLayout::Number ? Qt::Alignment(Qt::AlignCenter)
+                                                : Qt::AlignRight | Qt::AlignVCenter;
 }
 
 } // namespace tally

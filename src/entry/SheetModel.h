@@ -17,21 +17,9 @@ class SheetModel;
 // with its amount, under three header rows: the category's title across both columns, "รวมเงิน"
 // with the list's total, and the headings "เลข" and "บาท". Its rows are the sheet's; it changes
 // only through its SheetModel.
-class SheetListModel final : public ListModel {
+class SheetListModel final : public ListModel, public CategoryListLayout {
     Q_OBJECT
 public:
-    enum Column {
-        Number = CategoryNumberColumn,
-        Amount = CategoryAmountColumn,
-        ColumnCount = CategoryColumnCount
-    };
-    enum HeaderRow {
-        TitleRow = CategoryTitleRow,
-        TotalRow = CategoryTotalRow,
-        HeadingRow = CategoryHeadingRow,
-        HeaderRowCount = CategoryHeaderRowCount
-    };
-
     BetCategory category() const { return category_; }
     const QList<SheetRow>& rows() const;
     const SheetRow& row(int row) const { return rows()[row]; }

@@ -14,21 +14,9 @@ namespace tally {
 // for a popular number, whose number cell is tinted), under three header rows: the category's
 // title across both columns, "รวมเงิน" with the list's total over the full amounts, and the
 // headings "เลข" and "บาท".
-class CategoryListModel final : public ListModel {
+class CategoryListModel final : public ListModel, public CategoryListLayout {
     Q_OBJECT
 public:
-    enum Column {
-        Number = CategoryNumberColumn,
-        Amount = CategoryAmountColumn,
-        ColumnCount = CategoryColumnCount
-    };
-    enum HeaderRow {
-        TitleRow = CategoryTitleRow,
-        TotalRow = CategoryTotalRow,
-        HeadingRow = CategoryHeadingRow,
-        HeaderRowCount = CategoryHeaderRowCount
-    };
-
     // Starts without rows, its total "0".
     explicit CategoryListModel(BetCategory category, QObject* parent = nullptr);
 

@@ -47,8 +47,8 @@ inline void layoutCategoryGrids(TwipsPlaces& places, const std::array<ListView*,
     layoutSide(kTopGridShares.size(), kBottomGridShares);
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const double width = places.width(lists[i]);
-        lists[i]->setColumnUnits(CategoryNumberColumn, width / kCategoryColumnDivisors[i][0]);
-        lists[i]->setColumnUnits(CategoryAmountColumn, width / kCategoryColumnDivisors[i][1]);
+        lists[i]->setColumnUnits(CategoryListLayout::Number, width / kCategoryColumnDivisors[i][0]);
+        lists[i]->setColumnUnits(CategoryListLayout::Amount, width / kCategoryColumnDivisors[i][1]);
     }
 }
 
