@@ -309,7 +309,7 @@ void BetEntryPage::connectEvents()
         if (button == Qt::LeftButton)
             onShortcutLinkClicked();
     });
-    onKeyDown(this, [this](int& keyCode, Qt::KeyboardModifiers) { onPageKey(keyCode); });
+    onKeyDown(this, [this](const PressedKey& key) { return onPageKey(key); });
     for (ListView* view : listViews)
         onGotFocus(view, [this, view](Qt::FocusReason) { lastList_ = view; });
 }
@@ -616,25 +616,25 @@ void BetEntryPage::resetPage()
     setTabCaptions(kCaptionBottomZero, kCaptionTopZero);
 }
 
-void BetEntryPage::onPageKey(int& keyCode)
+KeyUse BetEntryPage::onPageKey(const PressedKey& key)
 {
     if (entryIdle_)
-        return;
+        return KeyUse::PassedOn;
     if (speechCheck->isChecked()) {
-        const QString digit = spokenClip(keyCode);
+        const QString digit = spokenClip(key);
         if (!digit.isEmpty())
             playClip(clipPath(digit));
     }
-    const ShortcutKey* shortcut = shortcutFor(keyCode);
+    const ShortcutKey* shortcut = shortcutFor(key);
     if (!shortcut)
-        return;
+        return KeyUse::PassedOn;
     if (speechCheck->isChecked())
         playClip(clipPath(shortcut->clip));
     entryBox->clear();
     entryBox->setFocus();
     chooseKind(chosenRow(*shortcut));
     kindList->setCurrentIndex(shortcut->kindRow);
-    keyCode = 0; // the key chose the kind; the control does not get it as well
+    return KeyUse::TakenByWindow; // the key chose the kind; the control does not get it as well
 }
 
 void BetEntryPage::onSpeechToggled()

@@ -3,6 +3,7 @@
 #include "entry/BetKinds.h"
 #include "entry/BetSheet.h"
 #include "entry/SheetModel.h"
+#include "input/ControlEvents.h"
 #include "input/TypedChar.h"
 #include "master/Customers.h"
 #include "widgets/FigureBox.h"
@@ -112,7 +113,7 @@ private:
     void completeCustomerName(TypedChar& typed);
     void onSaveClicked();
 
-    void onPageKey(int& keyCode);
+    KeyUse onPageKey(const PressedKey& key);
     void onSpeechToggled();
     void onShortcutLinkClicked();
 

@@ -25,43 +25,43 @@ constexpr double kButtonHeightTwips = 615;
 
 // One line of the picture: the keys that do the same, and what they choose.
 struct PictureLine {
-    std::vector<int> keys;
+    std::vector<Qt::Key> keys;
     QString text;
 };
 
-PictureLine kindLine(std::vector<int> keys)
+PictureLine kindLine(std::vector<Qt::Key> keys)
 {
-    const QString kind = chosenRow(*shortcutFor(keys.front())).caption;
+    const QString kind = chosenRow(*shortcutFor({keys.front()})).caption;
     return {std::move(keys), kind};
 }
 
 std::vector<std::vector<PictureLine>> pictureGroups()
 {
-    using namespace vk;
+    using namespace Qt;
     return {
-        {kindLine({Up, F(1)}), kindLine({Left, F(2)}), kindLine({PageUp, F(3)}), kindLine({Control, End}),
-         kindLine({F(4)}), kindLine({F(11)})},
-        {kindLine({Down, F(5)}), kindLine({Right, F(6)}), kindLine({PageDown, F(7)}), kindLine({F(8)}),
-         kindLine({F(12)})},
-        {kindLine({Delete, F(9)}),
-         kindLine({Home, F(10)}),
-         {{Minus}, QStringLiteral("คั่นระหว่างเลขกับจำนวนเงิน")}},
+        {kindLine({Key_Up, Key_F1}), kindLine({Key_Left, Key_F2}), kindLine({Key_PageUp, Key_F3}),
+         kindLine({Key_Control, Key_End}), kindLine({Key_F4}), kindLine({Key_F11})},
+        {kindLine({Key_Down, Key_F5}), kindLine({Key_Right, Key_F6}), kindLine({Key_PageDown, Key_F7}),
+         kindLine({Key_F8}), kindLine({Key_F12})},
+        {kindLine({Key_Delete, Key_F9}),
+         kindLine({Key_Home, Key_F10}),
+         {{Key_Minus}, QStringLiteral("คั่นระหว่างเลขกับจำนวนเงิน")}},
     };
 }
 
-QString keyCapName(int key)
+QString keyCapName(Qt::Key key)
 {
-    using namespace vk;
-    static const std::map<int, QString> names{
-        {Up, QStringLiteral("↑")},           {Down, QStringLiteral("↓")},
-        {Left, QStringLiteral("←")},         {Right, QStringLiteral("→")},
-        {PageUp, QStringLiteral("Page Up")}, {PageDown, QStringLiteral("Page Down")},
-        {Control, QStringLiteral("Ctrl")},   {End, QStringLiteral("End")},
-        {Home, QStringLiteral("Home")},      {Delete, QStringLiteral("Delete")},
-        {Minus, QStringLiteral("-")},
+    using namespace Qt;
+    static const std::map<Qt::Key, QString> names{
+        {Key_Up, QStringLiteral("↑")},           {Key_Down, QStringLiteral("↓")},
+        {Key_Left, QStringLiteral("←")},         {Key_Right, QStringLiteral("→")},
+        {Key_PageUp, QStringLiteral("Page Up")}, {Key_PageDown, QStringLiteral("Page Down")},
+        {Key_Control, QStringLiteral("Ctrl")},   {Key_End, QStringLiteral("End")},
+        {Key_Home, QStringLiteral("Home")},      {Key_Delete, QStringLiteral("Delete")},
+        {Key_Minus, QStringLiteral("-")},
     };
     const auto found = names.find(key);
-    return found != names.end() ? found->second : QStringLiteral("F%1").arg(key - F1 + 1);
+    return found != names.end() ? found->second : QStringLiteral("F%1").arg(key - Key_F1 + 1);
 }
 
 QFont pictureFont(int pixelSize, bool bold)

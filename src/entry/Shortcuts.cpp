@@ -19,9 +19,9 @@ std::vector<SpokenKey> makeSpokenKeys()
 {
     std::vector<SpokenKey> keys;
     for (int digit = 1; digit <= 9; ++digit)
-        keys.push_back({vk::Digit0 + digit, vk::Keypad0 + digit, digitClip(digit)});
-    keys.push_back({vk::Digit0, vk::Keypad0, digitClip(0)});
-    keys.push_back({vk::Minus, vk::KeypadMinus, QStringLiteral("money.mp3")});
+        keys.push_back({static_cast<Qt::Key>(Qt::Key_0 + digit), digitClip(digit)});
+    keys.push_back({Qt::Key_0, digitClip(0)});
+    keys.push_back({Qt::Key_Minus, QStringLiteral("money.mp3")});
     return keys;
 }
 
@@ -38,10 +38,10 @@ const std::vector<SpokenKey>& spokenKeys()
     return keys;
 }
 
-QString spokenClip(int keyCode)
+QString spokenClip(const PressedKey& pressed)
 {
     for (const SpokenKey& key : spokenKeys()) {
-        if (keyCode == key.mainKey || keyCode == key.keypadKey)
+        if (pressed.key == key.key)
             return key.clip;
     }
     return {};
@@ -49,30 +49,30 @@ QString spokenClip(int keyCode)
 
 const std::vector<ShortcutKey>& shortcutKeys()
 {
-    using namespace vk;
+    using namespace Qt;
     static const std::vector<ShortcutKey> keys{
-        {{Up, F(1)}, 1, QStringLiteral("up.mp3")},
-        {{Left, F(2)}, 4, QStringLiteral("runup.mp3")},
-        {{Right, F(6)}, 5, QStringLiteral("rundown.mp3")},
-        {{Down, F(5)}, 3, QStringLiteral("down.mp3")},
-        {{End, Control}, 2, QStringLiteral("tod.mp3")},
-        {{PageUp, F(3)}, 6, QStringLiteral("kup.mp3")},
-        {{PageDown, F(7)}, 7, QStringLiteral("kdown.mp3")},
-        {{Delete, F(9)}, 9, QStringLiteral("tongtod.mp3")},
-        {{Home, F(10)}, 10, QStringLiteral("updown.mp3"), A},
-        {{F(4)}, 12, QStringLiteral("19up.mp3")},
-        {{F(8)}, 15, QStringLiteral("19down.mp3")},
-        {{F(11)}, 13, QStringLiteral("0099up.mp3")},
-        {{F(12)}, 16, QStringLiteral("0099down.mp3")},
+        {{Key_Up, Key_F1}, 1, QStringLiteral("up.mp3")},
+        {{Key_Left, Key_F2}, 4, QStringLiteral("runup.mp3")},
+        {{Key_Right, Key_F6}, 5, QStringLiteral("rundown.mp3")},
+        {{Key_Down, Key_F5}, 3, QStringLiteral("down.mp3")},
+        {{Key_End, Key_Control}, 2, QStringLiteral("tod.mp3")},
+        {{Key_PageUp, Key_F3}, 6, QStringLiteral("kup.mp3")},
+        {{Key_PageDown, Key_F7}, 7, QStringLiteral("kdown.mp3")},
+        {{Key_Delete, Key_F9}, 9, QStringLiteral("tongtod.mp3")},
+        {{Key_Home, Key_F10}, 10, QStringLiteral("updown.mp3"), Key_A},
+        {{Key_F4}, 12, QStringLiteral("19up.mp3")},
+        {{Key_F8}, 15, QStringLiteral("19down.mp3")},
+        {{Key_F11}, 13, QStringLiteral("0099up.mp3")},
+        {{Key_F12}, 16, QStringLiteral("0099down.mp3")},
     };
     return keys;
 }
 
-const ShortcutKey* shortcutFor(int keyCode)
+const ShortcutKey* shortcutFor(const PressedKey& pressed)
 {
     const auto& keys = shortcutKeys();
-    const auto found = std::find_if(keys.begin(), keys.end(), [keyCode](const ShortcutKey& key) {
-        return std::find(key.keyCodes.begin(), key.keyCodes.end(), keyCode) != key.keyCodes.end();
+    const auto found = std::find_if(keys.begin(), keys.end(), [&pressed](const ShortcutKey& key) {
+        return std::find(key.keys.begin(), key.keys.end(), pressed.key) != key.keys.end();
     });
     return found == keys.end() ? nullptr : &*found;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entry/BetKinds.h"
-#include "input/VirtualKeys.h"
+#include "input/PressedKey.h"
 
 #include <QString>
 
@@ -12,21 +12,19 @@
 namespace tally {
 
 // A key of the entry box that is spoken while typed: a digit or the "-" between number and
-// amount, on the main row or the keypad.
+// amount, on the main row or the keypad alike.
 struct SpokenKey {
-    int mainKey;
-    int keypadKey;
+    Qt::Key key;
     QString clip;
 };
 
 // A shortcut key row: the keys that choose one bet kind, the kind's row in the kind list and the
-// clip that names it. replacedKeyCode, when not 0, stands in for the key code before anything
-// else happens.
+// clip that names it. replacedBy, when known, stands in for the key before anything else happens.
 struct ShortcutKey {
-    std::vector<int> keyCodes;
+    std::vector<Qt::Key> keys;
     int kindRow;
     QString clip;
-    int replacedKeyCode = 0;
+    Qt::Key replacedBy = Qt::Key_unknown;
 };
 
 // Full path of a clip shipped in the program folder's data/mp3/ ("1.mp3", "up.mp3"...).
@@ -34,12 +32,12 @@ QString clipPath(const QString& clip);
 
 const std::vector<SpokenKey>& spokenKeys();
 // The clip spoken for a key while typing, or an empty text for a key that is not spoken.
-QString spokenClip(int keyCode);
+QString spokenClip(const PressedKey& pressed);
 
 // The shortcut rows in the order they are tested.
 const std::vector<ShortcutKey>& shortcutKeys();
-// The first row whose keys include the key code, or nullptr.
-const ShortcutKey* shortcutFor(int keyCode);
+// The first row whose keys include the key, on the main block or the keypad, or nullptr.
+const ShortcutKey* shortcutFor(const PressedKey& pressed);
 // The row of the kind list the key chooses.
 const KindRow& chosenRow(const ShortcutKey& key);
 

@@ -8,7 +8,6 @@
 #include "input/ComboTypeAhead.h"
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
-#include "input/VirtualKeys.h"
 #include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "reports/ReportViewer.h"
@@ -266,7 +265,7 @@ void ExposurePage::connectHandlers()
     onKeyPress(customerCombo, [this](TypedChar& typed) { onCustomerKey(typed); });
     makeNumericBox(searchBox, NumericKeys::DigitsOnly);
     onEnterKey(searchBox, [this] { onSearchClicked(); });
-    onKeyDown(this, [this](int& keyCode, Qt::KeyboardModifiers) { onPageKey(keyCode); });
+    onKeyDown(this, [this](const PressedKey& key) { return onPageKey(key); });
 }
 
 CategoryListModel* ExposurePage::model(BetCategory category) const
@@ -439,10 +438,11 @@ void ExposurePage::onReloadClicked()
     leaveCustomerView();
 }
 
-void ExposurePage::onPageKey(int& keyCode)
+KeyUse ExposurePage::onPageKey(const PressedKey& key)
 {
-    if (keyCode == vk::F(5) && viewedCustomer_)
+    if (key.key == Qt::Key_F5 && viewedCustomer_)
         leaveCustomerView();
+    return KeyUse::PassedOn;
 }
 
 // Back to all customers; when the book cannot be read the customer view stays as it was.

@@ -3,6 +3,7 @@
 #include "exposure/CategoryListModel.h"
 #include "exposure/ExposureLists.h"
 #include "exposure/LayOff.h"
+#include "input/ControlEvents.h"
 #include "input/TypedChar.h"
 #include "reports/ReportSources.h"
 #include "widgets/FigureBox.h"
@@ -94,7 +95,7 @@ private:
     void onRiskAnalysisClicked();
     void onShowBarClicked();
     void onHideBarClicked();
-    void onPageKey(int& keyCode);
+    KeyUse onPageKey(const PressedKey& key);
     ListView* listView(BetCategory category) const;
     // The eight lists and the names of the customers with bets, read in one go.
     struct Loaded {

@@ -1,7 +1,5 @@
 #include "input/ControlEvents.h"
 
-#include "input/VirtualKeys.h"
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -240,12 +238,8 @@ public:
         previewed_ = event;
         previewedAt_ = control;
         auto* key = static_cast<QKeyEvent*>(event);
-        const int original = virtualKeyCode(key->key(), key->modifiers());
-        if (original == 0)
-            return false;
-        int code = original;
-        handler_(code, key->modifiers());
-        if (code == original)
+        const PressedKey pressed = pressedKeyOf(key->key(), key->modifiers());
+        if (pressed.key == Qt::Key_unknown || handler_(pressed) == KeyUse::PassedOn)
             return false;
         // The window took the key: a list open where it was pressed closes, as a click
         // elsewhere closes it.

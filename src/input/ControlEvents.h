@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/PressedKey.h"
 #include "input/TypedChar.h"
 
 #include <Qt>
@@ -47,10 +48,10 @@ void onLostFocus(QWidget* control, FocusHandler handler);
 bool focusMovedWithinWindow(Qt::FocusReason reason);
 
 // Key preview of a window: sees every key pressed in the window or in any of its controls before
-// that control does, as the platform's virtual-key code (input/VirtualKeys.h); a control's open
-// list (a combo box's) counts as part of the control. Setting the code to 0, or replacing it,
-// keeps the key from the control, and closes a list the key was pressed in.
-using KeyDownHandler = std::function<void(int& keyCode, Qt::KeyboardModifiers modifiers)>;
+// that control does; a control's open list (a combo box's) counts as part of the control. A key
+// the window takes is kept from the control, and closes a list it was pressed in.
+enum class KeyUse { PassedOn, TakenByWindow };
+using KeyDownHandler = std::function<KeyUse(const PressedKey& key)>;
 void onKeyDown(QWidget* window, KeyDownHandler handler);
 
 // The character a key press types, as described above; swallowed when the key has none.

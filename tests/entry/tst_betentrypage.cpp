@@ -669,7 +669,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("clip");
         for (const ShortcutCase& row : shortcutCases())
-            QTest::newRow(row.name) << row.qtKey << QString::fromUtf8(row.kind) << row.kindRow
+            QTest::newRow(row.name) << int(row.qtKey) << QString::fromUtf8(row.kind) << row.kindRow
                                     << QString::fromUtf8(row.clip);
     }
     void shortcutKey()

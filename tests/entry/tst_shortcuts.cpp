@@ -1,9 +1,9 @@
 #include "data/Book.h"
 #include "entry/Shortcuts.h"
 #include "platform/ClipPlayer.h"
-#include "support/ShortcutTable.h"
 #include "support/RecordingClipPlayer.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ShortcutTable.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -43,67 +43,72 @@ private slots:
 
     void spokenKeyClips_data()
     {
-        QTest::addColumn<int>("keyCode");
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<bool>("keypad");
         QTest::addColumn<QString>("clip");
         for (int digit = 0; digit <= 9; ++digit) {
             const QString clip = QStringLiteral("%1.mp3").arg(digit);
-            QTest::addRow("main row %d", digit) << 48 + digit << clip;
-            QTest::addRow("keypad %d", digit) << 96 + digit << clip;
+            QTest::addRow("main row %d", digit) << Qt::Key_0 + digit << false << clip;
+            QTest::addRow("keypad %d", digit) << Qt::Key_0 + digit << true << clip;
         }
-        QTest::newRow("minus") << 189 << QStringLiteral("money.mp3");
-        QTest::newRow("keypad minus") << 109 << QStringLiteral("money.mp3");
-        QTest::newRow("A is silent") << 65 << QString();
-        QTest::newRow("keypad plus is silent") << 107 << QString();
-        QTest::newRow("F1 is not spoken here") << 112 << QString();
+        QTest::newRow("minus") << int(Qt::Key_Minus) << false << QStringLiteral("money.mp3");
+        QTest::newRow("keypad minus") << int(Qt::Key_Minus) << true << QStringLiteral("money.mp3");
+        QTest::newRow("Shift and 1 is the 1 key") << int(Qt::Key_Exclam) << false << QStringLiteral("1.mp3");
+        QTest::newRow("A is silent") << int(Qt::Key_A) << false << QString();
+        QTest::newRow("keypad plus is silent") << int(Qt::Key_Plus) << true << QString();
+        QTest::newRow("keypad times is silent") << int(Qt::Key_Asterisk) << true << QString();
+        QTest::newRow("F1 is not spoken here") << int(Qt::Key_F1) << false << QString();
     }
     void spokenKeyClips()
     {
-        QFETCH(int, keyCode);
+        QFETCH(int, qtKey);
+        QFETCH(bool, keypad);
         QFETCH(QString, clip);
-        QCOMPARE(spokenClip(keyCode), clip);
+        QCOMPARE(spokenClip(pressedKeyOf(qtKey, keypad ? Qt::KeypadModifier : Qt::NoModifier)), clip);
     }
 
     void shortcuts_data()
     {
-        QTest::addColumn<int>("keyCode");
+        QTest::addColumn<int>("qtKey");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("kindRow");
         QTest::addColumn<QString>("clip");
-        QTest::addColumn<int>("replacedKeyCode");
+        QTest::addColumn<int>("replacedBy");
         for (const ShortcutCase& row : shortcutCases())
-            QTest::newRow(row.name) << row.keyCode << QString::fromUtf8(row.kind) << row.kindRow
-                                    << QString::fromUtf8(row.clip) << row.replacedKeyCode;
+            QTest::newRow(row.name) << int(row.qtKey) << QString::fromUtf8(row.kind) << row.kindRow
+                                    << QString::fromUtf8(row.clip) << int(row.replacedBy);
     }
     void shortcuts()
     {
-        QFETCH(int, keyCode);
+        QFETCH(int, qtKey);
         QFETCH(QString, kind);
         QFETCH(int, kindRow);
         QFETCH(QString, clip);
-        QFETCH(int, replacedKeyCode);
-        const ShortcutKey* key = shortcutFor(keyCode);
+        QFETCH(int, replacedBy);
+        const PressedKey pressed = pressedKeyOf(qtKey, Qt::NoModifier);
+        const ShortcutKey* key = shortcutFor(pressed);
         QVERIFY(key);
         QCOMPARE(chosenRow(*key).caption, kind);
         QCOMPARE(key->kindRow, kindRow);
         QCOMPARE(key->clip, clip);
-        QCOMPARE(key->replacedKeyCode, replacedKeyCode);
-        QVERIFY2(spokenClip(keyCode).isEmpty(), "a key plays at most one clip");
+        QCOMPARE(int(key->replacedBy), replacedBy);
+        QVERIFY2(spokenClip(pressed).isEmpty(), "a key plays at most one clip");
     }
 
     void otherKeysChooseNothing_data()
     {
-        QTest::addColumn<int>("keyCode");
-        QTest::newRow("A, what Home and F10 become") << 65;
-        QTest::newRow("digit") << 49;
-        QTest::newRow("minus") << 189;
-        QTest::newRow("Enter") << 13;
-        QTest::newRow("Shift") << 16;
-        QTest::newRow("Insert") << 45;
+        QTest::addColumn<int>("qtKey");
+        QTest::newRow("A, what Home and F10 become") << int(Qt::Key_A);
+        QTest::newRow("digit") << int(Qt::Key_1);
+        QTest::newRow("minus") << int(Qt::Key_Minus);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Shift") << int(Qt::Key_Shift);
+        QTest::newRow("Insert") << int(Qt::Key_Insert);
     }
     void otherKeysChooseNothing()
     {
-        QFETCH(int, keyCode);
-        QCOMPARE(shortcutFor(keyCode), nullptr);
+        QFETCH(int, qtKey);
+        QCOMPARE(shortcutFor(pressedKeyOf(qtKey, Qt::NoModifier)), nullptr);
     }
 
     void shortcutRowsInOrder()
@@ -116,44 +121,46 @@ private slots:
                               "19 ประตู (บน)", "19 ประตู (ล่าง)", "00-99 (บน)", "00-99 (ล่าง)"}));
     }
 
-    void virtualKeys_data()
+    void pressedKeys_data()
     {
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<bool>("keypad");
-        QTest::addColumn<int>("keyCode");
-        QTest::newRow("Ctrl") << int(Qt::Key_Control) << false << 17;
-        QTest::newRow("Up") << int(Qt::Key_Up) << false << 38;
-        QTest::newRow("Down") << int(Qt::Key_Down) << false << 40;
-        QTest::newRow("Left") << int(Qt::Key_Left) << false << 37;
-        QTest::newRow("Right") << int(Qt::Key_Right) << false << 39;
-        QTest::newRow("F1") << int(Qt::Key_F1) << false << 112;
-        QTest::newRow("F12") << int(Qt::Key_F12) << false << 123;
-        QTest::newRow("0") << int(Qt::Key_0) << false << 48;
-        QTest::newRow("9") << int(Qt::Key_9) << false << 57;
-        QTest::newRow("keypad 0") << int(Qt::Key_0) << true << 96;
-        QTest::newRow("keypad 9") << int(Qt::Key_9) << true << 105;
-        QTest::newRow("minus") << int(Qt::Key_Minus) << false << 189;
-        QTest::newRow("keypad minus") << int(Qt::Key_Minus) << true << 109;
-        QTest::newRow("Shift and 1 is the 1 key") << int(Qt::Key_Exclam) << false << 49;
-        QTest::newRow("Shift and 0 is the 0 key") << int(Qt::Key_ParenRight) << false << 48;
-        QTest::newRow("Shift and minus") << int(Qt::Key_Underscore) << false << 189;
-        QTest::newRow("Delete") << int(Qt::Key_Delete) << false << 46;
-        QTest::newRow("Home") << int(Qt::Key_Home) << false << 36;
-        QTest::newRow("keypad Home without Num Lock") << int(Qt::Key_Home) << true << 36;
-        QTest::newRow("End") << int(Qt::Key_End) << false << 35;
-        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << false << 33;
-        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << false << 34;
-        QTest::newRow("Enter") << int(Qt::Key_Return) << false << 13;
-        QTest::newRow("A") << int(Qt::Key_A) << false << 65;
-        QTest::newRow("a Thai letter has no code") << 0x0E01 << false << 0;
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("onKeypad");
+        const auto same = [](const char* name, Qt::Key key) {
+            QTest::newRow(name) << int(key) << false << int(key) << false;
+        };
+        same("Ctrl", Qt::Key_Control);
+        same("Up", Qt::Key_Up);
+        same("F12", Qt::Key_F12);
+        same("0", Qt::Key_0);
+        same("minus", Qt::Key_Minus);
+        same("Delete", Qt::Key_Delete);
+        same("Enter", Qt::Key_Return);
+        same("A", Qt::Key_A);
+        QTest::newRow("keypad 0") << int(Qt::Key_0) << true << int(Qt::Key_0) << true;
+        QTest::newRow("keypad minus") << int(Qt::Key_Minus) << true << int(Qt::Key_Minus) << true;
+        QTest::newRow("keypad times is not Shift and 8")
+            << int(Qt::Key_Asterisk) << true << int(Qt::Key_Asterisk) << true;
+        QTest::newRow("keypad Home without Num Lock")
+            << int(Qt::Key_Home) << true << int(Qt::Key_Home) << true;
+        QTest::newRow("Shift and 1 is the 1 key") << int(Qt::Key_Exclam) << false << int(Qt::Key_1) << false;
+        QTest::newRow("Shift and 0 is the 0 key")
+            << int(Qt::Key_ParenRight) << false << int(Qt::Key_0) << false;
+        QTest::newRow("Shift and 8 is the 8 key")
+            << int(Qt::Key_Asterisk) << false << int(Qt::Key_8) << false;
+        QTest::newRow("Shift and minus") << int(Qt::Key_Underscore) << false << int(Qt::Key_Minus) << false;
+        QTest::newRow("a Thai letter is no known key") << 0x0E01 << false << int(Qt::Key_unknown) << false;
     }
-    void virtualKeys()
+    void pressedKeys()
     {
         QFETCH(int, qtKey);
         QFETCH(bool, keypad);
-        QFETCH(int, keyCode);
-        const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
-        QCOMPARE(virtualKeyCode(qtKey, modifiers), keyCode);
+        QFETCH(int, key);
+        QFETCH(bool, onKeypad);
+        const PressedKey pressed = pressedKeyOf(qtKey, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(int(pressed.key), key);
+        QCOMPARE(pressed.onKeypad, onKeypad);
     }
 
     void clipIsClosedOpenedAndPlayed()
@@ -172,7 +179,7 @@ private slots:
     {
         const int keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Minus, Qt::Key_5, Qt::Key_0};
         for (int key : keys)
-            playClip(clipPath(spokenClip(virtualKeyCode(key, Qt::NoModifier))));
+            playClip(clipPath(spokenClip(pressedKeyOf(key, Qt::NoModifier))));
         QCOMPARE(player_.calls,
                  clipCalls(folder_.path(), {"1.mp3", "2.mp3", "3.mp3", "money.mp3", "5.mp3", "0.mp3"}));
     }

@@ -1,6 +1,5 @@
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
-#include "input/VirtualKeys.h"
 #include "platform/KeyboardLayout.h"
 #include "support/ScriptedMessageBoxes.h"
 
@@ -14,6 +13,15 @@
 
 using namespace tally;
 using namespace tally::test;
+
+namespace tally {
+// Names a key in a failed comparison.
+char* toString(const PressedKey& pressed)
+{
+    const QString name = QKeySequence(pressed.key).toString();
+    return qstrdup(qPrintable(pressed.onKeypad ? QStringLiteral("keypad ") + name : name));
+}
+} // namespace tally
 
 namespace {
 
@@ -307,11 +315,10 @@ private slots:
         QWidget page;
         auto* first = new QLineEdit(&page);
         auto* second = new QLineEdit(&page);
-        QList<int> seen;
-        onKeyDown(&page, [&](int& keyCode, Qt::KeyboardModifiers) {
-            seen << keyCode;
-            if (keyCode == vk::Delete)
-                keyCode = 0; // taken by the page
+        QList<PressedKey> seen;
+        onKeyDown(&page, [&](const PressedKey& key) {
+            seen << key;
+            return key.key == Qt::Key_Delete ? KeyUse::TakenByWindow : KeyUse::PassedOn;
         });
         page.show();
         second->setFocus();
@@ -322,7 +329,8 @@ private slots:
         QTest::keyClick(second, Qt::Key_5);
         QTest::keyClick(second, Qt::Key_Minus, Qt::KeypadModifier);
         QTest::keyClick(second, Qt::Key_Delete);
-        QCOMPARE(seen, QList<int>({vk::F(1), 53, vk::KeypadMinus, vk::Delete}));
+        QCOMPARE(seen,
+                 QList<PressedKey>({{Qt::Key_F1}, {Qt::Key_5}, {Qt::Key_Minus, true}, {Qt::Key_Delete}}));
         QCOMPARE(second->text(), QStringLiteral("5-12")); // typing goes on; Delete was kept from the box
         QCOMPARE(first->text(), QString());
     }
@@ -336,11 +344,10 @@ private slots:
         combo->addItems({QStringLiteral("Anan"), QStringLiteral("Suda")});
         auto* own = new QWidget(&page, Qt::Window);
         auto* ownBox = new QLineEdit(own);
-        QList<int> seen;
-        onKeyDown(&page, [&](int& keyCode, Qt::KeyboardModifiers) {
-            seen << keyCode;
-            if (keyCode == vk::F(5))
-                keyCode = 0; // taken by the page
+        QList<PressedKey> seen;
+        onKeyDown(&page, [&](const PressedKey& key) {
+            seen << key;
+            return key.key == Qt::Key_F5 ? KeyUse::TakenByWindow : KeyUse::PassedOn;
         });
         page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page));
@@ -356,7 +363,8 @@ private slots:
         QVERIFY(list->isVisible()); // a key the page leaves alone stays with the list
         QTest::keyClick(list, Qt::Key_F5);
         QVERIFY(!list->isVisible());
-        QCOMPARE(seen, QList<int>({vk::F(1), vk::F(2), vk::Digit0 + 1, vk::F(3), vk::F(5)}));
+        QCOMPARE(seen,
+                 QList<PressedKey>({{Qt::Key_F1}, {Qt::Key_F2}, {Qt::Key_1}, {Qt::Key_F3}, {Qt::Key_F5}}));
 
         own->show();
         QVERIFY(QTest::qWaitForWindowActive(own));
