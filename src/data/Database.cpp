@@ -41,43 +41,38 @@ DbCause DbError::cause() const
 
 // ---- Row -------------------------------------------------------------------------------------
 
-int Row::indexOf(QStringView field) const
+namespace {
+
+int fieldIndex(const QStringList& names, QStringView field)
 {
     // The code mostly reads a field as its query names it: that match is found without folding
     // the case of every name on the way, which a list of thousands of rows would pay per field.
-    for (int i = 0; i < names_->size(); ++i) {
-        if (names_->at(i) == field)
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i) == field)
             return i;
     }
-    for (int i = 0; i < names_->size(); ++i) {
-        if (QStringView(names_->at(i)).compare(field, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < names.size(); ++i) {
+        if (QStringView(names.at(i)).compare(field, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
 }
 
-bool Row::has(QStringView field) const
+int knownFieldIndex(const QStringList& names, QStringView field)
 {
-    return indexOf(field) >= 0;
-}
-
-QVariant Row::value(QStringView field) const
-{
-    const int i = indexOf(field);
+    const int i = fieldIndex(names, field);
     if (i < 0)
         throw DbError(QStringLiteral("no such field: ") + field.toString());
-    return values_.at(i);
+    return i;
 }
 
-QString Row::text(QStringView field) const
+QString textOf(const QVariant& v)
 {
-    const QVariant v = value(field);
     return v.isNull() ? QString() : v.toString();
 }
 
-qint64 Row::integer(QStringView field) const
+qint64 integerOf(const QVariant& v)
 {
-    const QVariant v = value(field);
     if (v.isNull())
         return 0;
     if (v.typeId() == QMetaType::LongLong)
@@ -87,9 +82,42 @@ qint64 Row::integer(QStringView field) const
     return ok ? n : 0;
 }
 
+} // namespace
+
+int Row::indexOf(QStringView field) const
+{
+    return fieldIndex(*names_, field);
+}
+
+bool Row::has(QStringView field) const
+{
+    return indexOf(field) >= 0;
+}
+
+// The readers look at the value in place: a list of thousands of rows would pay a copy per field.
+const QVariant& Row::at(QStringView field) const
+{
+    return values_.at(knownFieldIndex(*names_, field));
+}
+
+QVariant Row::value(QStringView field) const
+{
+    return at(field);
+}
+
+QString Row::text(QStringView field) const
+{
+    return textOf(at(field));
+}
+
+qint64 Row::integer(QStringView field) const
+{
+    return integerOf(at(field));
+}
+
 bool Row::isNull(QStringView field) const
 {
-    return value(field).isNull();
+    return at(field).isNull();
 }
 
 // ---- binding and reading ---------------------------------------------------------------------
@@ -146,6 +174,12 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
         throw DbError(QString::fromUtf8(sqlite3_errstr(rc)), rc);
 }
 
+QString columnText(sqlite3_stmt* stmt, int i)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                             sqlite3_column_bytes(stmt, i));
+}
+
 QVariant columnValue(sqlite3_stmt* stmt, int i)
 {
     switch (sqlite3_column_type(stmt, i)) {
@@ -154,8 +188,7 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt, i));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                          sqlite3_column_bytes(stmt, i)));
+        return QVariant(columnText(stmt, i));
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
                                    sqlite3_column_bytes(stmt, i)));
@@ -228,26 +261,62 @@ int Statement::execute(const QVariantList& values)
 
 RowSet Statement::select(const QVariantList& values)
 {
-    bindAll(values);
     RowSet set;
-    const int columns = sqlite3_column_count(stmt_);
+    forEachRow(values, [&set](const RowReader& row) { set.rows_.push_back(row.whole()); });
+    return set;
+}
+
+void Statement::forEachRow(const QVariantList& values, const std::function<void(const RowReader&)>& take)
+{
+    bindAll(values);
     QStringList names;
-    for (int i = 0; i < columns; ++i)
+    for (int i = 0; i < sqlite3_column_count(stmt_); ++i)
         names << QString::fromUtf8(sqlite3_column_name(stmt_, i));
-    auto shared = std::make_shared<const QStringList>(names);
+    const RowReader row(stmt_, std::make_shared<const QStringList>(names));
     int rc;
-    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
-        Row row;
-        row.names_ = shared;
-        row.values_.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row.values_ << columnValue(stmt_, i);
-        set.rows_.push_back(std::move(row));
-    }
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW)
+        take(row);
     sqlite3_reset(stmt_);
     if (rc != SQLITE_DONE)
         throw engineFailure(db_, rc);
-    return set;
+}
+
+// ---- RowReader -------------------------------------------------------------------------------
+
+RowReader::RowReader(sqlite3_stmt* stmt, std::shared_ptr<const QStringList> names)
+    : stmt_(stmt)
+    , names_(std::move(names))
+{
+}
+
+int RowReader::indexOf(QStringView field) const
+{
+    return knownFieldIndex(*names_, field);
+}
+
+// A text or a whole number is read as what it is; any other value as Row reads it.
+QString RowReader::text(QStringView field) const
+{
+    const int i = indexOf(field);
+    return sqlite3_column_type(stmt_, i) == SQLITE_TEXT ? columnText(stmt_, i)
+                                                        : textOf(columnValue(stmt_, i));
+}
+
+qint64 RowReader::integer(QStringView field) const
+{
+    const int i = indexOf(field);
+    return sqlite3_column_type(stmt_, i) == SQLITE_INTEGER ? sqlite3_column_int64(stmt_, i)
+                                                           : integerOf(columnValue(stmt_, i));
+}
+
+Row RowReader::whole() const
+{
+    Row row;
+    row.names_ = names_;
+    row.values_.reserve(names_->size());
+    for (int i = 0; i < names_->size(); ++i)
+        row.values_ << columnValue(stmt_, i);
+    return row;
 }
 
 // ---- Database --------------------------------------------------------------------------------
@@ -337,6 +406,12 @@ Statement Database::prepare(const QString& sql) const
 RowSet Database::select(const QString& sql, const QVariantList& values) const
 {
     return prepare(sql).select(values);
+}
+
+void Database::forEachRow(const QString& sql, const QVariantList& values,
+                          const std::function<void(const RowReader&)>& take) const
+{
+    prepare(sql).forEachRow(values, take);
 }
 
 std::optional<Row> Database::selectOne(const QString& sql, const QVariantList& values) const

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -56,9 +57,28 @@ public:
 private:
     friend class Database;
     friend class Statement;
+    friend class RowReader;
     int indexOf(QStringView field) const;
+    const QVariant& at(QStringView field) const;
     std::shared_ptr<const QStringList> names_;
     QVariantList values_;
+};
+
+// The row a query stands on, read in place: a long list goes straight into its typed rows rather
+// than through a copy of every value first. Fields are found and read as Row finds and reads them.
+// Valid only while it is handed out.
+class RowReader {
+public:
+    QString text(QStringView field) const;   // as Row::text
+    qint64 integer(QStringView field) const; // as Row::integer
+
+private:
+    friend class Statement;
+    RowReader(sqlite3_stmt* stmt, std::shared_ptr<const QStringList> names);
+    int indexOf(QStringView field) const;
+    Row whole() const;
+    sqlite3_stmt* stmt_;
+    std::shared_ptr<const QStringList> names_;
 };
 
 // All rows of a query, read at once so that the count is known before the first row is used.
@@ -90,6 +110,8 @@ public:
 
     int execute(const QVariantList& values); // returns the rows changed
     RowSet select(const QVariantList& values);
+    // Hands each row of the result to take as it is read.
+    void forEachRow(const QVariantList& values, const std::function<void(const RowReader&)>& take);
 
 private:
     friend class Database;
@@ -128,6 +150,8 @@ public:
     bool isReadOnly() const;
 
     RowSet select(const QString& sql, const QVariantList& values = {}) const;
+    void forEachRow(const QString& sql, const QVariantList& values,
+                    const std::function<void(const RowReader&)>& take) const;
     std::optional<Row> selectOne(const QString& sql, const QVariantList& values = {}) const;
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
     int execute(const QString& sql, const QVariantList& values = {});

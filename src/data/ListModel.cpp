@@ -28,4 +28,9 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return {};
 }
 
+std::optional<QList<int>> ListModel::widestRows(int) const
+{
+    return std::nullopt;
+}
+
 } // namespace tally

@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QList>
 
+#include <optional>
+
 namespace tally {
 
 // The base of the program's list models: a flat table over a window's typed rows, with the
@@ -31,6 +33,11 @@ public:
     // Answers the header roles of ListRoles.h from headerCell(); Qt::DisplayRole gives the text of
     // the lowest header row, the columns' headings.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The rows among whose texts in the column is its widest, where the model knows them without
+    // forming every row's text (a column of money: widestMoneyRows); nullopt, as here, where only
+    // every row's text tells. The list view sizes a column of figures by them.
+    virtual std::optional<QList<int>> widestRows(int column) const;
 };
 
 // A list model over a list of typed rows, replaced whole. A model of one kind of row derives from

@@ -88,18 +88,17 @@ QList<NumberLine> loadNumberLines(const Database& db, const ReviewedNumber& numb
     QVariantList values = codesOf(number);
     values << number.number.trimmed();
     // A left join: the lines of a deleted customer are listed with an empty name.
-    const RowSet rows = db.select(
+    QList<NumberLine> lines;
+    db.forEachRow(
         QStringLiteral("SELECT tblNumber.NPK, tblNumber.nameFK, tblMember.Mname, tblNumber.numValue, "
                        "tblNumber.numBuy, tblNumber.nuser "
                        "FROM tblNumber LEFT JOIN tblMember ON tblNumber.nameFK = tblMember.MPK "
                        "WHERE num23 = ? AND numType = ? AND updown = ? AND numValue = ? "
                        "ORDER BY numBuy DESC, numValue, NPK"),
-        values);
-    QList<NumberLine> lines;
-    lines.reserve(rows.count());
-    for (const Row& row : rows)
-        lines << NumberLine{row.integer(u"NPK"),   row.integer(u"nameFK"), row.text(u"Mname"),
-                            row.text(u"numValue"), row.integer(u"numBuy"), row.text(u"nuser")};
+        values, [&lines](const RowReader& row) {
+            lines << NumberLine{row.integer(u"NPK"),   row.integer(u"nameFK"), row.text(u"Mname"),
+                                row.text(u"numValue"), row.integer(u"numBuy"), row.text(u"nuser")};
+        });
     return lines;
 }
 

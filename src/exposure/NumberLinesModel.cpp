@@ -86,6 +86,13 @@ QVariant NumberLinesModel::data(const QModelIndex& index, int role) const
     }
 }
 
+std::optional<QList<int>> NumberLinesModel::widestRows(int column) const
+{
+    if (column != Amount)
+        return std::nullopt;
+    return widestMoneyRows(rows(), &NumberLine::amount);
+}
+
 HeaderCell NumberLinesModel::headerCell(int headerRow, int column) const
 {
     if (column < 0 || column >= ColumnCount)

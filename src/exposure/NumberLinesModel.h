@@ -28,6 +28,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     int headerRowCount() const override { return HeaderRowCount; }
     HeaderCell headerCell(int headerRow, int column) const override;
+    std::optional<QList<int>> widestRows(int column) const override;
 
 private:
     QString text(int row, int column) const;

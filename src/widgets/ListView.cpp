@@ -1,6 +1,6 @@
 #include "widgets/ListView.h"
 
-#include "data/ListRoles.h"
+#include "data/ListModel.h"
 #include "widgets/ListDelegate.h"
 #include "widgets/ListHeader.h"
 #include "widgets/WholeText.h"
@@ -186,15 +186,19 @@ int ListView::columnNeed(int column) const
     return widest > 0 ? std::max(need, widest + dataCellMargins()) : need;
 }
 
-// The width of the widest text of the column's rows; 0 when all are empty. Lists repeat their
-// texts (names, amounts): each distinct text is measured once.
+// The width of the widest text of the column's rows; 0 when all are empty. Where the model names
+// the rows that hold it, only theirs are read: a list of thousands of amounts is not formatted whole
+// for one width. Lists repeat their texts (names, amounts): each distinct text is measured once.
 int ListView::widestCell(int column) const
 {
+    const auto* list = qobject_cast<const ListModel*>(model());
+    const std::optional<QList<int>> named = list ? list->widestRows(column) : std::nullopt;
+    const int count = named ? static_cast<int>(named->size()) : model()->rowCount();
     const QFontMetricsF metrics(font());
     QHash<QString, int> measured;
     int widest = 0;
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        const QString text = model()->index(row, column).data().toString();
+    for (int i = 0; i < count; ++i) {
+        const QString text = model()->index(named ? named->at(i) : i, column).data().toString();
         auto width = measured.constFind(text);
         if (width == measured.constEnd())
             width = measured.insert(text, textWidth(metrics, text));

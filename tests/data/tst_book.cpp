@@ -215,6 +215,48 @@ private slots:
         QCOMPARE(rows.first().text(u"Mname"), name);
     }
 
+    // A row read in place, as a long list is read into typed rows, gives every kind of stored
+    // value as a row of a result set gives it, finds a field in any letter case and refuses a field
+    // the query does not name.
+    void rowReadInPlace_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("integer");
+        QTest::newRow("whole number past 32 bits")
+            << QVariant(qint64(5000000000)) << QStringLiteral("5000000000") << qint64(5000000000);
+        QTest::newRow("negative") << QVariant(-75) << QStringLiteral("-75") << qint64(-75);
+        QTest::newRow("digits as text")
+            << QVariant(QStringLiteral(" 70000 ")) << QStringLiteral(" 70000 ") << qint64(70000);
+        QTest::newRow("leading zeros")
+            << QVariant(QStringLiteral("007")) << QStringLiteral("007") << qint64(7);
+        QTest::newRow("Thai text") << QVariant(QStringLiteral("ลูกค้า ก")) << QStringLiteral("ลูกค้า ก")
+                                   << qint64(0);
+        QTest::newRow("null") << QVariant() << QString() << qint64(0);
+        QTest::newRow("fraction") << QVariant(2.5) << QStringLiteral("2.5") << qint64(0);
+    }
+
+    void rowReadInPlace()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, text);
+        QFETCH(qint64, integer);
+        const auto db = Database::inMemory();
+        const QString sql = QStringLiteral("SELECT ? AS storedValue");
+        const Row row = db->select(sql, {stored}).first();
+        QCOMPARE(row.text(u"storedValue"), text);
+        QCOMPARE(row.integer(u"storedValue"), integer);
+        int rows = 0;
+        db->forEachRow(sql, {stored}, [&](const RowReader& read) {
+            ++rows;
+            QCOMPARE(read.text(u"storedValue"), text);
+            QCOMPARE(read.text(u"STOREDVALUE"), text);
+            QCOMPARE(read.integer(u"storedValue"), integer);
+            QVERIFY_THROWS_EXCEPTION(DbError, read.text(u"other"));
+        });
+        QCOMPARE(rows, 1);
+    }
+
     void rates_data()
     {
         QTest::addColumn<QVariant>("stored");

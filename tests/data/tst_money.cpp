@@ -45,6 +45,31 @@ private slots:
         QCOMPARE(parseMoney(text), baht);
     }
 
+    // The rows named as holding the widest money text: the smallest amount's and the largest's,
+    // and no other row's text has more characters than the longer of theirs.
+    void widestMoneyRows_data()
+    {
+        QTest::addColumn<QList<qint64>>("amounts");
+        QTest::addColumn<QList<int>>("named");
+        QTest::newRow("no rows") << QList<qint64>{} << QList<int>{};
+        QTest::newRow("one row") << QList<qint64>{250} << QList<int>{0, 0};
+        QTest::newRow("the largest") << QList<qint64>{5, 1250000, 70, 0} << QList<int>{3, 1};
+        QTest::newRow("a negative with more digits")
+            << QList<qint64>{500, -16483, 9999, 12} << QList<int>{1, 2};
+        QTest::newRow("beyond 32 bits") << QList<qint64>{5000000000, -7, 80} << QList<int>{1, 0};
+    }
+    void widestMoneyRows()
+    {
+        QFETCH(QList<qint64>, amounts);
+        QFETCH(QList<int>, named);
+        QCOMPARE(tally::widestMoneyRows(amounts, [](qint64 amount) { return amount; }), named);
+        qsizetype longest = 0;
+        for (int row : named)
+            longest = std::max(longest, formatMoney(amounts[row]).size());
+        for (qint64 amount : amounts)
+            QVERIFY(formatMoney(amount).size() <= longest);
+    }
+
     void percent_data()
     {
         QTest::addColumn<qint64>("amount");

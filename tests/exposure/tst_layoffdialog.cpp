@@ -126,6 +126,37 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
+    // The amount column widens into the name column for the widest amount of all the lines, the
+    // largest or a negative one, so that every amount shows whole in the list's own font. The
+    // amounts nearly cancel out: the total above them is narrow and asks for no room of its own.
+    void widestAmountShowsWhole_data()
+    {
+        QTest::addColumn<QList<qint64>>("amounts");
+        QList<qint64> largest{5, 987654321098765};
+        for (int i = 0; i < 10; ++i)
+            largest << -98765432109876; // as many characters, the sign narrower than a digit
+        QTest::newRow("the largest") << largest;
+        QTest::newRow("a negative") << QList<qint64>{40, -123456789012345, 123456789012300};
+    }
+    void widestAmountShowsWhole()
+    {
+        QFETCH(QList<qint64>, amounts);
+        DialogTest t;
+        LayOffDialog& dialog = t.open();
+        QList<NumberLine> lines;
+        const QString ann = QStringLiteral("Ann");
+        for (const qint64 amount : amounts)
+            lines << NumberLine{lines.size() + 1, 1, ann, QStringLiteral("123"), amount, {}};
+        modelOf<NumberLinesModel>(dialog, "linesView").setRows(lines);
+        const ListView& view = *control<ListView>(dialog, "linesView");
+        for (int row = 0; row < lines.size(); ++row) {
+            const QModelIndex cell = view.model()->index(row, L::Amount);
+            QCOMPARE(view.shownFont(cell), view.font());
+            QVERIFY(QFontMetrics(view.font()).horizontalAdvance(shownText(*view.model(), row, L::Amount)) <=
+                    view.textRoom(cell));
+        }
+    }
+
     void layOffPartOrWhole_data()
     {
         QTest::addColumn<QString>("amount");

@@ -86,6 +86,27 @@ private:
     bool buttons_;
 };
 
+// Two columns of texts, a number and an amount, whose model names the rows holding the amounts'
+// widest text, as a model of money does.
+class NamingModel final : public RowListModel<SampleRow> {
+public:
+    QList<int> named;
+
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const SampleRow* row = rowAt(index);
+        if (!row || role != Qt::DisplayRole)
+            return {};
+        return index.column() == 0 ? row->number : row->amount;
+    }
+    HeaderCell headerCell(int, int) const override { return {}; }
+    std::optional<QList<int>> widestRows(int column) const override
+    {
+        return column == 1 ? std::optional(named) : std::nullopt;
+    }
+};
+
 QList<SampleModel::Row> numbered(int count)
 {
     QList<SampleModel::Row> rows;
@@ -362,6 +383,29 @@ private slots:
         QCOMPARE(view.columnWidth(0), number);
         QCOMPARE(view.columnWidth(1), amount);
         QCOMPARE(view.columnUnits(1), 10.0);
+    }
+
+    // Where the model names the rows that hold a column's widest text, the view reads theirs
+    // alone to size the column of figures: a list of thousands is not formatted whole.
+    void figureColumnSizedByTheRowsTheModelNames()
+    {
+        NamingModel model;
+        ListView view;
+        view.setModel(&model);
+        view.setColumnUnits(0, 10);
+        view.setColumnUnits(1, 10);
+        view.lendWidth(0, 1);
+        const int amount = view.columnWidth(1);
+        const QList<SampleRow> rows{{QStringLiteral("1"), QStringLiteral("5")},
+                                    {QStringLiteral("2"), QStringLiteral("12,345,678,901")}};
+        model.named = {0};
+        model.setRows(rows);
+        QCOMPARE(view.columnWidth(1), amount);
+        model.named = {0, 1};
+        model.setRows(rows);
+        QVERIFY(view.columnWidth(1) > amount);
+        QVERIFY(QFontMetrics(view.font()).horizontalAdvance(rows[1].amount) <=
+                view.textRoom(model.index(1, 1)));
     }
 
     // A text wider than its cell is drawn whole in a smaller font, never elided or cut.
