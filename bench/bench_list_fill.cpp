@@ -22,26 +22,38 @@ namespace {
 constexpr int kReviewRounds = 10;
 constexpr int kLayOffRounds = 100;
 
+// Keeps the bare reads from being optimised away.
+volatile qint64 readSink = 0;
+
 // The running digit, top or bottom, with the most bet lines.
 ReviewedNumber busiestRunningDigit(const Database& db)
 {
-    const Row digit = *db.selectOne(QStringLiteral("SELECT updown, numValue FROM tblNumber "
-                                                   "WHERE num23 = 1 AND numType = 3 GROUP BY updown, numValue "
-                                                   "ORDER BY count(*) DESC, updown DESC, numValue LIMIT 1"));
+    const Row digit =
+        *db.selectOne(QStringLiteral("SELECT updown, numValue FROM tblNumber "
+                                     "WHERE num23 = 1 AND numType = 3 GROUP BY updown, numValue "
+                                     "ORDER BY count(*) DESC, updown DESC, numValue LIMIT 1"));
     return ReviewedNumber::of(sideOfStored(digit.integer(u"updown")) == Side::Top ? BetCategory::RunUp
                                                                                   : BetCategory::RunDown,
                               digit.text(u"numValue"));
 }
 
-// The dialog's query of the number's lines, bare.
+// The dialog's query of the number's lines, bare: each line stepped to and its six fields read,
+// as the least the dialog needs, with nothing kept.
 void bareLineQuery(const Database& db, const ReviewedNumber& number)
 {
-    db.select(QStringLiteral("SELECT tblNumber.NPK, tblNumber.nameFK, tblMember.Mname, tblNumber.numValue, "
-                             "tblNumber.numBuy, tblNumber.nuser "
-                             "FROM tblNumber LEFT JOIN tblMember ON tblNumber.nameFK = tblMember.MPK "
-                             "WHERE num23 = ? AND numType = ? AND updown = ? AND numValue = ? "
-                             "ORDER BY numBuy DESC, numValue, NPK"),
-              {number.digits, storedType(number.type), storedSide(number.side), number.number});
+    qint64 read = 0;
+    db.forEachRow(
+        QStringLiteral("SELECT tblNumber.NPK, tblNumber.nameFK, tblMember.Mname, tblNumber.numValue, "
+                       "tblNumber.numBuy, tblNumber.nuser "
+                       "FROM tblNumber LEFT JOIN tblMember ON tblNumber.nameFK = tblMember.MPK "
+                       "WHERE num23 = ? AND numType = ? AND updown = ? AND numValue = ? "
+                       "ORDER BY numBuy DESC, numValue, NPK"),
+        {number.digits, storedType(number.type), storedSide(number.side), number.number},
+        [&read](const RowReader& row) {
+            read += row.integer(u"NPK") + row.integer(u"nameFK") + row.text(u"Mname").size() +
+                    row.text(u"numValue").size() + row.integer(u"numBuy") + row.text(u"nuser").size();
+        });
+    readSink = read;
 }
 
 // The views take their new rows, lay themselves out and draw.

@@ -302,6 +302,26 @@ QString RowReader::text(QStringView field) const
                                                         : textOf(columnValue(stmt_, i));
 }
 
+QString RowReader::text(QStringView field, SharedTexts& texts) const
+{
+    const int i = indexOf(field);
+    if (sqlite3_column_type(stmt_, i) != SQLITE_TEXT)
+        return textOf(columnValue(stmt_, i));
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return texts.shared(std::string_view(utf8, static_cast<size_t>(sqlite3_column_bytes(stmt_, i))));
+}
+
+QString SharedTexts::shared(std::string_view utf8)
+{
+    auto known = texts_.find(utf8);
+    if (known == texts_.end())
+        known = texts_
+                    .emplace(std::string(utf8),
+                             QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))
+                    .first;
+    return known->second;
+}
+
 qint64 RowReader::integer(QStringView field) const
 {
     const int i = indexOf(field);

@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,9 +70,25 @@ private:
 // The row a query stands on, read in place: a long list goes straight into its typed rows rather
 // than through a copy of every value first. Fields are found and read as Row finds and reads them.
 // Valid only while it is handed out.
+// The texts a long list repeats (a customer's name on every line of theirs), each held once: a
+// list read through it keeps one copy of every distinct text, and decodes it once.
+class SharedTexts {
+public:
+    QString shared(std::string_view utf8);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts_;
+};
+
 class RowReader {
 public:
-    QString text(QStringView field) const;   // as Row::text
+    QString text(QStringView field) const; // as Row::text
+    // As text(field), a repeated text shared through texts.
+    QString text(QStringView field, SharedTexts& texts) const;
     qint64 integer(QStringView field) const; // as Row::integer
 
 private:

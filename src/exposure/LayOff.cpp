@@ -89,15 +89,17 @@ QList<NumberLine> loadNumberLines(const Database& db, const ReviewedNumber& numb
     values << number.number.trimmed();
     // A left join: the lines of a deleted customer are listed with an empty name.
     QList<NumberLine> lines;
+    SharedTexts texts; // the number, the names and the station tags repeat over the lines
     db.forEachRow(
         QStringLiteral("SELECT tblNumber.NPK, tblNumber.nameFK, tblMember.Mname, tblNumber.numValue, "
                        "tblNumber.numBuy, tblNumber.nuser "
                        "FROM tblNumber LEFT JOIN tblMember ON tblNumber.nameFK = tblMember.MPK "
                        "WHERE num23 = ? AND numType = ? AND updown = ? AND numValue = ? "
                        "ORDER BY numBuy DESC, numValue, NPK"),
-        values, [&lines](const RowReader& row) {
-            lines << NumberLine{row.integer(u"NPK"),   row.integer(u"nameFK"), row.text(u"Mname"),
-                                row.text(u"numValue"), row.integer(u"numBuy"), row.text(u"nuser")};
+        values, [&lines, &texts](const RowReader& row) {
+            lines << NumberLine{row.integer(u"NPK"),       row.integer(u"nameFK"),
+                                row.text(u"Mname", texts), row.text(u"numValue", texts),
+                                row.integer(u"numBuy"),    row.text(u"nuser", texts)};
         });
     return lines;
 }

@@ -247,14 +247,31 @@ private slots:
         QCOMPARE(row.text(u"storedValue"), text);
         QCOMPARE(row.integer(u"storedValue"), integer);
         int rows = 0;
+        SharedTexts texts;
         db->forEachRow(sql, {stored}, [&](const RowReader& read) {
             ++rows;
             QCOMPARE(read.text(u"storedValue"), text);
+            QCOMPARE(read.text(u"storedValue", texts), text);
+            QCOMPARE(read.text(u"storedValue", texts), text); // the second time from the ones held
             QCOMPARE(read.text(u"STOREDVALUE"), text);
             QCOMPARE(read.integer(u"storedValue"), integer);
             QVERIFY_THROWS_EXCEPTION(DbError, read.text(u"other"));
         });
         QCOMPARE(rows, 1);
+    }
+
+    // Each distinct text is held once and read back as it is stored, whatever texts came before it.
+    void repeatedTextsAreHeldOnce()
+    {
+        const auto db = Database::inMemory();
+        QStringList read;
+        SharedTexts texts;
+        db->forEachRow(QStringLiteral("SELECT 'ลูกค้า ก' AS name UNION ALL SELECT 'ลูกค้า กข' UNION ALL SELECT 'ลูกค้า' "
+                                      "UNION ALL SELECT '' UNION ALL SELECT 'ลูกค้า ก'"),
+                       {}, [&](const RowReader& row) { read << row.text(u"name", texts); });
+        QCOMPARE(read, (QStringList{"ลูกค้า ก", "ลูกค้า กข", "ลูกค้า", "", "ลูกค้า ก"}));
+        QVERIFY(read[0].isSharedWith(read[4]));
+        QVERIFY(!read[0].isSharedWith(read[1]));
     }
 
     void rates_data()
