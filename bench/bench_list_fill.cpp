@@ -8,6 +8,7 @@
 #include "data/BetCodes.h"
 #include "data/ProgramState.h"
 #include "exposure/ExposurePage.h"
+#include "exposure/LayOff.h"
 #include "exposure/LayOffDialog.h"
 #include "platform/Twips.h"
 
@@ -42,17 +43,10 @@ ReviewedNumber busiestRunningDigit(const Database& db)
 void bareLineQuery(const Database& db, const ReviewedNumber& number)
 {
     qint64 read = 0;
-    db.forEachRow(
-        QStringLiteral("SELECT tblNumber.NPK, tblNumber.nameFK, tblMember.Mname, tblNumber.numValue, "
-                       "tblNumber.numBuy, tblNumber.nuser "
-                       "FROM tblNumber LEFT JOIN tblMember ON tblNumber.nameFK = tblMember.MPK "
-                       "WHERE num23 = ? AND numType = ? AND updown = ? AND numValue = ? "
-                       "ORDER BY numBuy DESC, numValue, NPK"),
-        {number.digits, storedType(number.type), storedSide(number.side), number.number},
-        [&read](const RowReader& row) {
-            read += row.integer(u"NPK") + row.integer(u"nameFK") + row.text(u"Mname").size() +
-                    row.text(u"numValue").size() + row.integer(u"numBuy") + row.text(u"nuser").size();
-        });
+    db.forEachRow(numberLinesQuery(), numberLinesValues(number), [&read](const RowReader& row) {
+        read += row.integer(u"NPK") + row.integer(u"nameFK") + row.text(u"Mname").size() +
+                row.text(u"numValue").size() + row.integer(u"numBuy") + row.text(u"nuser").size();
+    });
     readSink = read;
 }
 

@@ -83,24 +83,31 @@ std::optional<BetCategory> ReviewedNumber::category() const
     return categoryOf(side, type, digits);
 }
 
-QList<NumberLine> loadNumberLines(const Database& db, const ReviewedNumber& number)
+QString numberLinesQuery()
+{
+    // A left join: the lines of a deleted customer are listed with an empty name.
+    return QStringLiteral("SELECT tblNumber.NPK, tblNumber.nameFK, tblMember.Mname, tblNumber.numValue, "
+                          "tblNumber.numBuy, tblNumber.nuser "
+                          "FROM tblNumber LEFT JOIN tblMember ON tblNumber.nameFK = tblMember.MPK "
+                          "WHERE num23 = ? AND numType = ? AND updown = ? AND numValue = ? "
+                          "ORDER BY numBuy DESC, numValue, NPK");
+}
+
+QVariantList numberLinesValues(const ReviewedNumber& number)
 {
     QVariantList values = codesOf(number);
     values << number.number.trimmed();
-    // A left join: the lines of a deleted customer are listed with an empty name.
+    return values;
+}
+
+QList<NumberLine> loadNumberLines(const Database& db, const ReviewedNumber& number)
+{
     QList<NumberLine> lines;
     SharedTexts texts; // the number, the names and the station tags repeat over the lines
-    db.forEachRow(
-        QStringLiteral("SELECT tblNumber.NPK, tblNumber.nameFK, tblMember.Mname, tblNumber.numValue, "
-                       "tblNumber.numBuy, tblNumber.nuser "
-                       "FROM tblNumber LEFT JOIN tblMember ON tblNumber.nameFK = tblMember.MPK "
-                       "WHERE num23 = ? AND numType = ? AND updown = ? AND numValue = ? "
-                       "ORDER BY numBuy DESC, numValue, NPK"),
-        values, [&lines, &texts](const RowReader& row) {
-            lines << NumberLine{row.integer(u"NPK"),       row.integer(u"nameFK"),
-                                row.text(u"Mname", texts), row.text(u"numValue", texts),
-                                row.integer(u"numBuy"),    row.text(u"nuser", texts)};
-        });
+    db.forEachRow(numberLinesQuery(), numberLinesValues(number), [&lines, &texts](const RowReader& row) {
+        lines << NumberLine{row.integer(u"NPK"),          row.integer(u"nameFK"), row.text(u"Mname", texts),
+                            row.text(u"numValue", texts), row.integer(u"numBuy"), row.text(u"nuser", texts)};
+    });
     return lines;
 }
 

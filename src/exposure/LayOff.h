@@ -41,6 +41,9 @@ struct NumberLine {
 // Every bet line of the number over all customers, also those of deleted customers: largest
 // amount first, ties by number, then key. Throws DbError.
 QList<NumberLine> loadNumberLines(const Database& db, const ReviewedNumber& number);
+// The query loadNumberLines runs, and the values it binds for the number.
+QString numberLinesQuery();
+QVariantList numberLinesValues(const ReviewedNumber& number);
 qint64 linesTotal(const QList<NumberLine>& lines);
 
 inline const QString kChooseLineToLayOff =
