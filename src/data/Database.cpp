@@ -311,17 +311,6 @@ QString RowReader::text(QStringView field, SharedTexts& texts) const
     return texts.shared(std::string_view(utf8, static_cast<size_t>(sqlite3_column_bytes(stmt_, i))));
 }
 
-QString SharedTexts::shared(std::string_view utf8)
-{
-    auto known = texts_.find(utf8);
-    if (known == texts_.end())
-        known = texts_
-                    .emplace(std::string(utf8),
-                             QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))
-                    .first;
-    return known->second;
-}
-
 qint64 RowReader::integer(QStringView field) const
 {
     const int i = indexOf(field);
@@ -337,6 +326,19 @@ Row RowReader::whole() const
     for (int i = 0; i < names_->size(); ++i)
         row.values_ << columnValue(stmt_, i);
     return row;
+}
+
+// ---- SharedTexts ---------------------------------------------------------------------------
+
+QString SharedTexts::shared(std::string_view utf8)
+{
+    auto known = texts_.find(utf8);
+    if (known == texts_.end())
+        known = texts_
+                    .emplace(std::string(utf8),
+                             QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))
+                    .first;
+    return known->second;
 }
 
 // ---- Database --------------------------------------------------------------------------------

@@ -67,9 +67,6 @@ private:
     QVariantList values_;
 };
 
-// The row a query stands on, read in place: a long list goes straight into its typed rows rather
-// than through a copy of every value first. Fields are found and read as Row finds and reads them.
-// Valid only while it is handed out.
 // The texts a long list repeats (a customer's name on every line of theirs), each held once: a
 // list read through it keeps one copy of every distinct text, and decodes it once.
 class SharedTexts {
@@ -84,6 +81,9 @@ private:
     std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts_;
 };
 
+// The row a query stands on, read in place: a long list goes straight into its typed rows rather
+// than through a copy of every value first. Fields are found and read as Row finds and reads them.
+// Valid only while it is handed out.
 class RowReader {
 public:
     QString text(QStringView field) const; // as Row::text
