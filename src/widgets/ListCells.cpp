@@ -5,12 +5,57 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTextLayout>
 
 #include <algorithm>
 
 namespace tally {
+
+namespace {
+
+const QStyle& styleOf(const QStyleOptionViewItem& option)
+{
+    return option.widget ? *option.widget->style() : *QApplication::style();
+}
+
+QColor textColour(const QStyleOptionViewItem& option)
+{
+    QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    return option.palette.color(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                            : QPalette::Text);
+}
+
+// The text on one line across `room`, placed across it by the line itself.
+void layOutLine(QTextLayout& layout, const QStyleOptionViewItem& option, int room)
+{
+    QTextOption lineOption;
+    lineOption.setWrapMode(QTextOption::ManualWrap);
+    lineOption.setTextDirection(option.direction);
+    lineOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+    layout.setTextOption(lineOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(room);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+}
+
+QImage drawnCell(const QStyleOptionViewItem& option, const std::function<void(QPainter*)>& draw)
+{
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(&painter);
+    return image;
+}
+
+} // namespace
 
 int rowHeightPixels(double points)
 {
@@ -42,6 +87,55 @@ void fitCellText(QStyleOptionViewItem& option, int room)
     option.textElideMode = Qt::ElideNone;
     option.font = wholeTextFont(option.font, option.text, room);
     option.fontMetrics = QFontMetrics(option.font);
+}
+
+bool isTextAlone(const QStyleOptionViewItem& option)
+{
+    const auto beside = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator |
+                        QStyleOptionViewItem::WrapText;
+    const auto marked = QStyle::State_HasFocus | QStyle::State_Editing;
+    return !(option.features & beside) && !(option.state & marked) &&
+           !option.text.contains(QLatin1Char('\n')) && !option.text.contains(QChar::LineSeparator);
+}
+
+void paintTextCell(QPainter* painter, const QStyleOptionViewItem& option)
+{
+    const QStyle& style = styleOf(option);
+    painter->save();
+    painter->setClipRect(option.rect);
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
+    if (!option.text.isEmpty()) {
+        const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+        QTextLayout layout(option.text, option.font);
+        layOutLine(layout, option, room.width());
+        // The line's height, rounded as the style rounds it, places it from top to bottom.
+        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
+                                                 layout.boundingRect().size().toSize(), room);
+        painter->setPen(textColour(option));
+        layout.draw(painter, QPointF(room.x(), placed.top()));
+    }
+    painter->restore();
+}
+
+bool paintTextCellMatchesStyle(const QStyleOptionViewItem& option)
+{
+    QStyleOptionViewItem sample = option;
+    sample.rect.moveTo(0, 0);
+    if (sample.text.isEmpty())
+        sample.text = QStringLiteral("0");
+    const QStyle::State shown = QStyle::State_Selected | QStyle::State_MouseOver;
+    const QStyle::State states[] = {QStyle::State_None, QStyle::State_Selected, QStyle::State_MouseOver, shown};
+    for (const QStyle::State state : states) {
+        sample.state = (option.state & ~shown) | state;
+        const QImage ours = drawnCell(sample, [&](QPainter* painter) { paintTextCell(painter, sample); });
+        const QImage styles = drawnCell(sample, [&](QPainter* painter) {
+            styleOf(sample).drawControl(QStyle::CE_ItemViewItem, &sample, painter, sample.widget);
+        });
+        if (ours != styles)
+            return false;
+    }
+    return true;
 }
 
 int dataCellMargins(QStyleOptionViewItem view, int rowHeight, bool showGrid)

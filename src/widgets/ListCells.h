@@ -6,6 +6,7 @@
 #include <vector>
 
 class QHeaderView;
+class QPainter;
 class QStyleOptionViewItem;
 
 namespace tally {
@@ -29,6 +30,17 @@ int cellTextRoom(const QStyleOptionViewItem& option);
 void fitCellText(QStyleOptionViewItem& option);
 // The same where the width the text has is known: `room` pixels.
 void fitCellText(QStyleOptionViewItem& option, int room);
+// A cell that holds one line of text and nothing beside it: no icon, check box, wrapping, focus
+// frame or editing.
+bool isTextAlone(const QStyleOptionViewItem& option);
+// Draws such a cell as the style draws an item of a view (its panel, then its text between the
+// margins), laying the text out once where the style lays it out four times.
+void paintTextCell(QPainter* painter, const QStyleOptionViewItem& option);
+// True when paintTextCell draws the cell as the style does in each state a list's cell takes
+// (selected or not, under the mouse or not). A style sheet may style the items its own way; this
+// asks the style, by drawing the cell both ways, rather than guessing from the sheet.
+bool paintTextCellMatchesStyle(const QStyleOptionViewItem& option);
+
 // What a data cell's width gives to other than its text: the grid line and the style's margins.
 // `view` is the view's own option for its items (initViewItemOption).
 int dataCellMargins(QStyleOptionViewItem view, int rowHeight, bool showGrid);

@@ -24,9 +24,20 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         return;
     }
     const QStyleOptionViewItem cell = shownCell(option, index);
+    if (isTextAlone(cell) && textCellsDrawnQuickly(cell)) {
+        paintTextCell(painter, cell);
+        return;
+    }
     const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+}
+
+bool ListDelegate::textCellsDrawnQuickly(const QStyleOptionViewItem& cell) const
+{
+    if (!quickTextCells_)
+        quickTextCells_ = paintTextCellMatchesStyle(cell);
+    return *quickTextCells_;
 }
 
 QStyleOptionViewItem ListDelegate::shownCell(const QStyleOptionViewItem& option,

@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 namespace tally {
 
 class ListView;
@@ -22,6 +24,9 @@ public:
 
     // The cell as it is drawn: its text, alignment, tint and the font that shows the text whole.
     QStyleOptionViewItem shownCell(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The view's font, palette or style changed: whether its text cells may be drawn the quick way
+    // is asked again.
+    void lookChanged() { quickTextCells_.reset(); }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
@@ -29,8 +34,12 @@ protected:
 private:
     void paintButton(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                      const QString& caption) const;
+    // Whether the cells of text alone are drawn by paintTextCell, which lays their text out once;
+    // asked of the style once per look, on the first such cell drawn.
+    bool textCellsDrawnQuickly(const QStyleOptionViewItem& cell) const;
 
     ListView* view_;
+    mutable std::optional<bool> quickTextCells_;
 };
 
 } // namespace tally

@@ -35,9 +35,11 @@ int ListHeader::headerRowCount() const
     return std::clamp(rows.isValid() ? rows.toInt() : 1, 1, kMaxHeaderRows);
 }
 
+// The header rows in their height across the columns. The item view's own hint measures every
+// heading's text on each reset, for a width the table never uses.
 QSize ListHeader::sizeHint() const
 {
-    return {QHeaderView::sizeHint().width(), headerRowCount() * rowHeight_};
+    return {length(), headerRowCount() * rowHeight_};
 }
 
 QVariant ListHeader::cellData(int headerRow, int column, int part) const

@@ -327,11 +327,14 @@ bool ListView::focusNextPrevChild(bool next)
     return QTableView::focusNextPrevChild(next);
 }
 
-// A new font or style gives the texts other widths.
+// A new font or style gives the texts other widths, and may draw the cells another way.
 void ListView::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    const QEvent::Type change = event->type();
+    if (change == QEvent::FontChange || change == QEvent::StyleChange || change == QEvent::PaletteChange)
+        delegate_->lookChanged();
+    if (change == QEvent::FontChange || change == QEvent::StyleChange) {
         dataCellMargins_ = -1;
         refreshNeeds();
     }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -152,6 +153,27 @@ QImage headerImage(ListView& view)
 {
     return view.listHeader()->grab().toImage();
 }
+
+QImage drawnCell(const QStyleOptionViewItem& cell, const std::function<void(QPainter*)>& draw)
+{
+    QImage image(cell.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-cell.rect.topLeft());
+    draw(&painter);
+    return image;
+}
+
+// The cell as the view's style draws an item.
+QImage styleDrawn(const QStyleOptionViewItem& cell)
+{
+    return drawnCell(cell, [&](QPainter* painter) {
+        cell.widget->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    });
+}
+
+// A window's sheet as the program's windows write theirs: the lists' font, nothing of the items.
+const QString kWindowSheet = QStringLiteral(R"(QTableView, QHeaderView { font: 12pt "Tahoma"; })");
 
 } // namespace
 
@@ -406,6 +428,108 @@ private slots:
         QVERIFY(view.columnWidth(1) > amount);
         QVERIFY(QFontMetrics(view.font()).horizontalAdvance(rows[1].amount) <=
                 view.textRoom(model.index(1, 1)));
+    }
+
+    // A cell of text alone, drawn with its text laid out once, comes out exactly as the style
+    // draws it: every alignment, state and height the lists give their cells.
+    void textCellDrawnAsTheStyleDraws_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("tinted");
+        const int right = Qt::AlignRight | Qt::AlignVCenter;
+        const int left = Qt::AlignLeft | Qt::AlignVCenter;
+        const int centre = Qt::AlignCenter;
+        const int active = QStyle::State_Enabled | QStyle::State_Active;
+        const int selected = active | QStyle::State_Selected;
+        QTest::newRow("an amount") << QString() << "1,234,567" << right << active << 24 << 0.0 << false;
+        QTest::newRow("a number, selected") << kWindowSheet << "123" << centre << selected << 24 << 0.0 << false;
+        QTest::newRow("a name under the mouse")
+            << kWindowSheet << "นายสมศักดิ์ ใจดี" << left << (active | int(QStyle::State_MouseOver)) << 24
+            << 0.0 << false;
+        QTest::newRow("selected, the window inactive")
+            << kWindowSheet << "-45" << right << (selected & ~int(QStyle::State_Active)) << 24 << 0.0 << false;
+        QTest::newRow("a popular number") << kWindowSheet << "456" << centre << active << 24 << 0.0 << true;
+        QTest::newRow("an odd height") << kWindowSheet << "สุดา" << left << active << 23 << 0.0 << false;
+        QTest::newRow("a stepped down font")
+            << kWindowSheet << "-999,999,999" << right << selected << 21 << 9.25 << false;
+        QTest::newRow("no text") << kWindowSheet << "" << right << selected << 24 << 0.0 << false;
+    }
+
+    void textCellDrawnAsTheStyleDraws()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QFETCH(int, state);
+        QFETCH(int, height);
+        QFETCH(double, points);
+        QFETCH(bool, tinted);
+        SampleModel model;
+        Shown shown(model, numbered(1));
+        QVERIFY(shown.exposed);
+        shown.view.setStyleSheet(sheet);
+        QStyleOptionViewItem cell = shown.view.shownCell(model.index(0, SampleModel::Number));
+        cell.rect = QRect(5, 7, 110, height);
+        cell.text = text;
+        cell.displayAlignment = Qt::Alignment(alignment);
+        cell.state = QStyle::State(state);
+        if (points > 0)
+            cell.font.setPointSizeF(points);
+        if (tinted)
+            cell.backgroundBrush = kPopularTint;
+        // Colours of their own for an inactive window, as a desktop's palette may have.
+        cell.palette.setColor(QPalette::Inactive, QPalette::Text, QColor(60, 0, 0));
+        cell.palette.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(255, 255, 160));
+        QVERIFY(isTextAlone(cell));
+        const QImage quick = drawnCell(cell, [&](QPainter* painter) { paintTextCell(painter, cell); });
+        QCOMPARE(quick, styleDrawn(cell));
+        QVERIFY(paintTextCellMatchesStyle(cell));
+    }
+
+    // Where a style sheet styles the items its own way, the view's cells keep the style's drawing.
+    void itemsStyledBySheetKeepTheStylesDrawing_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<bool>("quick");
+        QTest::newRow("a window's fonts") << kWindowSheet << true;
+        QTest::newRow("items coloured") << QStringLiteral("QTableView::item { color: blue; }") << false;
+        QTest::newRow("selected items coloured")
+            << QStringLiteral("QTableView::item:selected { color: red; background: yellow; }") << false;
+        QTest::newRow("items under the mouse coloured")
+            << QStringLiteral("QTableView::item:hover { color: green; }") << false;
+    }
+
+    void itemsStyledBySheetKeepTheStylesDrawing()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(bool, quick);
+        SampleModel model;
+        Shown shown(model, {{QStringLiteral("123"), QStringLiteral("1,000"), true},
+                            {QStringLiteral("45"), QStringLiteral("-20")}});
+        QVERIFY(shown.exposed);
+        ListView& view = shown.view;
+        view.setStyleSheet(sheet);
+        const QStyle::State states[] = {QStyle::State_Enabled | QStyle::State_Active,
+                                        QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected,
+                                        QStyle::State_Enabled | QStyle::State_Active | QStyle::State_MouseOver};
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QModelIndex index = model.index(row, column);
+                for (const QStyle::State state : states) {
+                    QStyleOptionViewItem cell = view.shownCell(index);
+                    cell.state = state;
+                    const QImage drawn = drawnCell(
+                        cell, [&](QPainter* painter) { view.itemDelegate()->paint(painter, cell, index); });
+                    QCOMPARE(drawn, styleDrawn(cell));
+                }
+            }
+        }
+        QCOMPARE(paintTextCellMatchesStyle(view.shownCell(model.index(0, SampleModel::Amount))), quick);
     }
 
     // A text wider than its cell is drawn whole in a smaller font, never elided or cut.
