@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tally {
 
@@ -28,7 +29,7 @@ QColor textColour(const QStyleOptionViewItem& option)
     if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
         group = QPalette::Inactive;
     return option.palette.color(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                            : QPalette::Text);
+                                                                             : QPalette::Text);
 }
 
 // The text on one line across `room`, placed across it by the line itself.
@@ -44,6 +45,21 @@ void layOutLine(QTextLayout& layout, const QStyleOptionViewItem& option, int roo
     line.setLineWidth(room);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
+}
+
+int lineWidth(const QTextLayout& layout)
+{
+    return static_cast<int>(std::ceil(layout.lineAt(0).horizontalAdvance()));
+}
+
+// The line's height, rounded as the style rounds it, places it from top to bottom of the room.
+void drawLine(QPainter* painter, const QStyleOptionViewItem& option, const QTextLayout& layout,
+              const QRect& room)
+{
+    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
+                                             layout.boundingRect().size().toSize(), room);
+    painter->setPen(textColour(option));
+    layout.draw(painter, QPointF(room.x(), placed.top()));
 }
 
 QImage drawnCell(const QStyleOptionViewItem& option, const std::function<void(QPainter*)>& draw)
@@ -98,7 +114,7 @@ bool isTextAlone(const QStyleOptionViewItem& option)
            !option.text.contains(QLatin1Char('\n')) && !option.text.contains(QChar::LineSeparator);
 }
 
-void paintTextCell(QPainter* painter, const QStyleOptionViewItem& option)
+void paintTextCell(QPainter* painter, const QStyleOptionViewItem& option, int room)
 {
     const QStyle& style = styleOf(option);
     painter->save();
@@ -106,31 +122,38 @@ void paintTextCell(QPainter* painter, const QStyleOptionViewItem& option)
     style.drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
     if (!option.text.isEmpty()) {
         const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+        const QRect lineRoom = option.rect.adjusted(margin, 0, -margin, 0);
         QTextLayout layout(option.text, option.font);
-        layOutLine(layout, option, room.width());
-        // The line's height, rounded as the style rounds it, places it from top to bottom.
-        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
-                                                 layout.boundingRect().size().toSize(), room);
-        painter->setPen(textColour(option));
-        layout.draw(painter, QPointF(room.x(), placed.top()));
+        layOutLine(layout, option, lineRoom.width());
+        const QFont whole = wholeTextFont(option.font, option.text, room, lineWidth(layout));
+        if (whole == option.font) {
+            drawLine(painter, option, layout, lineRoom);
+        } else {
+            QTextLayout smaller(option.text, whole);
+            layOutLine(smaller, option, lineRoom.width());
+            drawLine(painter, option, smaller, lineRoom);
+        }
     }
     painter->restore();
 }
 
-bool paintTextCellMatchesStyle(const QStyleOptionViewItem& option)
+bool paintTextCellMatchesStyle(const QStyleOptionViewItem& option, int room)
 {
     QStyleOptionViewItem sample = option;
     sample.rect.moveTo(0, 0);
     if (sample.text.isEmpty())
         sample.text = QStringLiteral("0");
     const QStyle::State shown = QStyle::State_Selected | QStyle::State_MouseOver;
-    const QStyle::State states[] = {QStyle::State_None, QStyle::State_Selected, QStyle::State_MouseOver, shown};
+    const QStyle::State states[] = {QStyle::State_None, QStyle::State_Selected, QStyle::State_MouseOver,
+                                    shown};
     for (const QStyle::State state : states) {
         sample.state = (option.state & ~shown) | state;
-        const QImage ours = drawnCell(sample, [&](QPainter* painter) { paintTextCell(painter, sample); });
-        const QImage styles = drawnCell(sample, [&](QPainter* painter) {
-            styleOf(sample).drawControl(QStyle::CE_ItemViewItem, &sample, painter, sample.widget);
+        QStyleOptionViewItem fitted = sample;
+        fitCellText(fitted, room);
+        const QImage ours =
+            drawnCell(sample, [&](QPainter* painter) { paintTextCell(painter, sample, room); });
+        const QImage styles = drawnCell(fitted, [&](QPainter* painter) {
+            styleOf(fitted).drawControl(QStyle::CE_ItemViewItem, &fitted, painter, fitted.widget);
         });
         if (ours != styles)
             return false;

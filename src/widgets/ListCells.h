@@ -34,12 +34,13 @@ void fitCellText(QStyleOptionViewItem& option, int room);
 // frame or editing.
 bool isTextAlone(const QStyleOptionViewItem& option);
 // Draws such a cell as the style draws an item of a view (its panel, then its text between the
-// margins), laying the text out once where the style lays it out four times.
-void paintTextCell(QPainter* painter, const QStyleOptionViewItem& option);
-// True when paintTextCell draws the cell as the style does in each state a list's cell takes
-// (selected or not, under the mouse or not). A style sheet may style the items its own way; this
-// asks the style, by drawing the cell both ways, rather than guessing from the sheet.
-bool paintTextCellMatchesStyle(const QStyleOptionViewItem& option);
+// margins), its text whole within `room` pixels as fitCellText() fits it. Where the text fits,
+// it is laid out once: the style lays it out four times, and fitting measures it once more.
+void paintTextCell(QPainter* painter, const QStyleOptionViewItem& option, int room);
+// True when paintTextCell draws the cell as the style draws it once fitted, in each state a list's
+// cell takes (selected or not, under the mouse or not). A style sheet may style the items its own
+// way; this asks the style, by drawing the cell both ways, rather than guessing from the sheet.
+bool paintTextCellMatchesStyle(const QStyleOptionViewItem& option, int room);
 
 // What a data cell's width gives to other than its text: the grid line and the style's margins.
 // `view` is the view's own option for its items (initViewItemOption).

@@ -23,11 +23,13 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         paintButton(painter, option, index, caption.toString());
         return;
     }
-    const QStyleOptionViewItem cell = shownCell(option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
     if (isTextAlone(cell) && textCellsDrawnQuickly(cell)) {
-        paintTextCell(painter, cell);
+        paintTextCell(painter, cell, view_->textRoomInCell(cell.rect.width()));
         return;
     }
+    fitText(cell);
     const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
@@ -36,7 +38,7 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 bool ListDelegate::textCellsDrawnQuickly(const QStyleOptionViewItem& cell) const
 {
     if (!quickTextCells_)
-        quickTextCells_ = paintTextCellMatchesStyle(cell);
+        quickTextCells_ = paintTextCellMatchesStyle(cell, view_->textRoomInCell(cell.rect.width()));
     return *quickTextCells_;
 }
 
@@ -45,6 +47,12 @@ QStyleOptionViewItem ListDelegate::shownCell(const QStyleOptionViewItem& option,
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
+    fitText(cell);
+    return cell;
+}
+
+void ListDelegate::fitText(QStyleOptionViewItem& cell) const
+{
     // A text alone in its cell has the room every cell of the view gives; laying the text out
     // to find it would shape it once more per cell drawn.
     const auto beside = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
@@ -52,7 +60,6 @@ QStyleOptionViewItem ListDelegate::shownCell(const QStyleOptionViewItem& option,
         fitCellText(cell);
     else
         fitCellText(cell, view_->textRoomInCell(cell.rect.width()));
-    return cell;
 }
 
 void ListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

@@ -34,8 +34,10 @@ protected:
 private:
     void paintButton(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                      const QString& caption) const;
-    // Whether the cells of text alone are drawn by paintTextCell, which lays their text out once;
-    // asked of the style once per look, on the first such cell drawn.
+    // The cell's text whole, in a smaller font where the cell is too narrow.
+    void fitText(QStyleOptionViewItem& cell) const;
+    // Whether the cells of text alone are drawn by paintTextCell, which fits and lays out their
+    // text at once; asked of the style once per look, on the first such cell drawn.
     bool textCellsDrawnQuickly(const QStyleOptionViewItem& cell) const;
 
     ListView* view_;

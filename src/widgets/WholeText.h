@@ -16,6 +16,8 @@ int textWidth(const QFontMetricsF& metrics, const QString& text);
 // The font that shows the text whole within `room` pixels: the font itself when the text fits,
 // else the same face in the largest size, a quarter point (or a pixel) at a time, that fits.
 QFont wholeTextFont(const QFont& font, const QString& text, int room);
+// The same where the text's width in the font is known: `width`, as textWidth() gives it.
+QFont wholeTextFont(const QFont& font, const QString& text, int room, int width);
 
 // The pixels a place of figures `width` wide takes from a neighbour with `spare` pixels to give,
 // so that a figure needing `need` pixels fits: only what it lacks, and no more than is spare.

@@ -3,6 +3,7 @@
 #include "support/ListDriving.h"
 #include "widgets/ListHeader.h"
 #include "widgets/ListView.h"
+#include "widgets/WholeText.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -430,34 +431,43 @@ private slots:
                 view.textRoom(model.index(1, 1)));
     }
 
-    // A cell of text alone, drawn with its text laid out once, comes out exactly as the style
-    // draws it: every alignment, state and height the lists give their cells.
+    // A cell of text alone, drawn with its text fitted and laid out at once, comes out exactly as
+    // the style draws it once fitted: every alignment, state and height the lists give their
+    // cells, and a text too wide for its cell.
     void textCellDrawnAsTheStyleDraws_data()
     {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("alignment");
         QTest::addColumn<int>("state");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<double>("points");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("tinted");
+        QTest::addColumn<bool>("stepsDown");
         const int right = Qt::AlignRight | Qt::AlignVCenter;
         const int left = Qt::AlignLeft | Qt::AlignVCenter;
         const int centre = Qt::AlignCenter;
         const int active = QStyle::State_Enabled | QStyle::State_Active;
         const int selected = active | QStyle::State_Selected;
-        QTest::newRow("an amount") << QString() << "1,234,567" << right << active << 24 << 0.0 << false;
-        QTest::newRow("a number, selected") << kWindowSheet << "123" << centre << selected << 24 << 0.0 << false;
+        const QSize cell(160, 24);
+        QTest::newRow("an amount") << QString() << "1,234,567" << right << active << cell << false << false;
+        QTest::newRow("a number, selected")
+            << kWindowSheet << "123" << centre << selected << cell << false << false;
         QTest::newRow("a name under the mouse")
-            << kWindowSheet << "นายสมศักดิ์ ใจดี" << left << (active | int(QStyle::State_MouseOver)) << 24
-            << 0.0 << false;
+            << kWindowSheet << "นายสมศักดิ์ ใจดี" << left << (active | int(QStyle::State_MouseOver)) << cell
+            << false << false;
         QTest::newRow("selected, the window inactive")
-            << kWindowSheet << "-45" << right << (selected & ~int(QStyle::State_Active)) << 24 << 0.0 << false;
-        QTest::newRow("a popular number") << kWindowSheet << "456" << centre << active << 24 << 0.0 << true;
-        QTest::newRow("an odd height") << kWindowSheet << "สุดา" << left << active << 23 << 0.0 << false;
-        QTest::newRow("a stepped down font")
-            << kWindowSheet << "-999,999,999" << right << selected << 21 << 9.25 << false;
-        QTest::newRow("no text") << kWindowSheet << "" << right << selected << 24 << 0.0 << false;
+            << kWindowSheet << "-45" << right << (selected & ~int(QStyle::State_Active)) << cell << false
+            << false;
+        QTest::newRow("a popular number")
+            << kWindowSheet << "456" << centre << active << cell << true << false;
+        QTest::newRow("an odd height")
+            << kWindowSheet << "สุดา" << left << active << QSize(160, 23) << false << false;
+        QTest::newRow("too wide, stepped down")
+            << kWindowSheet << "-999,999,999" << right << selected << QSize(70, 21) << false << true;
+        // A width of 0 stands for a cell whose room is exactly the text's width.
+        QTest::newRow("just fits") << kWindowSheet << "-1,234,567" << right << active << QSize(0, 24) << false
+                                   << false;
+        QTest::newRow("no text") << kWindowSheet << "" << right << selected << cell << false << false;
     }
 
     void textCellDrawnAsTheStyleDraws()
@@ -466,29 +476,33 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, alignment);
         QFETCH(int, state);
-        QFETCH(int, height);
-        QFETCH(double, points);
+        QFETCH(QSize, size);
         QFETCH(bool, tinted);
+        QFETCH(bool, stepsDown);
         SampleModel model;
         Shown shown(model, numbered(1));
         QVERIFY(shown.exposed);
         shown.view.setStyleSheet(sheet);
         QStyleOptionViewItem cell = shown.view.shownCell(model.index(0, SampleModel::Number));
-        cell.rect = QRect(5, 7, 110, height);
+        if (size.width() == 0)
+            size.setWidth(textWidth(cell.font, text) - shown.view.textRoomInCell(0));
+        cell.rect = QRect(QPoint(5, 7), size);
         cell.text = text;
         cell.displayAlignment = Qt::Alignment(alignment);
         cell.state = QStyle::State(state);
-        if (points > 0)
-            cell.font.setPointSizeF(points);
         if (tinted)
             cell.backgroundBrush = kPopularTint;
         // Colours of their own for an inactive window, as a desktop's palette may have.
         cell.palette.setColor(QPalette::Inactive, QPalette::Text, QColor(60, 0, 0));
         cell.palette.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(255, 255, 160));
         QVERIFY(isTextAlone(cell));
-        const QImage quick = drawnCell(cell, [&](QPainter* painter) { paintTextCell(painter, cell); });
-        QCOMPARE(quick, styleDrawn(cell));
-        QVERIFY(paintTextCellMatchesStyle(cell));
+        const int room = shown.view.textRoomInCell(size.width());
+        QStyleOptionViewItem fitted = cell;
+        fitCellText(fitted, room);
+        QCOMPARE(fitted.font != cell.font, stepsDown);
+        const QImage quick = drawnCell(cell, [&](QPainter* painter) { paintTextCell(painter, cell, room); });
+        QCOMPARE(quick, styleDrawn(fitted));
+        QVERIFY(paintTextCellMatchesStyle(cell, room));
     }
 
     // Where a style sheet styles the items its own way, the view's cells keep the style's drawing.
@@ -516,7 +530,8 @@ private slots:
         view.setStyleSheet(sheet);
         const QStyle::State states[] = {QStyle::State_Enabled | QStyle::State_Active,
                                         QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected,
-                                        QStyle::State_Enabled | QStyle::State_Active | QStyle::State_MouseOver};
+                                        QStyle::State_Enabled | QStyle::State_Active |
+                                            QStyle::State_MouseOver};
         for (int row = 0; row < model.rowCount(); ++row) {
             for (int column = 0; column < model.columnCount(); ++column) {
                 const QModelIndex index = model.index(row, column);
@@ -529,7 +544,9 @@ private slots:
                 }
             }
         }
-        QCOMPARE(paintTextCellMatchesStyle(view.shownCell(model.index(0, SampleModel::Amount))), quick);
+        const QStyleOptionViewItem amount = view.shownCell(model.index(0, SampleModel::Amount));
+        QCOMPARE(paintTextCellMatchesStyle(amount, view.textRoom(model.index(0, SampleModel::Amount))),
+                 quick);
     }
 
     // A text wider than its cell is drawn whole in a smaller font, never elided or cut.
