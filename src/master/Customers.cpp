@@ -225,12 +225,9 @@ Outcome<> editCustomer(Database& db, CustomerEdit edit, qint64 key, const Custom
                             : QStringLiteral("UPDATE tblMember SET Mpercen = ? WHERE MPK = ? AND MPK > 0");
     const qint64 value = contact ? *contactValue(boxes.contact) : *percentValue(boxes.percent);
     int changed = 0;
-    if (Outcome<> failure = writeAll(db, saveFailedText,
-                                     [&] {
-                                         changed = db.execute(sql, {value, key});
-                                     });
-        !failure.ok())
-        return failure;
+    const Outcome<> written = writeAll(db, saveFailedText, [&] { changed = db.execute(sql, {value, key}); });
+    if (!written.ok())
+        return written;
     if (changed == 0)
         return Outcome<>::refused(kChooseCustomerToEdit); // the row is gone since the list was loaded
     return Outcome<>::done();
@@ -253,14 +250,14 @@ QString confirmDeleteCustomerText(const Customer& customer)
 Outcome<> deleteCustomer(Database& db, const Customer& customer)
 {
     int deleted = 0;
-    const auto failure = writeAll(db, deleteFailedText, [&] {
+    const Outcome<> written = writeAll(db, deleteFailedText, [&] {
         // The test and the delete are one statement, so no line can slip in between.
         deleted = db.execute(QStringLiteral("DELETE FROM tblMember WHERE MPK = ? AND MPK > 0 AND ") +
                                  kDrawLinesOfCustomer + QStringLiteral(" = 0"),
                              {customer.key, customer.key, customer.key});
     });
-    if (!failure.ok())
-        return failure;
+    if (!written.ok())
+        return written;
     if (deleted == 0) {
         const Outcome<> held = checkCustomerDelete(db, customer);
         return held.ok() ? Outcome<>::refused(kChooseCustomerToDelete) : held;

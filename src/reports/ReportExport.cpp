@@ -5,6 +5,7 @@
 #include "reports/ReportSheet.h"
 #include "reports/ReportTexts.h"
 #include "reports/XlsWriter.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QFileInfo>
 
@@ -57,10 +58,7 @@ void exportReport(const PreparedReport& report, ExportKind kind, QWidget* parent
     const QString path = exportPath(*chosen, kind);
     if (!mayReplace(*chosen, path))
         return;
-    const Outcome<> written =
-        kind == ExportKind::Excel ? writeExcel(report, path) : writePdfFile(report, path);
-    if (!written.ok())
-        reportStatus(written.text);
+    refused(kind == ExportKind::Excel ? writeExcel(report, path) : writePdfFile(report, path));
 }
 
 } // namespace tally
