@@ -114,6 +114,12 @@ private:
 
 } // namespace
 
+void drawOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 QString randomNumber(QRandomGenerator& random, int digits)
 {
     QString number;
@@ -157,6 +163,63 @@ void bareReviewQueries(const Database& db)
                   storedCodes(info.category));
     db.select(QStringLiteral("SELECT Mname FROM tblMember AS m "
                              "WHERE EXISTS (SELECT 1 FROM tblNumber WHERE nameFK = m.MPK) ORDER BY Mname"));
+}
+
+ReviewedNumber busiestRunningDigit(const Database& db)
+{
+    const Row digit =
+        *db.selectOne(QStringLiteral("SELECT updown, numValue FROM tblNumber "
+                                     "WHERE num23 = 1 AND numType = 3 GROUP BY updown, numValue "
+                                     "ORDER BY count(*) DESC, updown DESC, numValue LIMIT 1"));
+    return ReviewedNumber::of(sideOfStored(digit.integer(u"updown")) == Side::Top ? BetCategory::RunUp
+                                                                                  : BetCategory::RunDown,
+                              digit.text(u"numValue"));
+}
+
+namespace {
+
+// Keeps the bare reads from being optimised away.
+volatile qint64 readSink = 0;
+
+} // namespace
+
+void bareNumberLines(const Database& db, const ReviewedNumber& number)
+{
+    qint64 read = 0;
+    db.forEachRow(numberLinesQuery(), numberLinesValues(number), [&read](const RowReader& row) {
+        read += row.integer(u"NPK") + row.integer(u"nameFK") + row.text(u"Mname").size() +
+                row.text(u"numValue").size() + row.integer(u"numBuy") + row.text(u"nuser").size();
+    });
+    readSink = read;
+}
+
+DigitBoxes benchDigitBoxes()
+{
+    QRandomGenerator random(20240616);
+    DigitBoxes boxes;
+    for (QString& box : boxes)
+        box = randomNumber(random, 1);
+    return boxes;
+}
+
+void bareResultCheckQueries(const Database& db, const std::array<QStringList, 8>& wins)
+{
+    for (const CategoryInfo& info : betCategories()) {
+        const QStringList& numbers = wins[static_cast<size_t>(categoryIndex(info.category))];
+        QVariantList values = storedCodes(info.category);
+        QStringList marks;
+        for (const QString& number : numbers) {
+            values << number;
+            marks << QStringLiteral("?");
+        }
+        db.select(QStringLiteral("SELECT nameFK, numValue, numBuy FROM tblNumber "
+                                 "WHERE updown = ? AND numType = ? AND num23 = ? AND numValue IN (%1)")
+                      .arg(marks.join(QLatin1Char(','))),
+                  values);
+    }
+    db.select(
+        QStringLiteral("SELECT (SELECT sum(numBuy) FROM tblNumber), (SELECT sum(rMoney) FROM tblRMoney)"));
+    db.select(QStringLiteral("SELECT Fnumber FROM tblNumberFix"));
 }
 
 namespace {
@@ -216,16 +279,18 @@ int runAtEverySize(const char* job, const std::function<Timing(const SizedBook& 
 
 int runPartsAtEverySize(const char* job, const std::function<QList<PartTiming>(const SizedBook& book)>& measure)
 {
-    std::printf("%s: times in ms\n", job);
-    std::printf("%10s  %-28s %10s %10s %7s\n", "lines", "part", "ours", "bare", "ratio");
+    std::printf("%s: times in ms, per book line in microseconds\n", job);
+    std::printf("%10s  %-28s %10s %8s %10s %8s %7s\n", "lines", "part", "ours", "/line", "bare", "/line",
+                "ratio");
     double ratio = 0;
     withBookOfEverySize([&](const SizedBook& book) {
         ratio = 0;
         for (const PartTiming& part : measure(book)) {
             const double partRatio = part.time.ours / part.time.bare;
             ratio = std::max(ratio, partRatio);
-            std::printf("%10d  %-28s %10.2f %10.2f %7.2f\n", book.lines, qPrintable(part.part), part.time.ours,
-                        part.time.bare, partRatio);
+            std::printf("%10d  %-28s %10.2f %8.3f %10.2f %8.3f %7.2f\n", book.lines, qPrintable(part.part),
+                        part.time.ours, 1000 * part.time.ours / book.lines, part.time.bare,
+                        1000 * part.time.bare / book.lines, partRatio);
         }
     });
     std::printf("ratio: %.2f\n", ratio);

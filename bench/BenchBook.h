@@ -2,6 +2,8 @@
 
 #include "data/BetCategory.h"
 #include "data/Database.h"
+#include "exposure/LayOff.h"
+#include "results/Winners.h"
 
 #include <QRandomGenerator>
 #include <QString>
@@ -21,6 +23,10 @@ inline constexpr int kPopular = 20;
 inline constexpr std::array<int, 3> kBookSizes{10000, 100000, 1000000};
 inline constexpr CategoryRates kRates{500, 100, 70, 12, 3, 100, 70, 4};
 
+// A benchmark's windows are drawn offscreen, unless a platform is named; run before the application
+// is made.
+void drawOffscreen();
+
 // A random number of the given count of digits, leading zeros included.
 QString randomNumber(QRandomGenerator& random, int digits);
 
@@ -34,6 +40,21 @@ qint64 busiestCustomer(const Database& db);
 // The least SQL of the review over all customers: the eight bare GROUP BY queries of the lists
 // and the bare query of the names of the customers with bets.
 void bareReviewQueries(const Database& db);
+
+// The number with the most bet lines: a running digit, top or bottom, since ten numbers share
+// each running category's lines.
+ReviewedNumber busiestRunningDigit(const Database& db);
+
+// The lay-off dialog's query of the number's lines, bare: each line stepped to and its six fields
+// read, as the least the dialog needs, with nothing kept.
+void bareNumberLines(const Database& db, const ReviewedNumber& number);
+
+// The draw the result check benchmarks check: a random digit in every box, the same each run.
+DigitBoxes benchDigitBoxes();
+
+// The least SQL of the result check: the lines of the winning numbers through the category index,
+// the stake and discount totals and the popular numbers.
+void bareResultCheckQueries(const Database& db, const std::array<QStringList, 8>& wins);
 
 // One size's times in milliseconds: the job as the program does it, and the least SQL (or
 // drawing) the job needs, on the same book in the same run.
@@ -59,7 +80,8 @@ struct PartTiming {
     Timing time;
 };
 
-// As runAtEverySize, for a job of several parts: a row per part and size, then "ratio: N.NN",
+// As runAtEverySize, for a job of several parts: a row per part and size (both times, per book
+// line, and their ratio), then "ratio: N.NN",
 // the largest ratio of the parts at the largest size.
 int runPartsAtEverySize(const char* job, const std::function<QList<PartTiming>(const SizedBook& book)>& measure);
 

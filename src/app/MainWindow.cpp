@@ -307,11 +307,13 @@ void MainWindow::showPage(int index)
         // maximized once the area holds it (so that it takes the area's size, now and as the
         // area changes) but before it is shown: maximizing a shown window hides parts of it,
         // and the focus would wander into the page's controls.
+        // The page joins the area inside its window, not before: each move of a page into
+        // another window styles all its controls anew.
         QPointer<QWidget> start = page->focusWidget();
         slot = new QMdiSubWindow(nullptr, Qt::FramelessWindowHint);
-        slot->setWidget(page);
         slot->setAttribute(Qt::WA_DeleteOnClose);
         mdiArea->addSubWindow(slot);
+        slot->setWidget(page);
         slot->setWindowState(Qt::WindowMaximized);
         connect(this, &MainWindow::mainResized, page, &Page::layoutPage);
         slot->show();

@@ -66,6 +66,13 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const
     }
 }
 
+std::optional<QList<int>> CategoryListModel::widestRows(int column) const
+{
+    if (column != Amount)
+        return std::nullopt;
+    return widestMoneyRows(list_.rows, &ExposureRow::shownAmount);
+}
+
 HeaderCell CategoryListModel::headerCell(int headerRow, int column) const
 {
     return categoryListHeaderCell(category(), headerRow, column, listTotalText(list_));

@@ -40,6 +40,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     int headerRowCount() const override { return HeaderRowCount; }
     HeaderCell headerCell(int headerRow, int column) const override;
+    // The amounts' widest text is that of the largest or the smallest amount shown.
+    std::optional<QList<int>> widestRows(int column) const override;
 
 private:
     static QString text(const ExposureRow& row, int column);

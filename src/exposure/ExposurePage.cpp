@@ -131,7 +131,17 @@ ExposurePage::ExposurePage(QWidget* parent)
     buildActionBar();
     applyLook();
     connectHandlers();
-    reloadAll();
+}
+
+// The lists are filled as the page is first shown, in its window: each list then measures its
+// texts once, when it shows, in the font the page and its window give it.
+void ExposurePage::setVisible(bool visible)
+{
+    if (visible && !filled_) {
+        filled_ = true;
+        reloadAll();
+    }
+    Page::setVisible(visible);
 }
 
 void ExposurePage::buildLists()

@@ -36,7 +36,7 @@ public:
     explicit ExposurePage(QWidget* parent = nullptr);
 
     // Reloads the eight lists for all customers and brings the top tab to the front; the view
-    // (all customers or one) is left to the caller.
+    // (all customers or one) is left to the caller. The page's first show runs it.
     void reloadAll();
     // The refresh after the lay-off dialog closed on the number: the customer view ends with a
     // full reload, otherwise the number's list alone is reloaded.
@@ -51,6 +51,7 @@ public:
     ExposureReportSource reportSource() const;
 
     void layoutPage() override;
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,6 +125,7 @@ private:
     void layoutBars(double W, double barTop);
 
     TwipsPlaces places_;
+    bool filled_ = false; // the first show fills the lists
     std::optional<qint64> viewedCustomer_; // the customer whose lines the lists hold
     // The side of the number last handed to the lay-off dialog; a full reload sets the top.
     Side handedSide_ = Side::Top;

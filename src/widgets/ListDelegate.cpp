@@ -1,13 +1,23 @@
 #include "widgets/ListDelegate.h"
 
 #include "data/ListRoles.h"
-#include "widgets/ListCells.h"
+#include "platform/Skin.h"
+#include "widgets/ColumnWidths.h"
 #include "widgets/ListView.h"
 
 #include <QApplication>
 #include <QPainter>
 
 namespace tally {
+
+namespace {
+
+const QStyle& styleOf(const QStyleOptionViewItem& option)
+{
+    return option.widget ? *option.widget->style() : *QApplication::style();
+}
+
+} // namespace
 
 ListDelegate::ListDelegate(ListView* view)
     : QStyledItemDelegate(view)
@@ -23,23 +33,8 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         paintButton(painter, option, index, caption.toString());
         return;
     }
-    QStyleOptionViewItem cell = option;
-    initStyleOption(&cell, index);
-    if (isTextAlone(cell) && textCellsDrawnQuickly(cell)) {
-        paintTextCell(painter, cell, view_->textRoomInCell(cell.rect.width()));
-        return;
-    }
-    fitText(cell);
-    const QWidget* widget = option.widget;
-    const QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-}
-
-bool ListDelegate::textCellsDrawnQuickly(const QStyleOptionViewItem& cell) const
-{
-    if (!quickTextCells_)
-        quickTextCells_ = paintTextCellMatchesStyle(cell, view_->textRoomInCell(cell.rect.width()));
-    return *quickTextCells_;
+    const QStyleOptionViewItem cell = shownCell(option, index);
+    styleOf(cell).drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 }
 
 QStyleOptionViewItem ListDelegate::shownCell(const QStyleOptionViewItem& option,
@@ -47,26 +42,29 @@ QStyleOptionViewItem ListDelegate::shownCell(const QStyleOptionViewItem& option,
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    fitText(cell);
+    // A text alone in its cell has the room every cell of the view gives; laying the text out to
+    // find it would shape it once more per cell drawn.
+    const auto beside = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
+    const int room = cell.features & beside ? textRoom(cell) : view_->textRoomInCell(cell.rect.width());
+    cell.textElideMode = Qt::ElideNone;
+    cell.font = ColumnWidths::fittedFont(cell.font, cell.text, room);
+    cell.fontMetrics = QFontMetrics(cell.font);
     return cell;
 }
 
-void ListDelegate::fitText(QStyleOptionViewItem& cell) const
+int ListDelegate::textRoom(const QStyleOptionViewItem& cell)
 {
-    // A text alone in its cell has the room every cell of the view gives; laying the text out
-    // to find it would shape it once more per cell drawn.
-    const auto beside = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
-    if (cell.features & beside)
-        fitCellText(cell);
-    else
-        fitCellText(cell, view_->textRoomInCell(cell.rect.width()));
+    const QStyle& style = styleOf(cell);
+    const QRect text = style.subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget);
+    const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    return text.width() - 2 * margin;
 }
 
 void ListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
     if (index.data(PopularRole).toBool())
-        option->backgroundBrush = kPopularTint;
+        option->backgroundBrush = skinColour(u"rose");
 }
 
 void ListDelegate::paintButton(QPainter* painter, const QStyleOptionViewItem& option,
@@ -76,8 +74,8 @@ void ListDelegate::paintButton(QPainter* painter, const QStyleOptionViewItem& op
     button.rect = option.rect.adjusted(1, 1, -1, -1);
     button.text = caption;
     button.palette = option.palette;
-    button.palette.setColor(QPalette::Button, kButtonCellFace);
-    button.palette.setColor(QPalette::ButtonText, kButtonCellText);
+    button.palette.setColor(QPalette::Button, skinColour(u"buttonFace"));
+    button.palette.setColor(QPalette::ButtonText, skinColour(u"buttonText"));
     button.state =
         QStyle::State_Enabled | (view_->isPressed(index) ? QStyle::State_Sunken : QStyle::State_Raised);
     painter->save();

@@ -1,14 +1,37 @@
 #include "widgets/ListHeader.h"
 
 #include "data/ListRoles.h"
-#include "widgets/ListCells.h"
-#include "widgets/WholeText.h"
+#include "widgets/ColumnWidths.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
 namespace tally {
+
+namespace {
+
+// Where a header cell joined across `span` columns from `first` stands in the header's
+// viewport: the left edge and width of its shown sections; width 0 when all are hidden.
+struct SpannedSections {
+    int left = -1;
+    int width = 0;
+};
+
+SpannedSections spannedSections(const QHeaderView& header, int first, int span)
+{
+    SpannedSections sections;
+    for (int k = first; k < first + span && k < header.count(); ++k) {
+        if (header.isSectionHidden(k))
+            continue;
+        if (sections.left < 0)
+            sections.left = header.sectionViewportPosition(k);
+        sections.width += header.sectionSize(k);
+    }
+    return sections;
+}
+
+} // namespace
 
 ListHeader::ListHeader(QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent)
@@ -106,7 +129,7 @@ void ListHeader::paintCell(QPainter& painter, int headerRow, int column)
     style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
     const QString text = cellText(headerRow, column);
     const QVariant align = cellData(headerRow, column, static_cast<int>(HeaderPart::Alignment));
-    painter.setFont(wholeTextFont(cellFont(headerRow, column), text, room.width()));
+    painter.setFont(ColumnWidths::fittedFont(cellFont(headerRow, column), text, room.width()));
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(room, align.isValid() ? Qt::Alignment(align.toInt()) : Qt::AlignCenter, text);
 }

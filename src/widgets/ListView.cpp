@@ -3,8 +3,10 @@
 #include "data/ListModel.h"
 #include "widgets/ListDelegate.h"
 #include "widgets/ListHeader.h"
+#include "platform/Twips.h"
 #include "widgets/WholeText.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -21,6 +23,20 @@ constexpr double kDefaultRowHeight = 15;
 bool isButton(const QModelIndex& index)
 {
     return index.isValid() && index.data(ButtonCaptionRole).isValid();
+}
+
+// A row height unit is one point (1/72 inch at the screen's logical DPI).
+int rowHeightPixels(double points)
+{
+    return std::max(1, twipsToPixels(points * 20));
+}
+
+// A column width unit is 120 twips, about one character of the lists' font. A fixed size keeps the
+// columns that windows size from their list's width filling that width whatever face stands in.
+double columnUnitPixels()
+{
+    constexpr double kColumnUnitTwips = 120;
+    return twipsToPixels(kColumnUnitTwips * 100) / 100.0;
 }
 
 } // namespace
@@ -78,14 +94,12 @@ void ListView::connectModel(QAbstractItemModel* model)
 
 void ListView::cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    const auto within = [&](int column) {
-        return column >= topLeft.column() && column <= bottomRight.column();
-    };
-    const bool touched = std::any_of(lendings_.begin(), lendings_.end(), [&](const Lending& lending) {
-        return within(lending.lender) || within(lending.figure);
-    });
-    if (touched)
-        refreshNeeds();
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+        if (widths_.isLending(column)) {
+            widthsOutdated();
+            return;
+        }
+    }
 }
 
 void ListView::rowsChanged()
@@ -99,7 +113,7 @@ void ListView::headerChanged()
     header_->updateGeometry();
     updateGeometries();
     header_->viewport()->update();
-    refreshNeeds();
+    widthsOutdated();
 }
 
 // Every column of the model has its width in units; new columns start at the default.
@@ -120,7 +134,7 @@ void ListView::setColumnUnits(int column, double units)
         units_.resize(static_cast<size_t>(column) + 1, kDefaultColumnUnits);
     units_[static_cast<size_t>(column)] = std::max(0.0, units);
     applyColumnWidth(column);
-    settleLending();
+    settleWidths();
 }
 
 double ListView::columnUnits(int column) const
@@ -138,36 +152,32 @@ void ListView::setRowHeightPoints(double points)
     updateGeometries();
 }
 
-// The column's width as set, before it lends or borrows any.
-int ListView::baseWidthPixels(int column) const
-{
-    return static_cast<int>(std::lround(columnUnits(column) * columnUnitPixels()));
-}
-
 void ListView::applyColumnWidth(int column)
 {
+    widths_.setBase(column, static_cast<int>(std::lround(columnUnits(column) * columnUnitPixels())));
     if (column >= header_->count())
         return;
-    const int pixels = baseWidthPixels(column);
-    setColumnHidden(column, pixels <= 0);
-    if (pixels > 0)
-        setColumnWidth(column, pixels + lent_.value(column));
+    setColumnHidden(column, widths_.base(column) <= 0);
+    if (widths_.base(column) > 0)
+        setColumnWidth(column, widths_.width(column));
 }
 
 void ListView::lendWidth(int lenderColumn, int figureColumn)
 {
-    if (lenderColumn < 0 || figureColumn < 0 || lenderColumn == figureColumn)
-        return;
-    if (addLending(lendings_, lenderColumn, figureColumn))
-        refreshNeeds();
+    if (widths_.lend(lenderColumn, figureColumn))
+        widthsOutdated();
 }
 
 int ListView::dataCellMargins() const
 {
     if (dataCellMargins_ < 0) {
+        constexpr int kSample = 100;
         QStyleOptionViewItem option;
         initViewItemOption(&option);
-        dataCellMargins_ = tally::dataCellMargins(option, verticalHeader()->defaultSectionSize(), showGrid());
+        option.rect = QRect(0, 0, kSample, verticalHeader()->defaultSectionSize());
+        option.text = QStringLiteral("0");
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        dataCellMargins_ = (showGrid() ? 1 : 0) + kSample - ListDelegate::textRoom(option);
     }
     return dataCellMargins_;
 }
@@ -207,40 +217,26 @@ int ListView::widestCell(int column) const
     return widest;
 }
 
-void ListView::refreshNeeds()
+// The rows or the look changed. A shown view measures at once; a hidden one when it is shown, in
+// the font and style it then has: a window fills its lists before it is placed, and each font its
+// place gives it would otherwise read every row again.
+void ListView::widthsOutdated()
 {
-    if (lendings_.empty() || !model())
+    if (!widths_.hasLendings() || !model())
         return;
-    needs_.clear();
-    settleLending();
+    widths_.forget();
+    if (isVisible())
+        settleWidths();
 }
 
-// The column's need, measured once until the rows or the look change.
-int ListView::need(int column)
+void ListView::settleWidths()
 {
-    auto known = needs_.constFind(column);
-    if (known == needs_.constEnd())
-        known = needs_.insert(column, column < model()->columnCount() ? columnNeed(column) : 0);
-    return *known;
-}
-
-void ListView::settleLending()
-{
-    // A figure column that has the room its widest text needs borrows nothing: its lender's texts
-    // then need no measuring, which spares reading every row of a long list of names.
-    if (model()) {
-        for (const Lending& lending : lendings_) {
-            if (need(lending.figure) > baseWidthPixels(lending.figure))
-                need(lending.lender);
-        }
-    }
-    const QHash<int, int> lent = lentWidths(lendings_, header_->count(), needs_,
-                                            [this](int column) { return baseWidthPixels(column); });
-    if (lent == lent_)
+    if (!model() || (!widths_.isSettled() && !isVisible()))
         return;
-    lent_ = lent;
-    for (auto column = lent.keyBegin(); column != lent.keyEnd(); ++column)
-        applyColumnWidth(*column);
+    const QList<int> changed = widths_.settle(std::min(header_->count(), model()->columnCount()),
+                                              [this](int column) { return columnNeed(column); });
+    for (const int column : changed)
+        applyColumnWidth(column);
 }
 
 int ListView::activeRow() const
@@ -272,7 +268,7 @@ QStyleOptionViewItem ListView::shownCell(const QModelIndex& index) const
 
 int ListView::textRoom(const QModelIndex& index) const
 {
-    return index.isValid() ? cellTextRoom(shownCell(index)) : 0;
+    return index.isValid() ? ListDelegate::textRoom(shownCell(index)) : 0;
 }
 
 int ListView::textRoomInCell(int width) const
@@ -292,7 +288,7 @@ int ListView::headerTextRoom(int headerRow, int column) const
 
 QFont ListView::headerShownFont(int headerRow, int column) const
 {
-    return wholeTextFont(header_->cellFont(headerRow, column), header_->cellText(headerRow, column),
+    return ColumnWidths::fittedFont(header_->cellFont(headerRow, column), header_->cellText(headerRow, column),
                          headerTextRoom(headerRow, column));
 }
 
@@ -327,23 +323,27 @@ bool ListView::focusNextPrevChild(bool next)
     return QTableView::focusNextPrevChild(next);
 }
 
-// A new font or style gives the texts other widths, and may draw the cells another way.
+// A new font or style gives the texts other widths, and the cells other margins.
 void ListView::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
-    const QEvent::Type change = event->type();
-    if (change == QEvent::FontChange || change == QEvent::StyleChange || change == QEvent::PaletteChange)
-        delegate_->lookChanged();
-    if (change == QEvent::FontChange || change == QEvent::StyleChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         dataCellMargins_ = -1;
-        refreshNeeds();
+        widthsOutdated();
     }
+}
+
+void ListView::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (!widths_.isSettled())
+        settleWidths();
 }
 
 bool ListView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == header_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
-        refreshNeeds();
+        widthsOutdated();
     return QTableView::eventFilter(watched, event);
 }
 

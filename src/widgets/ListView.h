@@ -1,9 +1,8 @@
 #pragma once
 
-#include "widgets/ListCells.h"
+#include "widgets/ColumnWidths.h"
 
-#include <QColor>
-#include <QHash>
+#include <QList>
 #include <QPersistentModelIndex>
 #include <QTableView>
 
@@ -14,12 +13,6 @@ namespace tally {
 class ListDelegate;
 class ListHeader;
 
-// The tint of a cell the model marks with PopularRole: a popular number, paid at half rate.
-inline const QColor kPopularTint(215, 159, 158);
-// Button cells (ButtonCaptionRole): the face and the caption's colour.
-inline const QColor kButtonCellFace(192, 192, 192);
-inline const QColor kButtonCellText(0, 0, 0);
-
 // The view of every list of the program. It only shows its model (a ListModel, see
 // data/ListModel.h): the header rows with their spans above the columns, the rows in one height,
 // the tint and the button cells the model's roles ask for, every text whole. The user selects one
@@ -27,7 +20,8 @@ inline const QColor kButtonCellText(0, 0, 0);
 // model's typed rows, by the row numbers the signals and activeRow() give.
 //
 // Sizes are in the units the windows' layouts use: a column width unit is 120 twips, about one
-// character of the lists' font; a row height unit is one point.
+// character of the lists' font; a row height unit is one point. Why a column is drawn as wide as
+// it is, ColumnWidths tells; the view measures its texts for it once per fill, when shown.
 //
 // A window wires it so:
 //     view->setModel(model);                 // the view does not own the model
@@ -49,10 +43,11 @@ public:
     // The height of every row, the header rows' included, in points.
     void setRowHeightPoints(double points);
     double rowHeightPoints() const { return rowHeight_; }
-    // Lets a column of figures widen into its lender column: when the widest text of the figure
-    // column needs more than its width, the lender gives up what it lacks, as far as the lender's
-    // own widest text leaves room. columnUnits() keeps the widths as set; the pixels move.
+    // Lets a column of figures widen into its lender column (see ColumnWidths). columnUnits()
+    // keeps the widths as set; the pixels move.
     void lendWidth(int lenderColumn, int figureColumn);
+    // The widths and what was measured for them.
+    const ColumnWidths& columnWidths() const { return widths_; }
 
     // The row the user (or selectAndShowRow) last made active; -1 when none.
     int activeRow() const;
@@ -65,8 +60,8 @@ public:
     QStyleOptionViewItem shownCell(const QModelIndex& index) const;
     int textRoom(const QModelIndex& index) const;
     QFont shownFont(const QModelIndex& index) const;
-    // The width a data cell `width` pixels wide gives a text alone, as the style lays it out: the
-    // same margins in every cell, measured once per look rather than per cell drawn.
+    // The width a data cell `width` pixels wide gives its text: the same margins in every cell,
+    // asked of the style once per look rather than per cell drawn.
     int textRoomInCell(int width) const;
     // The same for a cell of a header row (0 the top one).
     int headerTextRoom(int headerRow, int column) const;
@@ -89,6 +84,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -97,22 +93,18 @@ private:
     void cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void headerChanged();
     void syncColumns();
-    int baseWidthPixels(int column) const;
     void applyColumnWidth(int column);
     int dataCellMargins() const;
     int columnNeed(int column) const;
     int widestCell(int column) const;
-    void refreshNeeds();
-    int need(int column);
-    void settleLending();
+    void widthsOutdated();
+    void settleWidths();
 
     ListHeader* header_;
     ListDelegate* delegate_;
     std::vector<double> units_; // per column
     double rowHeight_;
-    std::vector<Lending> lendings_;
-    QHash<int, int> needs_; // per lending column measured: the pixels its widest text needs
-    QHash<int, int> lent_;  // per lending column: the pixels it gained (or gave, below 0)
+    ColumnWidths widths_;
     mutable int dataCellMargins_ = -1;
     QPersistentModelIndex pressed_;
     QList<QMetaObject::Connection> modelConnections_;

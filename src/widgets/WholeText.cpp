@@ -58,9 +58,4 @@ QFont wholeTextFont(const QFont& font, const QString& text, int room, int width)
     return fitted;
 }
 
-int borrowedWidth(int need, int width, int spare)
-{
-    return std::clamp(need - width, 0, std::max(spare, 0));
-}
-
 } // namespace tally

@@ -19,8 +19,4 @@ QFont wholeTextFont(const QFont& font, const QString& text, int room);
 // The same where the text's width in the font is known: `width`, as textWidth() gives it.
 QFont wholeTextFont(const QFont& font, const QString& text, int room, int width);
 
-// The pixels a place of figures `width` wide takes from a neighbour with `spare` pixels to give,
-// so that a figure needing `need` pixels fits: only what it lacks, and no more than is spare.
-int borrowedWidth(int need, int width, int spare);
-
 } // namespace tally

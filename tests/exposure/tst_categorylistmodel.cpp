@@ -71,6 +71,24 @@ private slots:
         QCOMPARE(model.list().maxLoss, 500000);
     }
 
+    // The list view sizes the amounts by the rows the model names: those of the largest and the
+    // smallest amount as shown, a popular number's half rather than its full amount.
+    void namesTheRowsOfTheWidestAmounts()
+    {
+        CategoryListModel model(C::Up3);
+        QVERIFY(model.widestRows(L::Amount)->isEmpty());
+        model.setList(up3List());
+        QCOMPARE(*model.widestRows(L::Amount), (QList<int>{2, 0}));
+        model.setList({C::Up3,
+                       {{QStringLiteral("123"), 2000000, 1000000, true},
+                        {QStringLiteral("456"), 1500000, 1500000, false},
+                        {QStringLiteral("789"), -5, -5, false}},
+                       3499995,
+                       0});
+        QCOMPARE(*model.widestRows(L::Amount), (QList<int>{2, 1}));
+        QVERIFY(!model.widestRows(L::Number));
+    }
+
     void headerRows_data()
     {
         QTest::addColumn<bool>("filled");

@@ -90,7 +90,7 @@ public:
         const ListView& view = *categoryList(*page, "listView", category);
         for (int r = 0; r < model.rowCount(); ++r) {
             const bool tinted =
-                view.shownCell(model.index(r, L::Number)).backgroundBrush.color() == kPopularTint;
+                view.shownCell(model.index(r, L::Number)).backgroundBrush.color() == QColor(215, 159, 158);
             shown << shownText(model, r, L::Number) + (tinted ? QStringLiteral("* ") : QStringLiteral(" ")) +
                          shownText(model, r, L::Amount);
         }
@@ -528,6 +528,37 @@ private slots:
                  QStringLiteral("   บน ( ยอดรวม 275 )"));
         QCOMPARE(control<FigureBox>(page, "grandTotalBox")->text(), QStringLiteral("340"));
         QCOMPARE(control<TabControl>(page, "sideTabs")->currentTab(), 1);
+    }
+
+    // Each list is measured once per fill, in the font and place the page gives it when shown:
+    // the lists of the side in front at once, those of the other side when their tab is shown.
+    // The amounts of this book fit their column, so the numbers beside them are never read.
+    void listsMeasuredOncePerFill()
+    {
+        ReviewTest t;
+        ScriptedMessageBoxes boxes;
+        ExposurePage page;
+        QCOMPARE(page.listRowCount(C::Up3), 0); // filled when shown
+        page.setAttribute(Qt::WA_DeleteOnClose, false);
+        page.resize(twipsToPixels(15360), twipsToPixels(9800));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.layoutPage();
+        QApplication::processEvents();
+        QCOMPARE(page.listRowCount(C::Up3), 2);
+        const auto measurements = [&](BetCategory category) {
+            return categoryList(page, "listView", category)->columnWidths().measurements();
+        };
+        for (const CategoryInfo& info : betCategories())
+            QCOMPARE(measurements(info.category), info.side == Side::Top ? 1 : 0);
+        page.reloadAll();
+        QApplication::processEvents();
+        for (const CategoryInfo& info : betCategories())
+            QCOMPARE(measurements(info.category), info.side == Side::Top ? 2 : 0);
+        control<TabControl>(page, "sideTabs")->setCurrentTab(0);
+        QApplication::processEvents();
+        for (const CategoryInfo& info : betCategories())
+            QCOMPARE(measurements(info.category), info.side == Side::Top ? 2 : 1);
     }
 
     void printNeedsRows()

@@ -6,6 +6,7 @@
 #include "exposure/NumberCheckDialog.h"
 #include "exposure/RiskAnalysisWindow.h"
 #include "master/PayRates.h"
+#include "platform/Skin.h"
 #include "platform/Twips.h"
 #include "support/Controls.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -261,7 +262,7 @@ private slots:
             QCOMPARE(model.index(r, R::LayOff).data(ButtonCaptionRole).toString(), QStringLiteral("คัดเลขออก"));
             QVERIFY(!(model.flags(model.index(r, R::Figure)) & Qt::ItemIsEditable));
         }
-        QCOMPARE(kButtonCellFace, QColor(192, 192, 192));
+        QCOMPARE(skinColour(u"buttonFace"), QColor(192, 192, 192));
         QCOMPARE(list.editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(list.geometry().top(), twipsToPixels(listTop));
         QCOMPARE(list.geometry().bottom() + 1, twipsToPixels(listBottom));
