@@ -95,6 +95,8 @@ void LaidOffWindow::buildControls()
     searchButton = button(QStringLiteral(" "), "searchButton", 1680, 700);
     searchButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     searchButton->setToolTip(QStringLiteral(" ค้นหาเลข "));
+    for (QWidget* search : {static_cast<QWidget*>(searchBox), static_cast<QWidget*>(searchButton)})
+        nameForReader(search, searchButton->toolTip());
     printButton = button(QStringLiteral(" &ปริ้นข้อมูล"), "printButton", kWidth - 5300, 2500);
     closeButton = button(QStringLiteral("ออกจากหน้านี้"), "closeButton", kWidth - 2720, 2600);
 }

@@ -1,6 +1,7 @@
 #include "widgets/ListView.h"
 
 #include "data/ListModel.h"
+#include "widgets/ListAccessible.h"
 #include "widgets/ListDelegate.h"
 #include "widgets/ListHeader.h"
 #include "widgets/WholeText.h"
@@ -31,6 +32,7 @@ ListView::ListView(QWidget* parent)
     , delegate_(new ListDelegate(this))
     , rowHeight_(kDefaultRowHeight)
 {
+    installListAccessible();
     setHorizontalHeader(header_);
     setItemDelegate(delegate_);
     verticalHeader()->hide();
