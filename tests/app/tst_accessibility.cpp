@@ -41,17 +41,20 @@ public:
     QList<QAccessibleInterface*> seen;
 
 private:
-    void walk(QAccessibleInterface* node, int depth)
+    // The cells of a hidden list are hidden too. (The rows of a closed drop-down are left as Qt
+    // reports them: a screen reader reads them as the combo box's choices.)
+    void walk(QAccessibleInterface* node, int depth, bool withinHiddenList = false)
     {
         if (!node || depth > 40)
             return;
         seen << node;
-        check(node);
+        check(node, withinHiddenList);
+        const bool hiddenList = node->role() == QAccessible::Table && node->state().invisible;
         for (int i = 0; i < node->childCount(); ++i)
-            walk(node->child(i), depth + 1);
+            walk(node->child(i), depth + 1, hiddenList);
     }
 
-    void check(QAccessibleInterface* node)
+    void check(QAccessibleInterface* node, bool withinHiddenList)
     {
         const QAccessible::Role role = node->role();
         const QString name = node->text(QAccessible::Name).trimmed();
@@ -61,7 +64,11 @@ private:
                                  .arg(widget ? widget->objectName() : QStringLiteral("(part)"), name);
         if (mustBeNamed(node) && name.isEmpty())
             faults << QStringLiteral("no name: ") + what;
-        if (!widget || node->state().invisible)
+        if (node->state().invisible)
+            return;
+        if (withinHiddenList)
+            faults << QStringLiteral("within a hidden list, reported showing: ") + what;
+        if (!widget)
             return;
         if (!widget->isVisible())
             faults << QStringLiteral("hidden, reported showing: ") + what;
