@@ -20,6 +20,7 @@
 #include "widgets/FigureBox.h"
 #include "widgets/Page.h"
 #include "widgets/PageTitles.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -177,8 +178,9 @@ void MainWindow::buildCustomerStrip()
     stripNameBox = addBox(new QLineEdit(customerStrip), "stripNameBox", 1250, 4000);
     QLabel* percentLabel = addLabel(QStringLiteral("&ส่วนลด"), 5400, 800);
     stripPercentBox = addBox(new QLineEdit(customerStrip), "stripPercentBox", 6250, 700);
-    addLabel(QStringLiteral("%  เป็นเงิน"), 7050, 1300);
+    QLabel* discountLabel = addLabel(QStringLiteral("%  เป็นเงิน"), 7050, 1300);
     stripDiscountBox = addBox(new FigureBox(QString(), customerStrip), "stripDiscountBox", 8500, 4860);
+    nameAfter(stripDiscountBox, discountLabel);
     // The "&" marks the access key of the box beside the caption.
     nameLabel->setBuddy(stripNameBox);
     percentLabel->setBuddy(stripPercentBox);

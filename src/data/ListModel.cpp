@@ -1,5 +1,7 @@
 #include "data/ListModel.h"
 
+#include <QStringList>
+
 namespace tally {
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -9,6 +11,10 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     const int rows = headerRowCount();
     if (role == HeaderRowCountRole)
         return rows;
+    if (role == ListTitleRole)
+        return headerRowText(titleRow());
+    if (role == ListTotalRole)
+        return headerRowText(totalRow());
     if (role == Qt::DisplayRole)
         return headerCell(rows - 1, section).text;
     const int offset = role - HeaderCellRoles;
@@ -26,6 +32,19 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
         return cell.bold;
     }
     return {};
+}
+
+QString ListModel::headerRowText(int headerRow) const
+{
+    QStringList texts;
+    if (headerRow < 0 || headerRow >= headerRowCount())
+        return {};
+    for (int column = 0; column < columnCount(); ++column) {
+        const QString text = headerCell(headerRow, column).text.trimmed();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts.join(QLatin1Char(' '));
 }
 
 std::optional<QList<int>> ListModel::widestRows(int) const

@@ -29,6 +29,12 @@ public:
     virtual int headerRowCount() const { return 1; }
     // The cell of the header row (0 the top one) in the column.
     virtual HeaderCell headerCell(int headerRow, int column) const = 0;
+    // The header rows that hold the list's title and its total, -1 for none: above the headings,
+    // the top row is the title and a row between it and the headings the total.
+    virtual int titleRow() const { return headerRowCount() > 1 ? 0 : -1; }
+    virtual int totalRow() const { return headerRowCount() > 2 ? 1 : -1; }
+    // The texts of a header row's cells, joined by a blank; empty for a row the list does not have.
+    QString headerRowText(int headerRow) const;
 
     // Answers the header roles of ListRoles.h from headerCell(); Qt::DisplayRole gives the text of
     // the lowest header row, the columns' headings.

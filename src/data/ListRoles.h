@@ -19,6 +19,10 @@ enum ListRole : int {
     ButtonCaptionRole,
     // headerData(any column, Qt::Horizontal): how many header rows stand above the columns, 1 to 3.
     HeaderRowCountRole,
+    // headerData(any column, Qt::Horizontal): the list's title and its total as a screen reader
+    // names and describes the list (ListModel::titleRow(), totalRow()); empty where it has none.
+    ListTitleRole,
+    ListTotalRole,
     // The first of the header cells' roles; ask them through headerRole().
     HeaderCellRoles = Qt::UserRole + 64,
 };

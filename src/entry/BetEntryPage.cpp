@@ -183,6 +183,7 @@ void BetEntryPage::buildTopStrip()
     totalCaption->setBuddy(totalBox);
     customerCaption->setBuddy(customerNameBox);
     percentCaption->setBuddy(percentBox);
+    nameAfter(discountBox, discountCaption);
     // The panels lie under the captions and under the edge of the box before them.
     for (QLabel* under : {totalPanel, customerPanel, percentPanel, discountPanel})
         under->lower();
@@ -235,6 +236,7 @@ void BetEntryPage::buildEntryBar()
     customerCombo->setToolTip(QStringLiteral(" เลือกชื่อลูกค้า "));
     places_.place(customerCombo, 2300, 200, 2300, 450);
     shortcutLink->setBuddy(customerCombo);
+    nameAfter(customerCombo, customerCaption); // not the shortcut link, whose access key it takes
 
     saveButton = new QPushButton(QStringLiteral(" &บันทึก"), entryBar);
     saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -248,6 +250,7 @@ void BetEntryPage::buildEntryBar()
     entryBox->setObjectName(QStringLiteral("entryBox"));
     entryBox->setAlignment(Qt::AlignCenter);
     entryBox->setMaxLength(50);
+    nameForReader(entryBox, kEntryFirstText);
     places_.place(entryBox, kEntryLeft, 40, 15360 - kEntryWidthLess, 790);
     setEntryBoxColour(kEntryFirst);
 

@@ -174,6 +174,8 @@ void ExposurePage::buildLists()
                             6800, kLabelHeight);
     grandTotalBox = new FigureBox(QStringLiteral("0"), sideTabs);
     box(grandTotalBox, "grandTotalBox", 7210, 560);
+    for (QLineEdit* named : {grandTotalCaption, static_cast<QLineEdit*>(grandTotalBox)})
+        nameForReader(named, grandTotalCaption->text()); // the caption stands in a box of its own
 }
 
 void ExposurePage::buildActionBar()
@@ -246,6 +248,7 @@ void ExposurePage::buildMaxLossBar()
     hideBarButton = makeButton(QStringLiteral(" &ซ่อนแทบ "), "hideBarButton", hideBarFrame);
     places_.place(hideBarButton, 120, 310, 1710, 540);
     hideBarFrame->hide();
+    maxLossBar->hide(); // under the action bar until it is shown
 }
 
 void ExposurePage::applyLook()
@@ -560,12 +563,14 @@ void ExposurePage::onRiskAnalysisClicked()
 
 void ExposurePage::onShowBarClicked()
 {
+    maxLossBar->show();
     hideBarFrame->show();
     actionBar->hide();
 }
 
 void ExposurePage::onHideBarClicked()
 {
+    maxLossBar->hide();
     hideBarFrame->hide();
     actionBar->show();
 }

@@ -79,11 +79,13 @@ void LaidOffWindow::buildControls()
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setTextVisible(false);
     placeTwips(progressBar, 120, 6220, kWidth - 240, 300);
+    const QString searchTip = QStringLiteral(" ค้นหาเลข ");
     searchBox = new QLineEdit(this);
     searchBox->setObjectName(QStringLiteral("searchBox"));
     searchBox->setMaxLength(kSearchLength);
     searchBox->setAlignment(Qt::AlignCenter);
-    searchBox->setToolTip(QStringLiteral(" ค้นหาเลข "));
+    searchBox->setToolTip(searchTip);
+    nameForReader(searchBox, searchTip);
     placeTwips(searchBox, 120, kBarTop, 1500, 600);
     auto button = [this](const QString& caption, const char* name, double left, double width) {
         auto* made = new QPushButton(caption, this);
@@ -94,7 +96,8 @@ void LaidOffWindow::buildControls()
     };
     searchButton = button(QStringLiteral(" "), "searchButton", 1680, 700);
     searchButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    searchButton->setToolTip(QStringLiteral(" ค้นหาเลข "));
+    searchButton->setToolTip(searchTip);
+    nameForReader(searchButton, searchTip); // its caption is a blank
     printButton = button(QStringLiteral(" &ปริ้นข้อมูล"), "printButton", kWidth - 5300, 2500);
     closeButton = button(QStringLiteral("ออกจากหน้านี้"), "closeButton", kWidth - 2720, 2600);
 }

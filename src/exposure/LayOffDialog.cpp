@@ -89,6 +89,7 @@ void LayOffDialog::buildControls()
     amountBox->setAlignment(Qt::AlignRight);
     amountLabel->setBuddy(amountBox);
     customerLabel->setBuddy(linesView);
+    nameAfter(customerBox, customerLabel);
     confirmButton = new QPushButton(QStringLiteral("ยืนยัน"), this);
     confirmButton->setObjectName(QStringLiteral("confirmButton"));
     placeTwips(confirmButton, 10450, kBoxTop - 40, kWidth - 10570, 700);

@@ -88,6 +88,7 @@ void NumberCheckDialog::buildControls()
     relatedBox->setObjectName(QStringLiteral("relatedBox"));
     relatedBox->setReadOnly(true);
     relatedBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    nameAfter(relatedBox, relatedCaption);
     placeTwips(relatedBox, kMargin, kRelatedTop + 420, kWidth - 2 * kMargin, 2900);
     const double legendTop = kRelatedTop + 420 + 2900 + 100;
     straightLegend = makeLabel(kNumberCheckStraightLegend, "straightLegend", this);

@@ -105,6 +105,7 @@ void RiskAnalysisWindow::buildControls()
     riskModel = new RiskListModel(this);
     riskList = new ListView(this);
     riskList->setObjectName(QStringLiteral("riskList"));
+    riskList->setAccessibleName(kRiskWindowCaption); // a list without a title of its own
     setupList();
     placeList(std::nullopt);
 }
@@ -133,6 +134,12 @@ void RiskAnalysisWindow::placeList(std::optional<Side> side)
     const double bottom = side == Side::Bottom ? kListBottomHigh : kListBottomLow;
     placeTwips(riskList, kMargin, top, kWidth - 2 * kMargin, bottom - top);
     riskList->raise(); // over any bar it covers
+    // A covered bar is hidden, so that a screen reader does not read it out.
+    for (const CategoryInfo& info : betCategories()) {
+        const auto i = static_cast<size_t>(categoryIndex(info.category));
+        coverageBars[i]->setVisible(side == info.side);
+        coverageLabels[i]->setVisible(side == info.side);
+    }
 }
 
 void RiskAnalysisWindow::setupList()

@@ -78,6 +78,7 @@ void CustomersPage::buildList()
     customerModel = new CustomerListModel(this);
     customerView = new ListView(this);
     customerView->setObjectName(QStringLiteral("customerView"));
+    customerView->setAccessibleName(kCustomersPageTitle); // a list without a title of its own
     customerView->setModel(customerModel);
     placeTwips(customerView, kListLeft, kListTop, 12830, 8380);
     customerView->setColumnUnits(CustomerListModel::Place, 7);

@@ -34,6 +34,8 @@ constexpr double kRowHeight = 500;
 constexpr double kPopularTop = 3380;
 constexpr int kRateLength = 4;
 constexpr int kNumberLength = 3;
+// The heading of the popular numbers; their box and list carry it as their name.
+const QString kPopularHeading = QStringLiteral("เลขดัง (จ่ายครึ่งราคา)");
 
 QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent)
 {
@@ -121,11 +123,12 @@ void SettingsDialog::buildRateBoxes()
 
 void SettingsDialog::buildPopularRow()
 {
-    makeHeading(QStringLiteral("เลขดัง (จ่ายครึ่งราคา)"), this, 2900);
+    makeHeading(kPopularHeading, this, 2900);
     addPopularButton = makeButton(QStringLiteral("เพิ่มเลข"), "addPopularButton", this);
     placeTwips(addPopularButton, 120, kPopularTop, 1500, 500);
     popularBox = makeNumberBox(QStringLiteral("popularBox"), kNumberLength, this);
     placeTwips(popularBox, 1720, kPopularTop + 40, 1200, 420);
+    nameForReader(popularBox, kPopularHeading);
     deletePopularButton = makeButton(QStringLiteral("ลบเลข"), "deletePopularButton", this);
     placeTwips(deletePopularButton, 3020, kPopularTop, 1500, 500);
     deleteAllPopularButton = makeButton(QStringLiteral("ลบเลขดังทั้งหมด"), "deleteAllPopularButton", this);
@@ -138,6 +141,7 @@ void SettingsDialog::buildPopularList()
     popularModel = new Model(this);
     popularView = new ListView(this);
     popularView->setObjectName(QStringLiteral("popularView"));
+    nameForReader(popularView, kPopularHeading); // a list without a title of its own
     popularView->setModel(popularModel);
     placeTwips(popularView, 120, 4000, kWidth - 240, kHeight - 4120);
     const double units[Model::ColumnCount] = {8, 19, 60, 2};

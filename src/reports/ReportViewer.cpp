@@ -4,6 +4,7 @@
 #include "reports/ReportExport.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportTexts.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -113,6 +114,7 @@ void ReportViewer::buildPageTools()
         QAction* action = toolbar->addAction(style()->standardIcon(icon), QString());
         action->setObjectName(QString::fromLatin1(name));
         action->setToolTip(tip);
+        nameForReader(toolbar->widgetForAction(action), tip); // a tool of an icon alone
         connect(action, &QAction::triggered, this, [this, target] { showPage(target(preview)); });
         return action;
     };

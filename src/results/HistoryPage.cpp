@@ -41,6 +41,7 @@ HistoryPage::HistoryPage(QWidget* parent)
     historyModel = new H(this);
     historyView = new ListView(this);
     historyView->setObjectName(QStringLiteral("historyView"));
+    historyView->setAccessibleName(kHistoryPageTitle); // a list without a title of its own
     places_.place(historyView, 0, 0, 15015, 8625);
     historyView->setModel(historyModel);
     historyView->setRowHeightPoints(19);

@@ -52,6 +52,17 @@ int numberOfBox(int box)
     return box < 15 ? box / 3 : 5;
 }
 
+// What a screen reader calls a digit box: its number as the headings name them, and its place.
+QString digitBoxName(int number, int column)
+{
+    const QString place = QStringLiteral(" หลักที่ %1").arg(column + 1);
+    if (number == 0)
+        return QStringLiteral("เลขบน") + place;
+    if (number < 5)
+        return QStringLiteral("เลขล่าง ชุดที่ %1").arg(number) + place;
+    return QStringLiteral("เลขล่าง 2 ตัว") + place;
+}
+
 // Names a new control and puts it at its design place.
 template <class Control>
 Control* placed(TwipsPlaces& places, Control* control, const QString& name, double left, double top,
@@ -119,6 +130,7 @@ void ResultCheckPage::buildDigitBoxes()
         auto* edit = placed(places_, new QLineEdit(this), QStringLiteral("digitBox%1").arg(box + 1),
                             kBoxLefts[column], kNumberTops[number], kBoxWidth, kBoxHeight);
         edit->setMaxLength(1);
+        edit->setAccessibleName(digitBoxName(number, column));
         edit->setAlignment(Qt::AlignCenter);
         edit->setProperty("digitBox", true);
         edit->setProperty("lightRow", isLightRow(number));
@@ -167,6 +179,7 @@ void ResultCheckPage::buildWinnersView()
     winnersView =
         placed(places_, new ListView(this), QStringLiteral("winnersView"), kRightLeft, kListTop, 11700, 8400);
     winnersView->setModel(winnersModel);
+    winnersView->setAccessibleName(kResultCheckPageTitle); // a list without a title of its own
     winnersView->setRowHeightPoints(19);
     // The names give the figures what they lack.
     winnersView->lendWidth(W::Name, W::Stake);

@@ -1,6 +1,7 @@
 #include "widgets/ListView.h"
 
 #include "data/ListModel.h"
+#include "widgets/ListAccessible.h"
 #include "widgets/ListDelegate.h"
 #include "widgets/ListHeader.h"
 #include "platform/Twips.h"
@@ -47,6 +48,7 @@ ListView::ListView(QWidget* parent)
     , delegate_(new ListDelegate(this))
     , rowHeight_(kDefaultRowHeight)
 {
+    installListAccessible();
     setHorizontalHeader(header_);
     setItemDelegate(delegate_);
     verticalHeader()->hide();

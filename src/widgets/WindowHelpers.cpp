@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -12,6 +13,16 @@
 #include <algorithm>
 
 namespace tally {
+
+void nameForReader(QWidget* control, const QString& caption)
+{
+    control->setAccessibleName(QString(caption).remove(QLatin1Char('&')).trimmed());
+}
+
+void nameAfter(QWidget* control, const QLabel* label)
+{
+    nameForReader(control, label->text());
+}
 
 void useWindowFont(QWidget* window)
 {

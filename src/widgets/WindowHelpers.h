@@ -4,6 +4,7 @@
 #include "data/WriteFailures.h"
 #include "platform/MessageBox.h"
 
+class QLabel;
 class QWidget;
 
 namespace tally {
@@ -33,6 +34,12 @@ template <class Work> bool readBook(Work&& work)
 
 // Shows the refusal or failure text, if any; true when there was one.
 bool refused(const Outcome<>& outcome);
+
+// Gives a control the name a screen reader announces it by: a caption without its access-key mark
+// and outer blanks. A box takes the caption of the label beside it; a label that marks an access
+// key for the box (its buddy) names it so already.
+void nameForReader(QWidget* control, const QString& caption);
+void nameAfter(QWidget* control, const QLabel* label);
 
 // Keeps a list from scrolling sideways once its columns are set: where they would not fit beside
 // a vertical scroll bar, the flexible column gives up what they lack, and the empty last column

@@ -1,0 +1,468 @@
+#include "widgets/ListAccessible.h"
+
+#include "data/ListRoles.h"
+#include "widgets/ListView.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
+
+namespace tally {
+
+namespace {
+
+QRect globalRect(const QWidget* widget, QRect rect)
+{
+    return rect.translated(widget->mapToGlobal(QPoint(0, 0)));
+}
+
+bool holdsButton(const QModelIndex& index)
+{
+    return index.data(ButtonCaptionRole).isValid();
+}
+
+// A part of a list (a cell, a heading): no object or children of its own, within the list.
+class ListPartAccessible : public QAccessibleInterface {
+public:
+    explicit ListPartAccessible(ListView* view)
+        : view_(view)
+    {
+    }
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<ListView> view_;
+};
+
+// One cell of a list; a cell filled by a push button is that button.
+class ListCellAccessible final : public ListPartAccessible,
+                                 public QAccessibleTableCellInterface,
+                                 public QAccessibleActionInterface {
+public:
+    ListCellAccessible(ListView* view, int row, int column)
+        : ListPartAccessible(view)
+        , index_(view->model()->index(row, column))
+    {
+    }
+
+    bool isValid() const override { return view_ && index_.isValid(); }
+
+    QAccessible::Role role() const override
+    {
+        return isValid() && holdsButton(index_) ? QAccessible::Button : QAccessible::Cell;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (t == QAccessible::Name) {
+            if (holdsButton(index_))
+                return index_.data(ButtonCaptionRole).toString();
+            const QVariant spoken = index_.data(Qt::AccessibleTextRole);
+            return spoken.isValid() ? spoken.toString() : index_.data(Qt::DisplayRole).toString();
+        }
+        if (t == QAccessible::Description)
+            return index_.data(Qt::AccessibleDescriptionRole).toString();
+        return {};
+    }
+
+    QRect rect() const override
+    {
+        return isValid() ? globalRect(view_->viewport(), view_->visualRect(index_)) : QRect();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        if (!isValid()) {
+            st.invalid = true;
+            return st;
+        }
+        const QRect cell = view_->visualRect(index_);
+        if (!view_->isVisible() || !view_->viewport()->rect().intersects(cell)) {
+            st.invisible = true;
+            st.offscreen = true;
+        }
+        st.focusable = true;
+        st.focused = view_->hasFocus() && view_->currentIndex() == index_;
+        if (holdsButton(index_)) {
+            st.pressed = view_->isPressed(index_);
+        } else {
+            st.selectable = true;
+            st.selected = isSelected();
+        }
+        return st;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    // QAccessibleTableCellInterface
+    bool isSelected() const override
+    {
+        return isValid() && view_->selectionModel() && view_->selectionModel()->isSelected(index_);
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        const auto* list = static_cast<const ListAccessible*>(table());
+        QAccessibleInterface* heading = list ? list->headingAt(index_.column()) : nullptr;
+        return heading ? QList<QAccessibleInterface*>{heading} : QList<QAccessibleInterface*>{};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return index_.column(); }
+    int rowIndex() const override { return index_.row(); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    // QAccessibleActionInterface: a button cell is pressed as a click on it would press it.
+    QStringList actionNames() const override
+    {
+        return isValid() && holdsButton(index_) ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction() && isValid() && holdsButton(index_))
+            emit view_->buttonClicked(index_.row(), index_.column());
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPersistentModelIndex index_;
+};
+
+// A column's heading: the text of the lowest header row, the one above the cells.
+class ListHeadingAccessible final : public ListPartAccessible {
+public:
+    ListHeadingAccessible(ListView* view, int, int column)
+        : ListPartAccessible(view)
+        , column_(column)
+    {
+    }
+
+    bool isValid() const override
+    {
+        return view_ && view_->model() && column_ < view_->model()->columnCount();
+    }
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return view_->model()->headerData(column_, Qt::Horizontal).toString();
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QHeaderView* header = view_->horizontalHeader();
+        return globalRect(header->viewport(), QRect(header->sectionViewportPosition(column_), 0,
+                                                    header->sectionSize(column_), header->height()));
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        if (!isValid()) {
+            st.invalid = true;
+            return st;
+        }
+        const QHeaderView* header = view_->horizontalHeader();
+        if (!header->isVisible() || header->sectionSize(column_) == 0)
+            st.invisible = true;
+        return st;
+    }
+
+private:
+    int column_;
+};
+
+QAccessibleInterface* makeCell(ListView* view, int row, int column)
+{
+    return new ListCellAccessible(view, row, column);
+}
+
+QAccessibleInterface* makeHeading(ListView* view, int row, int column)
+{
+    return new ListHeadingAccessible(view, row, column);
+}
+
+QAccessibleInterface* listAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(ListView::staticMetaObject.className()))
+        return nullptr;
+    auto* view = qobject_cast<ListView*>(object);
+    return view ? new ListAccessible(view) : nullptr;
+}
+
+} // namespace
+
+void installListAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(listAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+ListAccessible::ListAccessible(ListView* view)
+    : QAccessibleWidget(view, QAccessible::Table)
+{
+    followModel();
+}
+
+ListAccessible::~ListAccessible()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        QObject::disconnect(connection);
+    forgetChildren();
+}
+
+ListView* ListAccessible::view() const
+{
+    return static_cast<ListView*>(widget());
+}
+
+QString ListAccessible::text(QAccessible::Text t) const
+{
+    const QAbstractItemModel* model = view()->model();
+    if (t == QAccessible::Name && view()->accessibleName().isEmpty() && model)
+        return model->headerData(0, Qt::Horizontal, ListTitleRole).toString();
+    if (t == QAccessible::Description && view()->accessibleDescription().isEmpty() && model)
+        return model->headerData(0, Qt::Horizontal, ListTotalRole).toString();
+    return QAccessibleWidget::text(t);
+}
+
+int ListAccessible::headingRows() const
+{
+    return view()->horizontalHeader()->isHidden() ? 0 : 1;
+}
+
+int ListAccessible::rowCount() const
+{
+    return view()->model() ? view()->model()->rowCount() : 0;
+}
+
+int ListAccessible::columnCount() const
+{
+    return view()->model() ? view()->model()->columnCount() : 0;
+}
+
+int ListAccessible::childCount() const
+{
+    return (rowCount() + headingRows()) * columnCount();
+}
+
+QAccessibleInterface* ListAccessible::child(int index) const
+{
+    const int columns = columnCount();
+    if (index < 0 || index >= childCount() || columns == 0)
+        return nullptr;
+    const int row = index / columns - headingRows();
+    const int column = index % columns;
+    return row < 0 ? headingAt(column) : cellAt(row, column);
+}
+
+int ListAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (!child)
+        return -1;
+    for (auto it = children_.cbegin(); it != children_.cend(); ++it) {
+        if (QAccessible::accessibleInterface(it.value()) == child)
+            return it.key();
+    }
+    return -1;
+}
+
+QAccessibleInterface* ListAccessible::cellAt(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return nullptr;
+    return cached((row + headingRows()) * columnCount() + column, makeCell, row, column);
+}
+
+QAccessibleInterface* ListAccessible::headingAt(int column) const
+{
+    if (headingRows() == 0 || column < 0 || column >= columnCount())
+        return nullptr;
+    return cached(column, makeHeading, -1, column);
+}
+
+// A child made before keeps its number while it still stands there; rows inserted or removed
+// move the cells, and the number is given to a new one.
+QAccessibleInterface* ListAccessible::cached(int index, QAccessibleInterface* (*make)(ListView*, int, int),
+                                             int row, int column) const
+{
+    followModel();
+    if (const auto known = children_.constFind(index); known != children_.cend()) {
+        QAccessibleInterface* child = QAccessible::accessibleInterface(known.value());
+        const QAccessibleTableCellInterface* cell = child ? child->tableCellInterface() : nullptr;
+        if (child && child->isValid() &&
+            (!cell || (cell->rowIndex() == row && cell->columnIndex() == column)))
+            return child;
+        QAccessible::deleteAccessibleInterface(known.value());
+        children_.remove(index);
+    }
+    QAccessibleInterface* made = make(view(), row, column);
+    children_.insert(index, QAccessible::registerAccessibleInterface(made));
+    return made;
+}
+
+void ListAccessible::forgetChildren() const
+{
+    for (const QAccessible::Id id : std::as_const(children_))
+        QAccessible::deleteAccessibleInterface(id);
+    children_.clear();
+}
+
+QAccessibleInterface* ListAccessible::childAt(int x, int y) const
+{
+    const QPoint global(x, y);
+    const QHeaderView* header = view()->horizontalHeader();
+    if (header->isVisible() && globalRect(header, header->rect()).contains(global))
+        return headingAt(header->logicalIndexAt(header->mapFromGlobal(global)));
+    const QModelIndex index = view()->indexAt(view()->viewport()->mapFromGlobal(global));
+    return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+}
+
+QAccessibleInterface* ListAccessible::focusChild() const
+{
+    const QModelIndex current = view()->currentIndex();
+    if (!view()->hasFocus() || !current.isValid())
+        return nullptr;
+    return cellAt(current.row(), current.column());
+}
+
+void* ListAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QString ListAccessible::columnDescription(int column) const
+{
+    return view()->model() ? view()->model()->headerData(column, Qt::Horizontal).toString() : QString();
+}
+
+int ListAccessible::selectedCellCount() const
+{
+    return view()->selectionModel() ? static_cast<int>(view()->selectionModel()->selectedIndexes().size())
+                                    : 0;
+}
+
+QList<QAccessibleInterface*> ListAccessible::selectedCells() const
+{
+    QList<QAccessibleInterface*> cells;
+    if (view()->selectionModel()) {
+        for (const QModelIndex& index : view()->selectionModel()->selectedIndexes())
+            cells << cellAt(index.row(), index.column());
+    }
+    return cells;
+}
+
+QList<int> ListAccessible::selectedRows() const
+{
+    QList<int> rows;
+    if (view()->selectionModel()) {
+        for (const QModelIndex& index : view()->selectionModel()->selectedRows())
+            rows << index.row();
+    }
+    return rows;
+}
+
+int ListAccessible::selectedRowCount() const
+{
+    return static_cast<int>(selectedRows().size());
+}
+
+bool ListAccessible::isRowSelected(int row) const
+{
+    return view()->selectionModel() && view()->model() &&
+           view()->selectionModel()->isRowSelected(row, view()->rootIndex());
+}
+
+bool ListAccessible::selectRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    view()->selectAndShowRow(row);
+    return true;
+}
+
+bool ListAccessible::unselectRow(int row)
+{
+    if (!view()->selectionModel() || row < 0 || row >= rowCount())
+        return false;
+    view()->selectionModel()->select(view()->model()->index(row, 0),
+                                     QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    return true;
+}
+
+void ListAccessible::modelChange(QAccessibleTableModelChangeEvent*)
+{
+    forgetChildren();
+    followModel();
+    announceNames();
+}
+
+// The title and the total follow the rows (a total) and the header: a screen reader is told
+// when either changes.
+void ListAccessible::followModel() const
+{
+    QAbstractItemModel* model = view()->model();
+    if (model == followed_)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        QObject::disconnect(connection);
+    connections_.clear();
+    followed_ = model;
+    announcedName_ = text(QAccessible::Name);
+    announcedDescription_ = text(QAccessible::Description);
+    if (!model)
+        return;
+    const auto announce = [this] { announceNames(); };
+    connections_ << QObject::connect(model, &QAbstractItemModel::headerDataChanged, view(), announce);
+    connections_ << QObject::connect(model, &QAbstractItemModel::modelReset, view(), announce);
+    connections_ << QObject::connect(model, &QAbstractItemModel::dataChanged, view(), announce);
+}
+
+void ListAccessible::announceNames() const
+{
+    const QString name = text(QAccessible::Name);
+    const QString description = text(QAccessible::Description);
+    if (name != announcedName_) {
+        announcedName_ = name;
+        QAccessibleEvent changed(view(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    if (description != announcedDescription_) {
+        announcedDescription_ = description;
+        QAccessibleEvent changed(view(), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+} // namespace tally

@@ -1,0 +1,373 @@
+#include "app/MainWindow.h"
+#include "data/ProgramState.h"
+#include "entry/ShortcutKeysWindow.h"
+#include "exposure/LaidOffWindow.h"
+#include "exposure/LayOffDialog.h"
+#include "exposure/NumberCheck.h"
+#include "exposure/NumberCheckDialog.h"
+#include "exposure/RiskAnalysisWindow.h"
+#include "exposure/RiskBook.h"
+#include "exposure/RiskListModel.h"
+#include "master/PayRates.h"
+#include "master/SettingsDialog.h"
+#include "reports/ReportViewer.h"
+#include "support/Controls.h"
+#include "support/ModalCloser.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TestBook.h"
+#include "widgets/ListView.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tally;
+using namespace tally::test;
+
+namespace {
+
+// What a screen reader is told of a window, and what it should not be told: a list, a box or a
+// button without a name; a control reported as showing while it is hidden, or covered by another.
+class TreeWalk {
+public:
+    explicit TreeWalk(QWidget& window) { walk(QAccessible::queryAccessibleInterface(&window), 0); }
+
+    QStringList faults;
+    QList<QAccessibleInterface*> seen;
+
+private:
+    // The cells of a hidden list are hidden too. (The rows of a closed drop-down are left as Qt
+    // reports them: a screen reader reads them as the combo box's choices.)
+    void walk(QAccessibleInterface* node, int depth, bool withinHiddenList = false)
+    {
+        if (!node || depth > 40)
+            return;
+        seen << node;
+        check(node, withinHiddenList);
+        const bool hiddenList = node->role() == QAccessible::Table && node->state().invisible;
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i), depth + 1, hiddenList);
+    }
+
+    void check(QAccessibleInterface* node, bool withinHiddenList)
+    {
+        const QAccessible::Role role = node->role();
+        const QString name = node->text(QAccessible::Name).trimmed();
+        auto* widget = qobject_cast<QWidget*>(node->object());
+        const QString what = QStringLiteral("%1 %2 \"%3\"")
+                                 .arg(role, 0, 16)
+                                 .arg(widget ? widget->objectName() : QStringLiteral("(part)"), name);
+        if (mustBeNamed(node) && name.isEmpty())
+            faults << QStringLiteral("no name: ") + what;
+        if (node->state().invisible)
+            return;
+        if (withinHiddenList)
+            faults << QStringLiteral("within a hidden list, reported showing: ") + what;
+        if (!widget)
+            return;
+        if (!widget->isVisible())
+            faults << QStringLiteral("hidden, reported showing: ") + what;
+        else if (seenByUser(role, name) && covered(*widget))
+            faults << QStringLiteral("covered, reported showing: ") + what;
+    }
+
+    // Lists, boxes and buttons. The text part of a combo box is named by the combo box.
+    static bool mustBeNamed(QAccessibleInterface* node)
+    {
+        switch (node->role()) {
+        case QAccessible::Table:
+        case QAccessible::ComboBox:
+        case QAccessible::SpinBox:
+        case QAccessible::Button:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+            return true;
+        case QAccessible::EditableText:
+            return !node->parent() || node->parent()->role() != QAccessible::ComboBox;
+        default:
+            return false;
+        }
+    }
+
+    // What a user sees of a window: the controls and the labels with a text.
+    static bool seenByUser(QAccessible::Role role, const QString& name)
+    {
+        switch (role) {
+        case QAccessible::StaticText:
+            return !name.isEmpty();
+        case QAccessible::Table:
+        case QAccessible::ComboBox:
+        case QAccessible::SpinBox:
+        case QAccessible::Button:
+        case QAccessible::EditableText:
+        case QAccessible::ProgressBar:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Another control stands over the middle of this one.
+    static bool covered(QWidget& widget)
+    {
+        QWidget* window = widget.window();
+        QWidget* over = window->childAt(widget.mapTo(window, widget.rect().center()));
+        return over && over != &widget && !widget.isAncestorOf(over) && !over->isAncestorOf(&widget);
+    }
+};
+
+// The main window shows the page of the row's page number, none at -1.
+enum class Window {
+    Main,
+    ExposureWithBar,
+    Settings,
+    ShortcutPicture,
+    LayOff,
+    LaidOff,
+    RiskAtOpening,
+    RiskTop,
+    RiskBottom,
+    NumberCheck,
+    ExposureReport,
+    WinnersReport,
+    LaidOffReport,
+};
+
+// The risk book of the exposure tests, as the program's book.
+class A11yBook {
+public:
+    A11yBook()
+        : db(book.connect())
+    {
+        programState().stationTag = QStringLiteral("sv");
+        programState().currentView = View::Exposure;
+        loadPayRates(db, programState().payRates);
+        fillRiskBook(db);
+    }
+
+    TestBook book;
+    Database& db;
+};
+
+std::unique_ptr<MainWindow> mainWindowAt(int page)
+{
+    auto main = std::make_unique<MainWindow>();
+    main->show();
+    if (page >= 0)
+        control<QPushButton>(*main, "pageButton", page + 1)->click();
+    return main;
+}
+
+std::unique_ptr<RiskAnalysisWindow> riskWindow(std::optional<Side> run)
+{
+    auto window = std::make_unique<RiskAnalysisWindow>(std::nullopt);
+    window->show();
+    if (run)
+        window->analyse(*run);
+    return window;
+}
+
+template <class W> std::unique_ptr<QWidget> shown(std::unique_ptr<W> window)
+{
+    window->show();
+    return window;
+}
+
+std::unique_ptr<QWidget> openWindow(Window which, int page)
+{
+    switch (which) {
+    case Window::Main:
+        return mainWindowAt(page);
+    case Window::ExposureWithBar: {
+        auto main = mainWindowAt(MainWindow::Exposure);
+        control<QPushButton>(*main, "showBarButton")->click();
+        return main;
+    }
+    case Window::Settings:
+        return shown(std::make_unique<SettingsDialog>());
+    case Window::ShortcutPicture:
+        return std::unique_ptr<QWidget>(ShortcutKeysWindow::showOne());
+    case Window::LayOff:
+        return shown(
+            std::make_unique<LayOffDialog>(ReviewedNumber::of(BetCategory::Up3, QStringLiteral("312"))));
+    case Window::LaidOff:
+        return shown(std::make_unique<LaidOffWindow>());
+    case Window::RiskAtOpening:
+        return riskWindow(std::nullopt);
+    case Window::RiskTop:
+        return riskWindow(Side::Top);
+    case Window::RiskBottom:
+        return riskWindow(Side::Bottom);
+    case Window::NumberCheck: {
+        const auto risk = riskWindow(Side::Top);
+        return shown(std::make_unique<NumberCheckDialog>(
+            numberCheck(risk->riskyRows().first(), programState().payRates)));
+    }
+    case Window::ExposureReport:
+        return shown(exposureViewer({}, nullptr));
+    case Window::WinnersReport:
+        return shown(winnersViewer({}, nullptr));
+    case Window::LaidOffReport:
+        return shown(laidOffViewer({}, nullptr));
+    }
+    return {};
+}
+
+// The accessible children of a window's control, by the control's object name.
+QAccessibleInterface* accessibleOf(const QWidget& window, const char* name)
+{
+    return QAccessible::queryAccessibleInterface(control<QWidget>(window, name));
+}
+
+QStringList namesAndDescriptions(const QWidget& window, const char* viewName, int count)
+{
+    QStringList texts;
+    for (int i = 1; i <= count; ++i) {
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(control<ListView>(window, viewName, i));
+        texts << list->text(QAccessible::Name) + QStringLiteral(" / ") + list->text(QAccessible::Description);
+    }
+    return texts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindow_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<int>("page");
+        QTest::newRow("main window at start") << Window::Main << -1;
+        QTest::newRow("bet entry") << Window::Main << int(MainWindow::BetEntry);
+        QTest::newRow("customers") << Window::Main << int(MainWindow::Customers);
+        QTest::newRow("exposure review") << Window::Main << int(MainWindow::Exposure);
+        QTest::newRow("exposure review, max-loss bar shown") << Window::ExposureWithBar << -1;
+        QTest::newRow("result check") << Window::Main << int(MainWindow::ResultCheck);
+        QTest::newRow("history") << Window::Main << int(MainWindow::History);
+        QTest::newRow("settings") << Window::Settings << -1;
+        QTest::newRow("shortcut picture") << Window::ShortcutPicture << -1;
+        QTest::newRow("lay-off dialog") << Window::LayOff << -1;
+        QTest::newRow("laid-off list") << Window::LaidOff << -1;
+        QTest::newRow("risk analysis at opening") << Window::RiskAtOpening << -1;
+        QTest::newRow("risk analysis, top") << Window::RiskTop << -1;
+        QTest::newRow("risk analysis, bottom") << Window::RiskBottom << -1;
+        QTest::newRow("number check") << Window::NumberCheck << -1;
+        QTest::newRow("exposure report") << Window::ExposureReport << -1;
+        QTest::newRow("winners report") << Window::WinnersReport << -1;
+        QTest::newRow("laid-off report") << Window::LaidOffReport << -1;
+    }
+    void everyWindow()
+    {
+        QFETCH(Window, window);
+        QFETCH(int, page);
+        A11yBook book;
+        ScriptedMessageBoxes boxes;
+        const std::unique_ptr<QWidget> shown = openWindow(window, page);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        const TreeWalk walk(*shown);
+        QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(QLatin1Char('\n'))));
+        QVERIFY(walk.seen.size() > 1);
+    }
+
+    // The page the program opens on is none: the page area is empty until a page button is pressed.
+    void pageAreaHoldsThePageShown()
+    {
+        A11yBook book;
+        auto main = mainWindowAt(-1);
+        QAccessibleInterface* area = accessibleOf(*main, "pageArea");
+        QCOMPARE(area->childCount(), 0);
+        control<QPushButton>(*main, "pageButton", 1)->click();
+        QCOMPARE(area->childCount(), 1);
+        QCOMPARE(area->child(0)->text(QAccessible::Name), QStringLiteral("หน้าหลัก"));
+    }
+
+    void betEntryListsNamedByTitleAndTotal()
+    {
+        A11yBook book;
+        auto main = mainWindowAt(MainWindow::BetEntry);
+        QCOMPARE(namesAndDescriptions(*main, "grid", 8),
+                 (QStringList{"3 ตัวตรง / รวมเงิน 0", "3 ตัวโต๊ด / รวมเงิน 0", "2 ตัวตรง / รวมเงิน 0",
+                              "2 ตัวโต๊ด / รวมเงิน 0", "วิ่งบน / รวมเงิน 0", "3 ตัวล่าง / รวมเงิน 0",
+                              "2 ตัวล่าง / รวมเงิน 0", "วิ่งล่าง / รวมเงิน 0"}));
+        QCOMPARE(accessibleOf(*main, "customerCombo")->text(QAccessible::Name), QStringLiteral("ชื่อลูกค้า"));
+    }
+
+    void reviewListsTellTheirTotals()
+    {
+        A11yBook book;
+        auto main = mainWindowAt(MainWindow::Exposure);
+        QCOMPARE(namesAndDescriptions(*main, "listView", 8).mid(0, 2),
+                 (QStringList{"3 ตัวตรง / รวมเงิน 700", "3 ตัวโต๊ด / รวมเงิน 2,560"}));
+    }
+
+    void riskListButtonsAreButtons()
+    {
+        A11yBook book;
+        ScriptedMessageBoxes boxes;
+        const auto window = riskWindow(Side::Top);
+        auto* view = control<ListView>(*window, "riskList");
+        auto* table = QAccessible::queryAccessibleInterface(view)->tableInterface();
+        QVERIFY(table->rowCount() > 0);
+        const QStringList captions{"ตรวจสอบเลข", "คัดเลขออก"};
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column : {int(RiskListModel::Check), int(RiskListModel::LayOff)}) {
+                QAccessibleInterface* cell = table->cellAt(row, column);
+                QCOMPARE(cell->role(), QAccessible::Button);
+                QCOMPARE(cell->text(QAccessible::Name), captions[column - RiskListModel::Check]);
+            }
+            QCOMPARE(table->cellAt(row, RiskListModel::Number)->role(), QAccessible::Cell);
+        }
+        // Pressed through the screen reader, the button opens the number check as a click does.
+        ModalCloser closer;
+        table->cellAt(0, RiskListModel::Check)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(closer.className(), QStringLiteral("tally::NumberCheckDialog"));
+    }
+
+    void coveredCoverageLabelsAreHidden()
+    {
+        A11yBook book;
+        ScriptedMessageBoxes boxes;
+        const auto window = riskWindow(std::nullopt);
+        auto showing = [&] {
+            QString flags;
+            for (QLabel* label : controls<QLabel>(*window, "coverageLabel", 8))
+                flags += QAccessible::queryAccessibleInterface(label)->state().invisible ? '-' : '+';
+            return flags;
+        };
+        QCOMPARE(showing(), QStringLiteral("--------"));
+        window->analyse(Side::Top);
+        QCOMPARE(showing(), QStringLiteral("+++++---"));
+        window->analyse(Side::Bottom);
+        QCOMPARE(showing(), QStringLiteral("-----+++"));
+    }
+
+    // A keyed line changes the list's total, and the description follows it. (Offscreen, Qt 6.4
+    // sends no accessibility events, so that the change is announced is seen on a real display.)
+    void newTotalIsAnnounced()
+    {
+        A11yBook book;
+        auto main = mainWindowAt(MainWindow::BetEntry);
+        QApplication::setActiveWindow(main.get());
+        QAccessibleInterface* list = accessibleOf(*main, "grid1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123-50"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(list->text(QAccessible::Description), QStringLiteral("รวมเงิน 50"));
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("3 ตัวตรง"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
