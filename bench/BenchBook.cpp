@@ -148,13 +148,31 @@ qint64 busiestCustomer(const Database& db)
         .toLongLong();
 }
 
+namespace {
+
+void bareCategoryQuery(const Database& db, BetCategory category)
+{
+    db.select(QStringLiteral("SELECT numValue, Sum(numBuy) AS nMoney FROM tblNumber "
+                             "WHERE updown = ? AND numType = ? AND num23 = ? "
+                             "GROUP BY numValue ORDER BY Sum(numBuy) DESC, numValue"),
+              storedCodes(category));
+}
+
+} // namespace
+
+void bareSideQueries(const Database& db, Side side)
+{
+    for (const CategoryInfo& info : betCategories()) {
+        if (info.side == side)
+            bareCategoryQuery(db, info.category);
+    }
+    db.select(QStringLiteral("SELECT Fnumber FROM tblNumberFix"));
+}
+
 void bareReviewQueries(const Database& db)
 {
     for (const CategoryInfo& info : betCategories())
-        db.select(QStringLiteral("SELECT numValue, Sum(numBuy) AS nMoney FROM tblNumber "
-                                 "WHERE updown = ? AND numType = ? AND num23 = ? "
-                                 "GROUP BY numValue ORDER BY Sum(numBuy) DESC, numValue"),
-                  storedCodes(info.category));
+        bareCategoryQuery(db, info.category);
     db.select(QStringLiteral("SELECT Mname FROM tblMember AS m "
                              "WHERE EXISTS (SELECT 1 FROM tblNumber WHERE nameFK = m.MPK) ORDER BY Mname"));
 }

@@ -34,6 +34,8 @@ qint64 busiestCustomer(const Database& db);
 // The least SQL of the review over all customers: the eight bare GROUP BY queries of the lists
 // and the bare query of the names of the customers with bets.
 void bareReviewQueries(const Database& db);
+// The bare GROUP BY queries of the lists of one side, and the popular numbers.
+void bareSideQueries(const Database& db, Side side);
 
 // One size's times in milliseconds: the job as the program does it, and the least SQL (or
 // drawing) the job needs, on the same book in the same run.
