@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/OpenDatabase.h"
+#include "app/UpgradeWindow.h"
 #include "data/Book.h"
 #include "data/Dates.h"
 #include "data/ProgramState.h"
@@ -223,7 +224,12 @@ void MainWindow::refreshStatusPanels()
 void MainWindow::start()
 {
     programState().stationTag = QStringLiteral("sv");
-    openDatabase();
+    {
+        // An older book is brought up to date first: its window is seen meanwhile, and gone
+        // before this one shows.
+        std::unique_ptr<UpgradeWindow> upgrade;
+        openDatabase(programFolder(), upgradeWindowSteps(upgrade));
+    }
     loadRates();
     applySkin(this, programFolder() + QStringLiteral("/data/Styles/Codejock.cjstyles"));
     centreOnScreen();

@@ -7,9 +7,9 @@
 
 namespace tally {
 
-void openDatabase(const QString& folder)
+void openDatabase(const QString& folder, const UpgradeProgress& upgradeProgress)
 {
-    const Outcome<> connected = connectBook(folder);
+    const Outcome<> connected = connectBook(folder, upgradeProgress);
     if (!connected.ok())
         failStart(connected.text);
 }

@@ -6,9 +6,10 @@
 
 namespace tally {
 
-// Opens the program folder's book as the connection. When it cannot be opened, or the program
-// cannot work on it, the user is told why and the program ends; nothing is created or written.
-void openDatabase(const QString& folder = programFolder());
+// Opens the program folder's book as the connection, telling upgradeProgress how an older book's
+// upgrade goes. When it cannot be opened, or the program cannot work on it, the user is told why
+// and the program ends; nothing is created or written.
+void openDatabase(const QString& folder = programFolder(), const UpgradeProgress& upgradeProgress = {});
 
 // Shows "เชื่อมต่อฐานข้อมูลไม่ได้ : " with the reason and ends the program.
 [[noreturn]] void failStart(const QString& reason);
