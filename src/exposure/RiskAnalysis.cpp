@@ -109,6 +109,32 @@ const QList<BetCategory>& relatableCategories(BetCategory category)
     }
 }
 
+// Whether the other number's digits relate it to the number of the category, the other number
+// being of a category that can be related to it (relatableCategories).
+bool digitsRelate(BetCategory category, const QString& number, const QString& other)
+{
+    using C = BetCategory;
+    switch (category) {
+    case C::Tod3:
+        return isDigitOrderOf(other, number);
+    case C::Up2:
+        return other.endsWith(number);
+    case C::Tod2:
+        return other.contains(number.front()) && other.contains(number.back());
+    case C::RunUp:
+    case C::RunDown:
+        return other.contains(number);
+    default:
+        return false;
+    }
+}
+
+// A number whose length is not its category's digit count relates to nothing.
+bool hasItsDigitCount(BetCategory category, const QString& number)
+{
+    return number.size() == categoryInfo(category).digits;
+}
+
 // Where each category's numbers stand in the rows, which are in category order: [first, end).
 struct CategorySpan {
     int first = 0;
@@ -128,8 +154,9 @@ CategorySpans spansOf(const QList<RiskRow>& rows)
     return spans;
 }
 
-// A number is compared only with the numbers of the categories it can be related to, and its
-// groups are gathered as indexes first, so that its list is made once at its full size.
+// A number is compared only with the numbers of the categories it can be related to, in the
+// order isRelated relates them, and its groups are gathered as indexes first, so that its list is
+// made once at its full size.
 void findRelated(QList<RiskRow>& rows, const RiskProgress& progress)
 {
     const int count = static_cast<int>(rows.size());
@@ -140,10 +167,12 @@ void findRelated(QList<RiskRow>& rows, const RiskProgress& progress)
     for (int i = 0; i < count; ++i) {
         RiskRow& row = rows[i];
         related.clear();
-        for (BetCategory other : relatableCategories(row.category)) {
+        const QList<BetCategory>& others =
+            hasItsDigitCount(row.category, row.number) ? relatableCategories(row.category) : QList<BetCategory>();
+        for (BetCategory other : others) {
             const CategorySpan& span = spans[static_cast<size_t>(categoryIndex(other))];
             for (int j = span.first; j < span.end; ++j) {
-                if (isRelated(row.category, row.number, other, rows[j].number))
+                if (digitsRelate(row.category, row.number, rows[j].number))
                     related.push_back(j);
             }
         }
@@ -235,24 +264,8 @@ QStringList RiskRow::relatedLines() const
 
 bool isRelated(BetCategory category, const QString& number, BetCategory otherCategory, const QString& other)
 {
-    using C = BetCategory;
-    if (number.size() != categoryInfo(category).digits)
-        return false;
-    if (!relatableCategories(category).contains(otherCategory))
-        return false;
-    switch (category) {
-    case C::Tod3:
-        return isDigitOrderOf(other, number);
-    case C::Up2:
-        return other.endsWith(number);
-    case C::Tod2:
-        return other.contains(number.front()) && other.contains(number.back());
-    case C::RunUp:
-    case C::RunDown:
-        return other.contains(number);
-    default:
-        return false;
-    }
+    return hasItsDigitCount(category, number) && relatableCategories(category).contains(otherCategory) &&
+           digitsRelate(category, number, other);
 }
 
 RiskAnalysis analyseRisk(const Database& db, Side side, std::optional<qint64> customerKey,
