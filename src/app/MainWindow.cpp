@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 
 #include "app/OpenDatabase.h"
-#include "app/UpgradeWindow.h"
 #include "data/Book.h"
 #include "data/Dates.h"
 #include "data/ProgramState.h"
@@ -224,12 +223,7 @@ void MainWindow::refreshStatusPanels()
 void MainWindow::start()
 {
     programState().stationTag = QStringLiteral("sv");
-    {
-        // An older book is brought up to date first: its window is seen meanwhile, and gone
-        // before this one shows.
-        std::unique_ptr<UpgradeWindow> upgrade;
-        openDatabase(programFolder(), upgradeWindowSteps(upgrade));
-    }
+    openDatabase();
     loadRates();
     applySkin(this, programFolder() + QStringLiteral("/data/Styles/Codejock.cjstyles"));
     centreOnScreen();

@@ -23,6 +23,8 @@ UpgradeWindow::UpgradeWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("upgradeWindow"));
     setWindowTitle(kUpgradeWindowTitle);
+    // Closing it when the upgrade ends must not end the program, whose main window is not up yet.
+    setAttribute(Qt::WA_QuitOnClose, false);
     useWindowFont(this);
     messageLabel->setObjectName(QStringLiteral("upgradeMessage"));
     progressBar->setObjectName(QStringLiteral("upgradeProgress"));
