@@ -154,13 +154,31 @@ qint64 busiestCustomer(const Database& db)
         .toLongLong();
 }
 
+namespace {
+
+void bareCategoryQuery(const Database& db, BetCategory category)
+{
+    db.select(QStringLiteral("SELECT numValue, Sum(numBuy) AS nMoney FROM tblNumber "
+                             "WHERE updown = ? AND numType = ? AND num23 = ? "
+                             "GROUP BY numValue ORDER BY Sum(numBuy) DESC, numValue"),
+              storedCodes(category));
+}
+
+} // namespace
+
+void bareSideQueries(const Database& db, Side side)
+{
+    for (const CategoryInfo& info : betCategories()) {
+        if (info.side == side)
+            bareCategoryQuery(db, info.category);
+    }
+    db.select(QStringLiteral("SELECT Fnumber FROM tblNumberFix"));
+}
+
 void bareReviewQueries(const Database& db)
 {
     for (const CategoryInfo& info : betCategories())
-        db.select(QStringLiteral("SELECT numValue, Sum(numBuy) AS nMoney FROM tblNumber "
-                                 "WHERE updown = ? AND numType = ? AND num23 = ? "
-                                 "GROUP BY numValue ORDER BY Sum(numBuy) DESC, numValue"),
-                  storedCodes(info.category));
+        bareCategoryQuery(db, info.category);
     db.select(QStringLiteral("SELECT Mname FROM tblMember AS m "
                              "WHERE EXISTS (SELECT 1 FROM tblNumber WHERE nameFK = m.MPK) ORDER BY Mname"));
 }
@@ -212,10 +230,15 @@ void bareResultCheckQueries(const Database& db, const std::array<QStringList, 8>
             values << number;
             marks << QStringLiteral("?");
         }
-        db.select(QStringLiteral("SELECT nameFK, numValue, numBuy FROM tblNumber "
-                                 "WHERE updown = ? AND numType = ? AND num23 = ? AND numValue IN (%1)")
-                      .arg(marks.join(QLatin1Char(','))),
-                  values);
+        // Every field of every row is stepped over and read, as little as a caller can do with them.
+        qint64 read = 0;
+        db.forEachRow(QStringLiteral("SELECT nameFK, numValue, numBuy FROM tblNumber "
+                                     "WHERE updown = ? AND numType = ? AND num23 = ? AND numValue IN (%1)")
+                          .arg(marks.join(QLatin1Char(','))),
+                      values, [&read](const RowReader& row) {
+                          read += row.integer(u"nameFK") + row.text(u"numValue").size() + row.integer(u"numBuy");
+                      });
+        readSink = read;
     }
     db.select(
         QStringLiteral("SELECT (SELECT sum(numBuy) FROM tblNumber), (SELECT sum(rMoney) FROM tblRMoney)"));

@@ -40,6 +40,8 @@ qint64 busiestCustomer(const Database& db);
 // The least SQL of the review over all customers: the eight bare GROUP BY queries of the lists
 // and the bare query of the names of the customers with bets.
 void bareReviewQueries(const Database& db);
+// The bare GROUP BY queries of the lists of one side, and the popular numbers.
+void bareSideQueries(const Database& db, Side side);
 
 // The number with the most bet lines: a running digit, top or bottom, since ten numbers share
 // each running category's lines.

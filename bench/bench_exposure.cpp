@@ -1,10 +1,12 @@
-// Times reloading the review over all customers, the eight exposure lists and the names of the
-// customers with bets, against the eight bare GROUP BY queries and the bare names query on the
-// same book.
+// Times the work behind the review and the risk analysis against the least SQL each needs on the
+// same book: reloading the review over all customers (the eight exposure lists and the names of
+// the customers with bets) against the eight bare GROUP BY queries and the bare names query; the
+// risk analysis of each side against the bare GROUP BY queries of that side's lists.
 
 #include "BenchBook.h"
 #include "data/Database.h"
 #include "exposure/ExposureLists.h"
+#include "exposure/RiskAnalysis.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +17,15 @@ namespace {
 
 constexpr int kRounds = 10;
 
-Timing measure(const SizedBook& book)
+PartTiming riskOfSide(const Database& db, Side side)
+{
+    const auto analyse = [&] { analyseRisk(db, side); };
+    const auto bare = [&] { bareSideQueries(db, side); };
+    return {side == Side::Top ? QStringLiteral("risk analysis, top") : QStringLiteral("risk analysis, bottom"),
+            bestOfTurns(kRounds, analyse, bare)};
+}
+
+QList<PartTiming> measure(const SizedBook& book)
 {
     const auto db = Database::open(book.path, kPassword);
     const auto reload = [&] {
@@ -23,7 +33,9 @@ Timing measure(const SizedBook& book)
         customersWithBets(*db);
     };
     const auto bare = [&] { bareReviewQueries(*db); };
-    return bestOfTurns(kRounds, reload, bare);
+    return {{QStringLiteral("review of all customers"), bestOfTurns(kRounds, reload, bare)},
+            riskOfSide(*db, Side::Top),
+            riskOfSide(*db, Side::Bottom)};
 }
 
 } // namespace
@@ -31,5 +43,5 @@ Timing measure(const SizedBook& book)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return runAtEverySize("review of all customers (eight lists and the customer names)", measure);
+    return runPartsAtEverySize("the review and the risk analysis", measure);
 }

@@ -1,5 +1,6 @@
 #include "app/OpenDatabase.h"
 
+#include "app/UpgradeWindow.h"
 #include "data/DbFailureText.h"
 #include "data/ProgramState.h"
 #include "platform/MessageBox.h"
@@ -9,7 +10,9 @@ namespace tally {
 
 void openDatabase(const QString& folder)
 {
-    const Outcome<> connected = connectBook(folder);
+    std::unique_ptr<UpgradeWindow> upgrade;
+    const Outcome<> connected = connectBook(folder, upgradeWindowSteps(upgrade));
+    upgrade.reset(); // gone before a failure is told, and before the main window shows
     if (!connected.ok())
         failStart(connected.text);
 }

@@ -6,8 +6,9 @@
 
 namespace tally {
 
-// Opens the program folder's book as the connection. When it cannot be opened, or the program
-// cannot work on it, the user is told why and the program ends; nothing is created or written.
+// Opens the program folder's book as the connection; while an older book is brought up to date,
+// a window says so. When it cannot be opened, or the program cannot work on it, the user is told
+// why and the program ends; nothing is created or written.
 void openDatabase(const QString& folder = programFolder());
 
 // Shows "เชื่อมต่อฐานข้อมูลไม่ได้ : " with the reason and ends the program.

@@ -103,14 +103,14 @@ std::unique_ptr<Database> createBook(const QString& path, const QString& passwor
     return db;
 }
 
-std::unique_ptr<Database> openBook(const QString& programFolder)
+std::unique_ptr<Database> openBook(const QString& programFolder, const UpgradeProgress& upgradeProgress)
 {
     const QString password = readBookPassword(bookSettingsPath(programFolder));
     const QString path = dataFilePath(programFolder);
     if (!QFileInfo::exists(path))
         throw DbError(bookMissingText(path));
     auto db = Database::open(path, password);
-    checkBookFits(*db, path);
+    checkBookFits(*db, path, upgradeProgress);
     return db;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BookCheck.h"
 #include "data/Database.h"
 
 #include <QString>
@@ -29,7 +30,8 @@ bool writeBookSettingsIfMissing(const QString& settingsPath, const QString& pass
 // A new book with its tables and starting rows, keyed with the password. Never overwrites.
 std::unique_ptr<Database> createBook(const QString& path, const QString& password);
 // Opens the book of a program folder with the password of its settings file, and checks that
-// the program can work on it (checkBookFits). Throws DbError with the reason.
-std::unique_ptr<Database> openBook(const QString& programFolder);
+// the program can work on it (checkBookFits), bringing an older book up to date with its progress
+// told to upgradeProgress. Throws DbError with the reason.
+std::unique_ptr<Database> openBook(const QString& programFolder, const UpgradeProgress& upgradeProgress = {});
 
 } // namespace tally

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tally {
 
 namespace {
@@ -176,42 +178,135 @@ int versionOf(const Database& db)
     return db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
 }
 
-QStringList upgradeSteps(const Database& db)
+std::vector<UpgradeStep> upgradeSteps(const Database& db)
 {
-    QStringList steps;
+    std::vector<UpgradeStep> steps;
     const RowSet indexes = schemaBook().select(
-        QStringLiteral(
-            "SELECT name, sql FROM sqlite_master WHERE type = ? AND sql IS NOT NULL ORDER BY name"),
+        QStringLiteral("SELECT name, tbl_name, sql FROM sqlite_master WHERE type = ? AND sql IS NOT NULL "
+                       "ORDER BY name"),
         {QStringLiteral("index")});
     for (const Row& index : indexes) {
         const QString name = index.text(u"name");
         if (indexForm(db, name) == indexForm(schemaBook(), name))
             continue;
-        steps << QStringLiteral("DROP INDEX IF EXISTS ") + quotedName(name) << index.text(u"sql");
+        steps.push_back({QStringLiteral("DROP INDEX IF EXISTS ") + quotedName(name), {}});
+        steps.push_back({index.text(u"sql"), index.text(u"tbl_name")});
     }
     return steps;
 }
 
-void upgradeBook(Database& db, const QStringList& steps)
+namespace {
+
+// The engine's steps between two ticks, and about how many it takes per row of the table to
+// read, sort and write an index of the book (counted on books of 10,000 to 1,000,000 lines).
+constexpr int kInstructionsPerTick = 1000;
+constexpr qint64 kInstructionsPerRow = 14;
+
+// What an upgrade has done, in rows indexed: each step weighs the rows of its table (a statement
+// that builds nothing weighs 1); the running step counts the engine's ticks against its weight.
+class UpgradeMeter {
+public:
+    UpgradeMeter(const Database& db, const std::vector<UpgradeStep>& steps, const UpgradeProgress& progress)
+        : progress_(progress)
+    {
+        for (const UpgradeStep& step : steps) {
+            weights_.push_back(step.table.isEmpty() ? 1 : std::max<qint64>(1, rowsOf(db, step.table)));
+            total_ += weights_.back();
+        }
+    }
+
+    void start() { report(0); }
+    void beginStep(size_t step)
+    {
+        running_ = weights_[step];
+        ticks_ = 0;
+    }
+    void tick()
+    {
+        ++ticks_;
+        report(done_ + std::min(running_ - 1, ticks_ * kInstructionsPerTick / kInstructionsPerRow));
+    }
+    void endStep()
+    {
+        done_ += running_;
+        report(done_);
+    }
+    void finish() { report(total_); }
+
+private:
+    // The largest key stands for the count: it is read at once, where counting reads every row.
+    static qint64 rowsOf(const Database& db, const QString& table)
+    {
+        return db.scalar(QStringLiteral("SELECT max(rowid) FROM ") + quotedName(table)).toLongLong();
+    }
+    void report(qint64 done) const
+    {
+        if (progress_)
+            progress_(static_cast<int>(done), static_cast<int>(total_));
+    }
+
+    const UpgradeProgress& progress_;
+    std::vector<qint64> weights_;
+    qint64 total_ = 0;
+    qint64 done_ = 0;
+    qint64 running_ = 0;
+    qint64 ticks_ = 0;
+};
+
+// The engine's ticks go to the meter while this lives.
+class MeterTicks {
+public:
+    MeterTicks(Database& db, UpgradeMeter& meter)
+        : db_(db)
+    {
+        db_.setProgressTick(kInstructionsPerTick, [&meter] { meter.tick(); });
+    }
+    ~MeterTicks()
+    {
+        try {
+            db_.setProgressTick(0, {});
+        } catch (const DbError&) {
+            // A closed connection ticks no more.
+        }
+    }
+    MeterTicks(const MeterTicks&) = delete;
+    MeterTicks& operator=(const MeterTicks&) = delete;
+
+private:
+    Database& db_;
+};
+
+} // namespace
+
+void upgradeBook(Database& db, const std::vector<UpgradeStep>& steps, const UpgradeProgress& progress)
 {
     try {
-        db.transaction([&] {
-            for (const QString& step : steps)
-                db.executeScript(step);
-            db.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(bookVersion()));
-        });
+        UpgradeMeter meter(db, steps, progress);
+        meter.start();
+        {
+            const MeterTicks ticks(db, meter);
+            db.transaction([&] {
+                for (size_t step = 0; step < steps.size(); ++step) {
+                    meter.beginStep(step);
+                    db.executeScript(steps[step].sql);
+                    meter.endStep();
+                }
+                db.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(bookVersion()));
+            });
+        }
+        meter.finish();
     } catch (const DbError& error) {
         throw DbError(upgradeFailedText(dbFailureText(error)));
     }
 }
 
-void checkBookFits(Database& db, const QString& bookPath)
+void checkBookFits(Database& db, const QString& bookPath, const UpgradeProgress& progress)
 {
     checkVersion(db);
     checkTables(db);
     checkWritable(db, bookPath);
     if (versionOf(db) < bookVersion())
-        upgradeBook(db, upgradeSteps(db));
+        upgradeBook(db, upgradeSteps(db), progress);
 }
 
 } // namespace tally

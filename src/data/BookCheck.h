@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace tally {
@@ -35,17 +36,32 @@ const std::vector<BookTable>& bookTables();
 int bookVersion();
 int versionOf(const Database& db);
 
+// One statement of an upgrade, and the table it reads whole when it builds an index (empty for
+// any other), whose rows measure its share of the upgrade's progress.
+struct UpgradeStep {
+    QString sql;
+    QString table;
+};
+
 // What brings a book of an older version up to date: every index of a new book that the book
 // lacks, or holds on other fields, dropped and made as a new book makes it. Nothing else.
-QStringList upgradeSteps(const Database& db);
+std::vector<UpgradeStep> upgradeSteps(const Database& db);
+
+// How far an upgrade has come, in work units of total: called with 0 before its first step, then
+// while the engine builds (at least once per step), and with total when it is written. An index
+// build counts the rows of its table; within a build the count is the engine's own pace read
+// against an estimate, so the bar moves while it runs and never passes the build's end.
+using UpgradeProgress = std::function<void(int done, int total)>;
+
 // Runs the steps and sets the book to bookVersion(), in one transaction: on any failure nothing
 // is written. Throws DbError with upgradeFailedText.
-void upgradeBook(Database& db, const QStringList& steps);
+void upgradeBook(Database& db, const std::vector<UpgradeStep>& steps, const UpgradeProgress& progress = {});
 
 // Checks an opened book before the program works on it: not of a newer version than the
 // program knows, holding every table of a new book with every field, and writable (a write is
 // made and rolled back, so nothing changes); then brings a book of an older version up to
-// date. Throws DbError with the reason the user reads; an engine failure keeps its own cause.
-void checkBookFits(Database& db, const QString& bookPath);
+// date, reporting to progress. Throws DbError with the reason the user reads; an engine failure
+// keeps its own cause.
+void checkBookFits(Database& db, const QString& bookPath, const UpgradeProgress& progress = {});
 
 } // namespace tally

@@ -425,6 +425,25 @@ Statement Database::prepare(const QString& sql) const
     return Statement(db_, compile(sql));
 }
 
+void Database::setProgressTick(int instructions, std::function<void()> tick)
+{
+    if (!db_)
+        fail();
+    progressTick_ = std::move(tick);
+    if (!progressTick_) {
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+        return;
+    }
+    // Returning 0 lets the statement go on.
+    sqlite3_progress_handler(
+        db_, instructions,
+        [](void* self) {
+            static_cast<Database*>(self)->progressTick_();
+            return 0;
+        },
+        this);
+}
+
 RowSet Database::select(const QString& sql, const QVariantList& values) const
 {
     return prepare(sql).select(values);

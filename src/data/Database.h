@@ -177,6 +177,11 @@ public:
     void executeScript(const QString& sql);
     Statement prepare(const QString& sql) const;
 
+    // While it is set, tick is called after about every `instructions` steps of the engine's
+    // virtual machine, from within the statement running: a long statement (an index build)
+    // reports that it is moving. An empty tick stops the calls.
+    void setProgressTick(int instructions, std::function<void()> tick);
+
     // Adds one row; returns its row id (the key the table gave it, where it gives one).
     qint64 insert(const QString& table, const Fields& fields);
     int deleteAll(const QString& table);
@@ -211,6 +216,7 @@ private:
 
     sqlite3* db_;
     int depth_ = 0;
+    std::function<void()> progressTick_;
 };
 
 // Quotes a table or field name written in the program's code ("3up" needs it).

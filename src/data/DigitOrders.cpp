@@ -2,8 +2,6 @@
 
 #include "data/BetCategory.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 
 namespace tally {
@@ -24,23 +22,15 @@ QStringList arrangeDigits(const QString& number, std::initializer_list<const cha
     return result;
 }
 
-namespace {
-
-// Sorted on the stack: the lists match every row against every popular number.
-using SortedDigits = QVarLengthArray<QChar, 8>;
-
-SortedDigits sortedDigits(const QString& number)
-{
-    SortedDigits digits(number.begin(), number.end());
-    std::sort(digits.begin(), digits.end());
-    return digits;
-}
-
-} // namespace
-
+// Each character as often in both. The numbers are three digits at most, so counting them is
+// cheaper than sorting: the lists and the risk analysis ask this of every pair of numbers.
 bool isDigitOrderOf(const QString& number, const QString& other)
 {
-    return number.size() == other.size() && sortedDigits(number) == sortedDigits(other);
+    if (number.size() != other.size())
+        return false;
+    return std::all_of(number.begin(), number.end(), [&](QChar digit) {
+        return std::count(number.begin(), number.end(), digit) == std::count(other.begin(), other.end(), digit);
+    });
 }
 
 bool matchesPopular(BetType type, const QString& numValue, const QString& popular)

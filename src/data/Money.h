@@ -18,7 +18,7 @@ qint64 parseMoney(QStringView text);
 // sign, so where every digit is drawn at one width (the lists' faces draw them so), no other is wider.
 template <class Rows, class AmountOf> QList<int> widestMoneyRows(const Rows& rows, AmountOf amountOf)
 {
-    if (rows.isEmpty())
+    if (std::ranges::empty(rows))
         return {};
     const auto [least, most] = std::ranges::minmax_element(rows, {}, amountOf);
     return {static_cast<int>(least - rows.begin()), static_cast<int>(most - rows.begin())};

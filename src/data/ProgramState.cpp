@@ -24,10 +24,10 @@ Database& conn()
     return *db;
 }
 
-Outcome<> connectBook(const QString& programFolder)
+Outcome<> connectBook(const QString& programFolder, const UpgradeProgress& upgradeProgress)
 {
     try {
-        programState().connection = openBook(programFolder);
+        programState().connection = openBook(programFolder, upgradeProgress);
         return Outcome<>::done();
     } catch (const DbError& error) {
         programState().connection.reset();

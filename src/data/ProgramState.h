@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BetCategory.h"
+#include "data/BookCheck.h"
 #include "data/Database.h"
 #include "data/Outcome.h"
 
@@ -30,9 +31,10 @@ void resetProgramState();
 // The open connection; throws DbError when there is none.
 Database& conn();
 
-// Opens the program folder's book as the connection and checks that the program can work on it.
-// On failure the outcome holds the reason the user reads.
-Outcome<> connectBook(const QString& programFolder);
+// Opens the program folder's book as the connection and checks that the program can work on it,
+// telling upgradeProgress how an older book's upgrade goes. On failure the outcome holds the
+// reason the user reads.
+Outcome<> connectBook(const QString& programFolder, const UpgradeProgress& upgradeProgress = {});
 // Closes the connection if it is open; does nothing otherwise.
 void closeDatabase();
 

@@ -108,15 +108,34 @@ bool BookExposure::isEmpty() const
                        [](const CategoryExposure& l) { return l.rows.isEmpty(); });
 }
 
-BookExposure loadBookExposure(const Database& db, const CategoryRates& rates,
-                              std::optional<qint64> customerKey, const ExposureProgress& progress)
+namespace {
+
+// The lists of the side's categories, or of all eight without a side.
+BookExposure loadLists(const Database& db, std::optional<Side> side, const CategoryRates& rates,
+                       std::optional<qint64> customerKey, const ExposureProgress& progress)
 {
     const QStringList popular = readPopularNumberTexts(db);
     BookExposure book;
-    for (const CategoryInfo& info : betCategories())
-        book.list(info.category) =
-            buildCategory(db, info.category, rateOf(rates, info.category), popular, customerKey, progress);
+    for (const CategoryInfo& info : betCategories()) {
+        if (!side || info.side == *side)
+            book.list(info.category) = buildCategory(db, info.category, rateOf(rates, info.category), popular,
+                                                     customerKey, progress);
+    }
     return book;
+}
+
+} // namespace
+
+BookExposure loadBookExposure(const Database& db, const CategoryRates& rates,
+                              std::optional<qint64> customerKey, const ExposureProgress& progress)
+{
+    return loadLists(db, std::nullopt, rates, customerKey, progress);
+}
+
+BookExposure loadSideExposure(const Database& db, Side side, const CategoryRates& rates,
+                              std::optional<qint64> customerKey)
+{
+    return loadLists(db, side, rates, customerKey, {});
 }
 
 CategoryExposure loadCategoryExposure(const Database& db, BetCategory category, const CategoryRates& rates,

@@ -56,6 +56,10 @@ using ExposureProgress = std::function<void(BetCategory category, int done, int 
 BookExposure loadBookExposure(const Database& db, const CategoryRates& rates,
                               std::optional<qint64> customerKey = std::nullopt,
                               const ExposureProgress& progress = {});
+// The lists of one side's categories, as loadBookExposure builds them; the other side's lists
+// stay empty, unread. Throws DbError.
+BookExposure loadSideExposure(const Database& db, Side side, const CategoryRates& rates,
+                              std::optional<qint64> customerKey = std::nullopt);
 // One list, as loadBookExposure builds it. Throws DbError.
 CategoryExposure loadCategoryExposure(const Database& db, BetCategory category, const CategoryRates& rates,
                                       std::optional<qint64> customerKey = std::nullopt,

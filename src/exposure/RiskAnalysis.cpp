@@ -6,6 +6,8 @@
 #include "exposure/ExposureLists.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace tally {
 
@@ -85,17 +87,98 @@ QList<RiskRow> sideNumbers(const BookExposure& book, Side side)
     return rows;
 }
 
+// The categories whose bet groups can be related to a number of the category, in category order.
+const QList<BetCategory>& relatableCategories(BetCategory category)
+{
+    using C = BetCategory;
+    static const QList<BetCategory> none;
+    static const QList<BetCategory> up3{C::Up3};
+    static const QList<BetCategory> threeDigitTop{C::Up3, C::Tod3};
+    static const QList<BetCategory> down2{C::Down2};
+    switch (category) {
+    case C::Tod3:
+    case C::RunUp:
+        return up3;
+    case C::Up2:
+    case C::Tod2:
+        return threeDigitTop;
+    case C::RunDown:
+        return down2;
+    default:
+        return none;
+    }
+}
+
+// Whether the other number's digits relate it to the number of the category, the other number
+// being of a category that can be related to it (relatableCategories).
+bool digitsRelate(BetCategory category, const QString& number, const QString& other)
+{
+    using C = BetCategory;
+    switch (category) {
+    case C::Tod3:
+        return isDigitOrderOf(other, number);
+    case C::Up2:
+        return other.endsWith(number);
+    case C::Tod2:
+        return other.contains(number.front()) && other.contains(number.back());
+    case C::RunUp:
+    case C::RunDown:
+        return other.contains(number);
+    default:
+        return false;
+    }
+}
+
+// A number whose length is not its category's digit count relates to nothing.
+bool hasItsDigitCount(BetCategory category, const QString& number)
+{
+    return number.size() == categoryInfo(category).digits;
+}
+
+// Where each category's numbers stand in the rows, which are in category order: [first, end).
+struct CategorySpan {
+    int first = 0;
+    int end = 0;
+};
+using CategorySpans = std::array<CategorySpan, 8>;
+
+CategorySpans spansOf(const QList<RiskRow>& rows)
+{
+    CategorySpans spans{};
+    for (int i = 0; i < rows.size(); ++i) {
+        CategorySpan& span = spans[static_cast<size_t>(categoryIndex(rows[i].category))];
+        if (span.end == 0)
+            span.first = i;
+        span.end = i + 1;
+    }
+    return spans;
+}
+
+// A number is compared only with the numbers of the categories it can be related to, in the
+// order isRelated relates them, and its groups are gathered as indexes first, so that its list is
+// made once at its full size.
 void findRelated(QList<RiskRow>& rows, const RiskProgress& progress)
 {
     const int count = static_cast<int>(rows.size());
     if (progress && count > 0)
         progress(0, count);
+    const CategorySpans spans = spansOf(rows);
+    std::vector<int> related;
     for (int i = 0; i < count; ++i) {
         RiskRow& row = rows[i];
-        for (const RiskRow& other : std::as_const(rows)) {
-            if (isRelated(row.category, row.number, other.category, other.number))
-                row.related << RelatedGroup{other.category, other.number, other.amount};
+        related.clear();
+        const QList<BetCategory>& others =
+            hasItsDigitCount(row.category, row.number) ? relatableCategories(row.category) : QList<BetCategory>();
+        for (BetCategory other : others) {
+            const CategorySpan& span = spans[static_cast<size_t>(categoryIndex(other))];
+            for (int j = span.first; j < span.end; ++j) {
+                if (digitsRelate(row.category, row.number, rows[j].number))
+                    related.push_back(j);
+            }
         }
+        row.related.reserve(static_cast<qsizetype>(related.size()));
+        for (int j : related)
+            row.related << RelatedGroup{rows[j].category, rows[j].number, rows[j].amount};
         if (progress)
             progress(i + 1, count);
     }
@@ -181,35 +264,21 @@ QStringList RiskRow::relatedLines() const
 
 bool isRelated(BetCategory category, const QString& number, BetCategory otherCategory, const QString& other)
 {
-    using C = BetCategory;
-    if (number.size() != categoryInfo(category).digits)
-        return false;
-    const bool threeDigitTop = otherCategory == C::Up3 || otherCategory == C::Tod3;
-    switch (category) {
-    case C::Tod3:
-        return otherCategory == C::Up3 && isDigitOrderOf(other, number);
-    case C::Up2:
-        return threeDigitTop && other.endsWith(number);
-    case C::Tod2:
-        return threeDigitTop && other.contains(number.front()) && other.contains(number.back());
-    case C::RunUp:
-        return otherCategory == C::Up3 && other.contains(number);
-    case C::RunDown:
-        return otherCategory == C::Down2 && other.contains(number);
-    default:
-        return false;
-    }
+    return hasItsDigitCount(category, number) && relatableCategories(category).contains(otherCategory) &&
+           digitsRelate(category, number, other);
 }
 
 RiskAnalysis analyseRisk(const Database& db, Side side, std::optional<qint64> customerKey,
                          const RiskProgress& progress)
 {
-    // The lists' maximum loss is not part of the analysis, so no payout rate is needed.
+    // The lists' maximum loss is not part of the analysis, so no payout rate is needed; only
+    // numbers of the same side can be related, so the other side is not read.
     const CategoryRates noRates{};
-    const BookExposure book = loadBookExposure(db, noRates);
+    const BookExposure book = loadSideExposure(db, side, noRates);
     RiskAnalysis analysis;
     analysis.side = side;
-    analysis.coverage = coverageOfSide(customerKey ? loadBookExposure(db, noRates, customerKey) : book, side);
+    analysis.coverage =
+        coverageOfSide(customerKey ? loadSideExposure(db, side, noRates, customerKey) : book, side);
     analysis.numbers = sideNumbers(book, side);
     findRelated(analysis.numbers, progress);
     for (const RiskRow& row : std::as_const(analysis.numbers)) {

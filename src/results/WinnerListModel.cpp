@@ -1,5 +1,7 @@
 #include "results/WinnerListModel.h"
 
+#include "data/Money.h"
+
 namespace tally {
 
 namespace {
@@ -56,7 +58,7 @@ QVariant WinnerListModel::data(const QModelIndex& index, int role) const
     const WinnerRow& winner = row(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return winnerCells(winner)[static_cast<size_t>(index.column())];
+        return winnerCell(winner, index.column());
     case Qt::TextAlignmentRole:
         return static_cast<int>(alignmentOf(index.column()));
     case PopularRole:
@@ -64,6 +66,15 @@ QVariant WinnerListModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+std::optional<QList<int>> WinnerListModel::widestRows(int column) const
+{
+    if (column == Stake)
+        return widestMoneyRows(rows(), &WinnerRow::stake);
+    if (column == Payout)
+        return widestMoneyRows(rows(), &WinnerRow::payout);
+    return std::nullopt;
 }
 
 HeaderCell WinnerListModel::headerCell(int headerRow, int column) const

@@ -33,6 +33,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     HeaderCell headerCell(int headerRow, int column) const override;
+    // The amounts' widest texts are those of the largest and the smallest amount.
+    std::optional<QList<int>> widestRows(int column) const override;
 
 private:
     WinnerCheck check_;

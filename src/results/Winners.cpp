@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <map>
+#include <utility>
 #include <tuple>
 
 namespace tally {
@@ -29,21 +30,29 @@ QString placeholders(qsizetype count)
     return marks.join(QStringLiteral(", "));
 }
 
-// The lines of one category's winning numbers, read through the category index alone. A
-// category's winning numbers are distinct, so a line is read once however many of the draw's
-// digits hold it.
-RowSet selectWinningLines(const Database& db, LineSource source, const CategoryInfo& info,
-                          const QStringList& numbers)
+// The lines of one category's winning numbers, read through the category index alone, summed by
+// customer and number. A category's winning numbers are distinct, so a line is read once however
+// many of the draw's digits hold it. The category is the query's own, so only the fields that
+// differ between its lines are read.
+using CategorySums = QHash<std::pair<qint64, QString>, qint64>;
+
+CategorySums sumCategoryLines(const Database& db, LineSource source, const CategoryInfo& info,
+                              const QStringList& numbers)
 {
     const QString table =
         source == LineSource::Book ? QStringLiteral("tblNumber") : QStringLiteral("tblNumberCut");
     QVariantList values = storedCodes(info.category);
     for (const QString& number : numbers)
         values << number;
-    return db.select(QStringLiteral("SELECT nameFK, updown, numType, num23, numValue, numBuy FROM %1 "
-                                    "WHERE updown = ? AND numType = ? AND num23 = ? AND numValue IN (%2)")
-                         .arg(table, placeholders(numbers.size())),
-                     values);
+    CategorySums sums;
+    SharedTexts texts; // the few winning numbers, each decoded once
+    db.forEachRow(QStringLiteral("SELECT nameFK, numValue, numBuy FROM %1 "
+                                 "WHERE updown = ? AND numType = ? AND num23 = ? AND numValue IN (%2)")
+                      .arg(table, placeholders(numbers.size())),
+                  values, [&](const RowReader& line) {
+                      sums[{line.integer(u"nameFK"), line.text(u"numValue", texts)}] += line.integer(u"numBuy");
+                  });
+    return sums;
 }
 
 // The customers in name order as the book sorts names, and the place of each key in it.
@@ -79,33 +88,28 @@ struct WinnerKey {
     }
 };
 
-void addLines(std::map<WinnerKey, qint64>& sums, const RowSet& lines, const CustomersByName& customers)
+void addCategorySums(std::map<WinnerKey, qint64>& sums, const CategoryInfo& info, const CategorySums& lines,
+                     const CustomersByName& customers)
 {
-    for (const Row& line : lines) {
-        const qint64 customer = line.integer(u"nameFK");
-        // The query reads only the eight categories' codes.
-        const CategoryInfo& info = categoryInfo(*categoryOfStored(line));
-        const WinnerKey key{customers.placeOf.value(customer, -1),
-                            customer,
-                            info.side,
-                            info.type,
-                            info.digits,
-                            line.text(u"numValue")};
-        sums[key] += line.integer(u"numBuy");
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        const auto& [customer, number] = line.key();
+        sums[WinnerKey{customers.placeOf.value(customer, -1), customer, info.side, info.type, info.digits,
+                       number}] += line.value();
     }
 }
 
 // The winning lines summed by row, in the rows' order. Summed and ordered here rather than by the
-// engine, whose temporary sorts of every line cost more than reading the lines.
+// engine, whose temporary sorts of every line cost more than reading the lines; each category's
+// lines are summed before they are ordered, so only the rows are.
 std::map<WinnerKey, qint64> sumWinningLines(const Database& db, const DrawNumbers& draw, LineSource source,
                                             const CustomersByName& customers)
 {
     const std::array<QStringList, 8> wins = winningNumbers(draw);
     std::map<WinnerKey, qint64> sums;
     for (const CategoryInfo& info : betCategories())
-        addLines(
-            sums,
-            selectWinningLines(db, source, info, wins[static_cast<size_t>(categoryIndex(info.category))]),
+        addCategorySums(
+            sums, info,
+            sumCategoryLines(db, source, info, wins[static_cast<size_t>(categoryIndex(info.category))]),
             customers);
     return sums;
 }
@@ -205,13 +209,34 @@ std::array<QStringList, 8> winningNumbers(const DrawNumbers& draw)
 
 std::array<QString, 7> winnerCells(const WinnerRow& row)
 {
+    std::array<QString, 7> cells;
+    for (int column = 0; column < 7; ++column)
+        cells[static_cast<size_t>(column)] = winnerCell(row, column);
+    return cells;
+}
+
+// A deleted customer's row shows neither percent, name nor contact.
+QString winnerCell(const WinnerRow& row, int column)
+{
     const QString blank = QStringLiteral(" ");
-    if (!row.customerKnown)
-        return {typeAndSideText(row.category), blank + row.number, QString(), formatMoney(row.stake),
-                formatMoney(row.payout),       QString(),          QString()};
-    return {typeAndSideText(row.category),    blank + row.number,      blank + row.percent,
-            formatMoney(row.stake),           formatMoney(row.payout), blank + row.name,
-            QStringLiteral("0") + row.contact};
+    switch (column) {
+    case 0:
+        return typeAndSideText(row.category);
+    case 1:
+        return blank + row.number;
+    case 2:
+        return row.customerKnown ? blank + row.percent : QString();
+    case 3:
+        return formatMoney(row.stake);
+    case 4:
+        return formatMoney(row.payout);
+    case 5:
+        return row.customerKnown ? blank + row.name : QString();
+    case 6:
+        return row.customerKnown ? QStringLiteral("0") + row.contact : QString();
+    default:
+        return {};
+    }
 }
 
 QString WinnerCheck::payoutText() const

@@ -74,6 +74,8 @@ inline const std::array<QString, 7> kWinnerHeadings{
     QStringLiteral("ประเภท"), QStringLiteral("เลข"),    QStringLiteral("หัก %"),    QStringLiteral("ถูก"),
     QStringLiteral("ได้เงิน"),  QStringLiteral("ชื่อลูกค้า"), QStringLiteral("เบอร์ติดต่อ")};
 std::array<QString, 7> winnerCells(const WinnerRow& row);
+// The text of one of them, 0 the first; a list asks for one cell at a time.
+QString winnerCell(const WinnerRow& row, int column);
 
 struct WinnerCheck {
     LineSource source = LineSource::Book;

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <utility>
+
 using namespace tally;
 using namespace tally::test;
 
@@ -19,16 +21,6 @@ QByteArray fileDigest(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-// What the schema of a book is: its tables and indexes as the engine stores them.
-QString schemaOf(const Database& db, const QString& type)
-{
-    QStringList lines;
-    for (const Row& row : db.select(
-             QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = ? ORDER BY name"), {type}))
-        lines << row.text(u"name") + QStringLiteral(": ") + row.text(u"sql");
-    return lines.join(QLatin1Char('\n'));
 }
 
 QStringList filesOf(const QString& folder)
@@ -75,6 +67,38 @@ private slots:
         QCOMPARE(fileDigest(book.bookPath()), upgraded);
     }
 
+    // The progress starts at 0 before the first step, moves while the indexes are built, never
+    // goes back and ends at its total once the book is written; the book is the one an upgrade
+    // without a listener makes.
+    void upgradeReportsItsProgress()
+    {
+        TestBook quiet;
+        QFile::remove(quiet.bookPath());
+        createLargeFirstSchemaBook(quiet.bookPath(), 5000);
+        TestBook book;
+        QFile::remove(book.bookPath());
+        QVERIFY(QFile::copy(quiet.bookPath(), book.bookPath()));
+        QList<std::pair<int, int>> reports;
+        auto db = openBook(book.folder(), [&](int done, int total) { reports << std::pair(done, total); });
+
+        QVERIFY(reports.size() > 2);
+        const int total = reports.first().second;
+        QVERIFY(total > 2 * 5000); // two indexes over the lines are built again
+        QCOMPARE(reports.first(), std::pair(0, total));
+        QCOMPARE(reports.last(), std::pair(total, total));
+        int between = 0;
+        for (qsizetype i = 1; i < reports.size(); ++i) {
+            QCOMPARE(reports[i].second, total);
+            QVERIFY(reports[i].first >= reports[i - 1].first);
+            between += reports[i].first > 0 && reports[i].first < total ? 1 : 0;
+        }
+        const qsizetype stepEnds = static_cast<qsizetype>(upgradeSteps(*Database::open(quiet.bookPath(), kTestPassword)).size());
+        QVERIFY(between > stepEnds); // reports within the builds, not only after each step
+        QCOMPARE(versionOf(*db), bookVersion());
+        QCOMPARE(dumpBook(*db), dumpBook(*openBook(quiet.folder())));
+        QCOMPARE(schemaOf(*db, QStringLiteral("index")), schemaOf(*openBook(quiet.folder()), QStringLiteral("index")));
+    }
+
     void newerBookIsRefusedUntouched()
     {
         TestBook book;
@@ -102,9 +126,9 @@ private slots:
         const QStringList files = filesOf(QFileInfo(book.bookPath()).absolutePath());
         {
             const auto db = Database::open(book.bookPath(), kTestPassword);
-            QStringList steps = upgradeSteps(*db);
-            QVERIFY(!steps.isEmpty());
-            steps << QStringLiteral("INSERT INTO tblNoSuchTable VALUES (1)");
+            std::vector<UpgradeStep> steps = upgradeSteps(*db);
+            QVERIFY(!steps.empty());
+            steps.push_back({QStringLiteral("INSERT INTO tblNoSuchTable VALUES (1)"), {}});
             QString refusal;
             try {
                 upgradeBook(*db, steps);

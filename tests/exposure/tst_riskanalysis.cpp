@@ -2,7 +2,11 @@
 #include "RiskBook.h"
 #include "exposure/RiskAnalysis.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <algorithm>
+#include <utility>
 
 #include <memory>
 
@@ -189,6 +193,10 @@ private slots:
         QTest::newRow("rundown, 2down holding it") << C::RunDown << "5" << C::Down2 << "15" << true;
         QTest::newRow("rundown, 3down holding it") << C::RunDown << "5" << C::Down3 << "555" << false;
         QTest::newRow("rundown, 2down without it") << C::RunDown << "5" << C::Down2 << "12" << false;
+        // Only numbers of the same side are related.
+        QTest::newRow("runup, 3down holding it") << C::RunUp << "5" << C::Down3 << "456" << false;
+        QTest::newRow("2tod, 3down holding both") << C::Tod2 << "12" << C::Down3 << "231" << false;
+        QTest::newRow("rundown, 2up holding it") << C::RunDown << "5" << C::Up2 << "15" << false;
         QTest::newRow("3up, never") << C::Up3 << "123" << C::Up3 << "321" << false;
         QTest::newRow("2down, never") << C::Down2 << "12" << C::Down3 << "312" << false;
         QTest::newRow("3down, never") << C::Down3 << "123" << C::Down3 << "321" << false;
@@ -217,6 +225,48 @@ private slots:
         QCOMPARE(row.riskText(), QStringLiteral("1%"));
         QCOMPARE(row.related, QList<RelatedGroup>({RelatedGroup{otherCategory, other, 70}}));
         QVERIFY(!analysis.showsNoRiskMessage());
+    }
+
+    // Every number's groups are exactly the numbers of its side that the rule relates to it, in
+    // category then number order, on a book where most numbers have many related ones.
+    void relatedGroupsAreEveryRelatedNumber_data()
+    {
+        QTest::addColumn<Side>("side");
+        QTest::newRow("top") << Side::Top;
+        QTest::newRow("bottom") << Side::Bottom;
+    }
+    void relatedGroupsAreEveryRelatedNumber()
+    {
+        QFETCH(Side, side);
+        book_->customer(1, QStringLiteral("Ann"));
+        QRandomGenerator random(7);
+        book_->db().transaction([&] {
+            for (int i = 0; i < 1500; ++i) {
+                const CategoryInfo& info = betCategories()[random.bounded(8)];
+                QString number;
+                for (int digit = 0; digit < info.digits; ++digit)
+                    number += QLatin1Char(static_cast<char>('0' + random.bounded(10)));
+                book_->line(info.category, 1, number, 5 * (1 + random.bounded(20)));
+            }
+        });
+        const RiskAnalysis analysis = analyseRisk(book_->db(), side);
+        QList<RiskRow> byCategory = analysis.numbers;
+        std::sort(byCategory.begin(), byCategory.end(), [](const RiskRow& a, const RiskRow& b) {
+            return std::pair(categoryIndex(a.category), a.number) < std::pair(categoryIndex(b.category), b.number);
+        });
+        int risky = 0;
+        for (const RiskRow& row : std::as_const(analysis.numbers)) {
+            QList<RelatedGroup> expected;
+            for (const RiskRow& other : std::as_const(byCategory)) {
+                QCOMPARE(categoryInfo(other.category).side, side);
+                if (isRelated(row.category, row.number, other.category, other.number))
+                    expected << RelatedGroup{other.category, other.number, other.amount};
+            }
+            QCOMPARE(row.related, expected);
+            risky += row.isRisky() ? 1 : 0;
+        }
+        QCOMPARE(analysis.risky.size(), risky);
+        QVERIFY(risky > 0);
     }
 
     void noRiskMessage_data()

@@ -1,6 +1,7 @@
 // Holds a lock on a book as another program would: a reader (a backup tool, a virus scanner),
 // a writer, or an exclusive writer. Prints "held" once it holds the lock, then keeps it for the
 // given milliseconds, or until its standard input closes when that is 0, and lets go.
+#include "WaitForStdin.h"
 #include "data/Database.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <cstdio>
 
 using namespace tally;
+using tally::test::waitForStdinToClose;
 
 namespace {
 
@@ -21,13 +23,6 @@ QString beginFor(const QString& mode)
     if (mode == QLatin1String("exclusive"))
         return QStringLiteral("BEGIN EXCLUSIVE");
     return {};
-}
-
-void waitForStdinToClose()
-{
-    char buffer[256];
-    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
-    }
 }
 
 } // namespace

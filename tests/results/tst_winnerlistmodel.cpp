@@ -114,6 +114,26 @@ private slots:
     }
 
     // A check replaces the rows in one reset: no signal per row.
+    // The list view measures an amount column by these rows alone: the smallest and the largest.
+    void widestRowsOfTheAmounts_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("stake") << int(W::Stake) << QList<int>{0, 2};
+        QTest::newRow("payout") << int(W::Payout) << QList<int>{2, 1};
+    }
+    void widestRowsOfTheAmounts()
+    {
+        QFETCH(int, column);
+        QFETCH(QList<int>, rows);
+        W model;
+        QCOMPARE(model.widestRows(column), std::optional<QList<int>>(QList<int>{}));
+        model.setCheck(checkOver(LineSource::Book));
+        QCOMPARE(model.widestRows(column), std::optional<QList<int>>(rows));
+        for (int other : {int(W::Kind), int(W::Number), int(W::Name), int(W::Contact)})
+            QVERIFY(!model.widestRows(other));
+    }
+
     void oneResetPerCheck()
     {
         WinnerListModel model;

@@ -53,6 +53,19 @@ void createFirstSchemaBook(const QString& path)
     putDiscount(*db, 7);
 }
 
+void createLargeFirstSchemaBook(const QString& path, int lines)
+{
+    createFirstSchemaBook(path);
+    auto db = Database::open(path, kTestPassword);
+    db->transaction([&] {
+        Statement line = db->prepare(
+            QStringLiteral("INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
+                           "VALUES (?, 1, 1, 1, 3, ?, ?, 'sv')"));
+        for (int key = 100; key < 100 + lines; ++key)
+            line.execute({key, QStringLiteral("%1").arg(key % 1000, 3, 10, QLatin1Char('0')), 5 * (key % 7 + 1)});
+    });
+}
+
 void putCustomer(Database& db, qint64 key, const QString& name, const QVariant& contact, int percent)
 {
     db.insert(QStringLiteral("tblMember"), {{QStringLiteral("MPK"), key},
@@ -126,6 +139,16 @@ QString dumpBook(const Database& db, const QStringList& tables)
                                             .arg(columns.join(QStringLiteral(" || '|' || ")), table)))
             lines << row.text(u"line");
     }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString schemaOf(const Database& db, const QString& type)
+{
+    QStringList lines;
+    for (const Row& row : db.select(
+             QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = ? AND sql IS NOT NULL ORDER BY name"),
+             {type}))
+        lines << row.text(u"name") + QStringLiteral(": ") + row.text(u"sql");
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -32,6 +32,9 @@ private:
 // the test password, holding a customer with lines, a laid-off line, a popular number and a
 // discount.
 void createFirstSchemaBook(const QString& path);
+// As createFirstSchemaBook, with that many more straight three-digit top lines of its customer, so
+// that rebuilding its indexes takes a while and many pages.
+void createLargeFirstSchemaBook(const QString& path, int lines);
 
 // Rows written straight into a book.
 void putCustomer(Database& db, qint64 key, const QString& name, const QVariant& contact = 812345678,
@@ -52,6 +55,9 @@ void putRate(Database& db, BetCategory category, const QVariant& stored);
 // Every row of the tables (all eight when none are named), one text per row, to tell whether
 // anything changed.
 QString dumpBook(const Database& db, const QStringList& tables = {});
+
+// Every index or table of the book (type "index" or "table") with the text that made it, by name.
+QString schemaOf(const Database& db, const QString& type);
 
 // The number of rows of a table.
 int rowCount(const Database& db, const QString& table);
