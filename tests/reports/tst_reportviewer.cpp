@@ -176,7 +176,8 @@ private slots:
         const TextBox* fitted = pages[0].text(u"");
         QVERIFY(fitted->font.points < 14.5);
         QVERIFY(textWidth(*fitted) <= 500);
-        QVERIFY(textWidth(*fitted) > 450);
+        // Its ink keeps 45 twips clear of either side of the box; no more than that is given up.
+        QVERIFY2(textWidth(*fitted) > 500 - 2 * 45 - 10, qPrintable(QString::number(textWidth(*fitted))));
     }
 
     void excelExportReadBackCellByCell()
