@@ -3,6 +3,7 @@
 #include "reports/ReportExport.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportViewer.h"
+#include "reports/XlsCellFormats.h"
 #include "support/Controls.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -224,6 +225,12 @@ private slots:
         QCOMPARE(book.cell(31, 15),
                  QVariant(QStringLiteral("ข้อมูลนี้เป็นของลูกค้าชื่อ :  สมชาย  /  ยอดส่วนลดรวม = 1,250  บาท")));
         QCOMPARE(book.dimensions(), QSize(16, 32));
+        // Amounts show as the page shows them, "28,000"; numbers of the draw stay texts.
+        const XlsCellFormats formats(chosen + QStringLiteral(".xls"));
+        for (const QPoint& amount : {QPoint(0, 3), QPoint(4, 3), QPoint(1, 5), QPoint(5, 29)})
+            QCOMPARE(formats.formatOf(amount.y(), amount.x()), QStringLiteral("#,##0"));
+        QCOMPARE(formats.formatOf(5, 4), QStringLiteral("General"));
+        QCOMPARE(formats.formatOf(0, 0), QStringLiteral("General"));
     }
 
     void extensionAddedOnlyWhenMissing_data()
