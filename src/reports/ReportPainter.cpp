@@ -116,6 +116,10 @@ Measured measured(const ReportFont& font, const QString& text)
     auto found = known.constFind(key);
     if (found != known.constEnd())
         return *found;
+    // Reports of a long session would fill it without end; measuring again is cheap.
+    constexpr qsizetype kMostKept = 100000;
+    if (known.size() >= kMostKept)
+        known.clear();
     Measured both;
     for (Shaping shaping : {Shaping::Full, Shaping::Searchable}) {
         const QFont shown = painterFont(font, shaping);

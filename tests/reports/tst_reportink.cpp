@@ -225,6 +225,9 @@ class TestReportInk : public QObject {
     Q_OBJECT
 
     QHash<QString, PreparedReport> prepared_;
+    // Each text is painted once for all the checks.
+    InkMeter previewInk_{Shaping::Full};
+    InkMeter pdfInk_{Shaping::Searchable};
 
     const PreparedReport& prepared(const QString& name)
     {
@@ -239,7 +242,7 @@ class TestReportInk : public QObject {
     {
         QFETCH(QString, report);
         QFETCH(bool, searchable);
-        InkMeter meter(searchable ? Shaping::Searchable : Shaping::Full);
+        InkMeter& meter = searchable ? pdfInk_ : previewInk_;
         Faults faults;
         for (const LaidOutPage& page : prepared(report).pages)
             check(page, drawnTexts(page, meter), faults);
