@@ -108,11 +108,24 @@ struct Measured {
     double advance = 0;
 };
 
+// A text in a font, as the caches below know it.
+struct SetText {
+    QString text;
+    QString family;
+    double points = 0;
+    bool bold = false;
+    friend bool operator==(const SetText&, const SetText&) = default;
+};
+
+size_t qHash(const SetText& set, size_t seed = 0)
+{
+    return qHashMulti(seed, set.text, set.family, set.points, set.bold);
+}
+
 Measured measured(const ReportFont& font, const QString& text)
 {
-    static QHash<QString, Measured> known;
-    const QString key =
-        QStringLiteral("%1|%2|%3|%4").arg(text, font.family).arg(font.points).arg(font.bold);
+    static QHash<SetText, Measured> known;
+    const SetText key{text, font.family, font.points, font.bold};
     auto found = known.constFind(key);
     if (found != known.constEnd())
         return *found;
@@ -138,11 +151,23 @@ double nudge(double from, double to, double low, double high)
 // The start of the text's baseline: across, where its alignment puts it in its box; down, where
 // the hardest stacks' upper marks stand inside the room (centred with their lower marks when the
 // room holds both); then moved just enough that its own ink lies inside the room.
-QPointF placeIn(const TextBox& text, const Measured& size, const QRectF& room)
+// How far above and below its baseline the hardest stacks reach in the font.
+QRectF reachOf(const ReportFont& font)
 {
+    static QHash<SetText, QRectF> known;
+    const SetText key{QString(), font.family, font.points, font.bold};
+    auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
     QRectF reach;
     for (const QString& stack : hardestStacks())
-        reach |= measured(text.font, stack).ink;
+        reach |= measured(font, stack).ink;
+    return *known.insert(key, reach);
+}
+
+QPointF placeIn(const TextBox& text, const Measured& size, const QRectF& room)
+{
+    const QRectF reach = reachOf(text.font);
     double x = text.box.left();
     if (text.align == TextAlign::Right)
         x = text.box.right() - size.advance;
@@ -241,20 +266,28 @@ struct Fitted {
     QPointF origin;
 };
 
-void fitText(TextBox& text, const QRectF& room, QHash<QString, Fitted>& fitted)
+// A text with its box's size, its alignment and its room within the box: what its fitting
+// depends on, wherever the box stands.
+struct FitAsked {
+    SetText set;
+    TextAlign align = TextAlign::Left;
+    QSizeF box;
+    QRectF room;
+    friend bool operator==(const FitAsked&, const FitAsked&) = default;
+};
+
+size_t qHash(const FitAsked& asked, size_t seed = 0)
 {
-    const QRectF inBox = room.translated(-text.box.topLeft());
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6 %7 %8 %9|%10 %11")
-                            .arg(text.text, text.font.family)
-                            .arg(text.font.points)
-                            .arg(text.font.bold)
-                            .arg(int(text.align))
-                            .arg(inBox.left())
-                            .arg(inBox.top())
-                            .arg(inBox.right())
-                            .arg(inBox.bottom())
-                            .arg(text.box.width())
-                            .arg(text.box.height());
+    return qHashMulti(seed, asked.set, int(asked.align), asked.box.width(), asked.box.height(),
+                      asked.room.left(), asked.room.top(), asked.room.width(), asked.room.height());
+}
+
+using FittedTexts = QHash<FitAsked, Fitted>;
+
+void fitText(TextBox& text, const QRectF& room, FittedTexts& fitted)
+{
+    const FitAsked key{SetText{text.text, text.font.family, text.font.points, text.font.bold}, text.align,
+                       text.box.size(), room.translated(-text.box.topLeft())};
     auto found = fitted.constFind(key);
     if (found == fitted.constEnd()) {
         TextBox sized = text;
@@ -307,7 +340,7 @@ double textWidth(const TextBox& text)
 void fitTexts(std::vector<LaidOutPage>& pages)
 {
     // Rows repeat their texts (amounts, kinds) at the same places, so each is fitted once.
-    QHash<QString, Fitted> fitted;
+    FittedTexts fitted;
     for (LaidOutPage& page : pages) {
         // The texts that give way go last, when the ink of the texts they give way to is known.
         for (bool givingWay : {false, true}) {
