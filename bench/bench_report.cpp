@@ -55,7 +55,6 @@ QColor colourOf(const Rgb& rgb)
 void paintItem(QPainter& painter, const ReportItem& item)
 {
     constexpr Qt::PenStyle penStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
-    constexpr Qt::AlignmentFlag aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     if (const auto* box = std::get_if<FilledBox>(&item)) {
         painter.fillRect(box->box, colourOf(box->fill));
     } else if (const auto* rule = std::get_if<RuleLine>(&item)) {
@@ -65,12 +64,11 @@ void paintItem(QPainter& painter, const ReportItem& item)
     } else if (const auto* text = std::get_if<TextBox>(&item)) {
         if (text->background)
             painter.fillRect(text->box, colourOf(*text->background));
+        if (!text->origin)
+            return;
         painter.setFont(painterFont(text->font, Shaping::Searchable));
         painter.setPen(colourOf(text->colour));
-        painter.drawText(text->box,
-                         aligns[static_cast<int>(text->align)] | Qt::AlignVCenter | Qt::TextSingleLine |
-                             Qt::TextDontClip,
-                         text->text);
+        painter.drawText(*text->origin, text->text);
     }
 }
 

@@ -88,10 +88,11 @@ Section exposureHeader()
     };
     TextBox bottomMark = titleLabel("bottomMark", 10205, 1559, TextAlign::Left);
     bottomMark.text = texts::kBottomMark;
-    Section header{1560,
-                   {titleLabel("title", 0, 5811, TextAlign::Left),
-                    titleLabel("topTotal", 3969, 5811, TextAlign::Right),
-                    titleLabel("bottomTotal", 10205, 5811, TextAlign::Right), bottomMark}};
+    TextBox topTotal = titleLabel("topTotal", 3969, 5811, TextAlign::Right);
+    topTotal.givesWay = true;
+    TextBox bottomTotal = titleLabel("bottomTotal", 10205, 5811, TextAlign::Right);
+    bottomTotal.givesWay = true;
+    Section header{1560, {titleLabel("title", 0, 5811, TextAlign::Left), topTotal, bottomTotal, bottomMark}};
     for (int number = 1; number <= 8; ++number)
         addGroupHead(header, groups()[static_cast<size_t>(number - 1)], number);
     return header;

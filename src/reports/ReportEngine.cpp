@@ -104,6 +104,17 @@ std::vector<const RuleLine*> LaidOutPage::lines() const
     return itemsOf<RuleLine>(items);
 }
 
+bool LaidOutPage::hiddenAfter(size_t at, const QRectF& area) const
+{
+    for (size_t later = at + 1; later < items.size(); ++later) {
+        const auto* box = std::get_if<FilledBox>(&items[later]);
+        const auto* text = std::get_if<TextBox>(&items[later]);
+        if ((box && box->box.contains(area)) || (text && text->background && text->box.contains(area)))
+            return true;
+    }
+    return false;
+}
+
 int rowsPerPage(const ReportLayout& layout)
 {
     const double room =

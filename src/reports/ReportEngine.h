@@ -19,6 +19,8 @@ struct LaidOutPage {
     // The n-th text box of that name (detail fields repeat once per row), or nullptr.
     const TextBox* text(QStringView name, int nth = 0) const;
     std::vector<const RuleLine*> lines() const;
+    // Whether a band or a text's background painted after the item at `at` hides the area.
+    bool hiddenAfter(size_t at, const QRectF& area) const;
 };
 
 // How many detail rows fit between the header and the footer (at least one).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineF>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -52,6 +53,12 @@ struct TextBox {
     bool visible = true;
     TextRole role = TextRole::Label;
     bool amount = false; // a money text: an exported sheet holds it as a number
+    // A text that shares its line with texts whose boxes overlap its own (a total beside a title):
+    // it keeps clear of their ink, set smaller where the line cannot hold both.
+    bool givesWay = false;
+    // Where the painter starts the text's baseline (twips), once the text is fitted to its page;
+    // until then the place its box and alignment give.
+    std::optional<QPointF> origin;
 };
 
 struct RuleLine {

@@ -2,11 +2,15 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tally {
@@ -58,12 +62,241 @@ Qt::PenStyle penStyleOf(LineStyle style)
     return Qt::SolidLine;
 }
 
-int alignmentOf(TextAlign align)
+// Kept clear between a text's ink and its box's edges or a rule across it: beside it enough to
+// show the band or the column around a figure, above and below enough that no mark touches a
+// band's edge once antialiased.
+constexpr double kMarginBeside = 45;
+constexpr double kMarginAbove = 10;
+// Kept clear between two texts of one line.
+constexpr double kTextGap = 100;
+
+// The stacks of marks that reach highest and lowest in the Thai faces: a baseline allows for
+// them wherever its box is tall enough.
+const QStringList& hardestStacks()
 {
-    const int horizontal = align == TextAlign::Right    ? Qt::AlignRight
-                           : align == TextAlign::Centre ? Qt::AlignHCenter
-                                                        : Qt::AlignLeft;
-    return horizontal | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
+    static const QStringList stacks{QStringLiteral("ปิ่น"), QStringLiteral("กี่"), QStringLiteral("ญู"),
+                                    QStringLiteral("ฎุ"), QStringLiteral("วิ่ง"), QStringLiteral("ที่"),
+                                    QStringLiteral("เป็น")};
+    return stacks;
+}
+
+// The ink of the shaped text from the start of its baseline: what the glyphs of its shaped runs
+// cover, marks at the places shaping gave them.
+QRectF shapedInk(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype at = 0; at < glyphs.size(); ++at) {
+            const QRectF glyph = raw.boundingRect(glyphs[at]).translated(positions[at]);
+            if (!glyph.isEmpty())
+                ink |= glyph;
+        }
+    }
+    return ink.translated(0, -line.ascent());
+}
+
+// A text at one size, as the preview and the PDF both set it (they shape the marks differently).
+struct Measured {
+    QRectF ink; // from the start of the baseline
+    double advance = 0;
+};
+
+// A text in a font, as the caches below know it.
+struct SetText {
+    QString text;
+    QString family;
+    double points = 0;
+    bool bold = false;
+    friend bool operator==(const SetText&, const SetText&) = default;
+};
+
+size_t qHash(const SetText& set, size_t seed = 0)
+{
+    return qHashMulti(seed, set.text, set.family, set.points, set.bold);
+}
+
+Measured measured(const ReportFont& font, const QString& text)
+{
+    static QHash<SetText, Measured> known;
+    const SetText key{text, font.family, font.points, font.bold};
+    auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    // Reports of a long session would fill it without end; measuring again is cheap.
+    constexpr qsizetype kMostKept = 100000;
+    if (known.size() >= kMostKept)
+        known.clear();
+    Measured both;
+    for (Shaping shaping : {Shaping::Full, Shaping::Searchable}) {
+        const QFont shown = painterFont(font, shaping);
+        both.ink |= shapedInk(shown, text);
+        both.advance = std::max(both.advance, QFontMetricsF(shown).horizontalAdvance(text));
+    }
+    return *known.insert(key, both);
+}
+
+// How far to move a span to bring it inside [low, high], where it fits.
+double nudge(double from, double to, double low, double high)
+{
+    return from < low ? low - from : to > high ? high - to : 0;
+}
+
+// The start of the text's baseline: across, where its alignment puts it in its box; down, where
+// the hardest stacks' upper marks stand inside the room (centred with their lower marks when the
+// room holds both); then moved just enough that its own ink lies inside the room.
+// How far above and below its baseline the hardest stacks reach in the font.
+QRectF reachOf(const ReportFont& font)
+{
+    static QHash<SetText, QRectF> known;
+    const SetText key{QString(), font.family, font.points, font.bold};
+    auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    QRectF reach;
+    for (const QString& stack : hardestStacks())
+        reach |= measured(font, stack).ink;
+    return *known.insert(key, reach);
+}
+
+QPointF placeIn(const TextBox& text, const Measured& size, const QRectF& room)
+{
+    const QRectF reach = reachOf(text.font);
+    double x = text.box.left();
+    if (text.align == TextAlign::Right)
+        x = text.box.right() - size.advance;
+    else if (text.align == TextAlign::Centre)
+        x = text.box.left() + (text.box.width() - size.advance) / 2;
+    double y = room.top() - reach.top() + std::max(0.0, (room.height() - reach.height()) / 2);
+    if (size.ink.isEmpty())
+        return {x, y};
+    const QRectF ink = size.ink.translated(x, y);
+    return {x + nudge(ink.left(), ink.right(), room.left(), room.right()),
+            y + nudge(ink.top(), ink.bottom(), room.top(), room.bottom())};
+}
+
+bool fitsIn(const Measured& size, const QRectF& room, double boxWidth)
+{
+    return size.ink.width() <= room.width() && size.ink.height() <= room.height() && size.advance <= boxWidth;
+}
+
+// The largest size, a pixel of the face at a time below the asked one, whose ink fits the room.
+double fittedPoints(const TextBox& text, const QRectF& room)
+{
+    ReportFont font = text.font;
+    const Measured asked = measured(font, text.text);
+    if (fitsIn(asked, room, text.box.width()))
+        return font.points;
+    const double step = 1 / (kTwipsPerPoint * standInFor(font.family).scale);
+    font.points *= std::min({room.width() / asked.ink.width(), room.height() / asked.ink.height(),
+                             text.box.width() / asked.advance});
+    while (font.points > step && !fitsIn(measured(font, text.text), room, text.box.width()))
+        font.points -= step;
+    return std::max(font.points, step);
+}
+
+QRectF inkMarginOf(const QRectF& box)
+{
+    return box.adjusted(kMarginBeside, kMarginAbove, -kMarginBeside, -kMarginAbove);
+}
+
+// What the pen covers: its width across the line, nothing beyond the ends (flat caps).
+QRectF strokeOf(const RuleLine& rule)
+{
+    const double half = kPenWidth / 2;
+    const QRectF span = QRectF(rule.line.p1(), rule.line.p2()).normalized();
+    return rule.line.dx() == 0 ? span.adjusted(-half, 0, half, 0) : span.adjusted(0, -half, 0, half);
+}
+
+// The box less its margin, less the side of every rule that shows across it: a figure stays
+// between its column's rules, a text above the rule under its row. A rule under a band or a
+// background painted after it does not show.
+QRectF roomOf(const TextBox& text, const LaidOutPage& page)
+{
+    QRectF room = inkMarginOf(text.box);
+    for (size_t at = 0; at < page.items.size(); ++at) {
+        const auto* rule = std::get_if<RuleLine>(&page.items[at]);
+        if (!rule)
+            continue;
+        const QRectF stroke = strokeOf(*rule);
+        const QRectF across = stroke.intersected(text.box);
+        if (!stroke.adjusted(-kMarginBeside, -kMarginAbove, kMarginBeside, kMarginAbove).intersects(room) ||
+            page.hiddenAfter(at, across))
+            continue;
+        const bool upright = rule->line.dx() == 0;
+        const double middle = upright ? stroke.center().x() : stroke.center().y();
+        if (upright && middle < room.center().x())
+            room.setLeft(std::max(room.left(), stroke.right() + kMarginBeside));
+        else if (upright)
+            room.setRight(std::min(room.right(), stroke.left() - kMarginBeside));
+        else if (middle < room.center().y())
+            room.setTop(std::max(room.top(), stroke.bottom() + kMarginAbove));
+        else
+            room.setBottom(std::min(room.bottom(), stroke.top() - kMarginAbove));
+    }
+    return room;
+}
+
+// A text that gives way keeps a gap from the ink of the other texts its box overlaps.
+QRectF clearOfNeighbours(const TextBox& text, QRectF room, const LaidOutPage& page)
+{
+    for (const TextBox* other : page.texts()) {
+        if (other == &text || other->givesWay || !other->origin || !other->box.intersects(text.box))
+            continue;
+        const QRectF ink = measured(other->font, other->text).ink.translated(*other->origin);
+        if (ink.isEmpty())
+            continue;
+        if (ink.center().x() < room.center().x())
+            room.setLeft(std::max(room.left(), ink.right() + kTextGap));
+        else
+            room.setRight(std::min(room.right(), ink.left() - kTextGap));
+    }
+    return room;
+}
+
+// A fitted text: its size and where its baseline starts, from its box's top left corner.
+struct Fitted {
+    double points = 0;
+    QPointF origin;
+};
+
+// A text with its box's size, its alignment and its room within the box: what its fitting
+// depends on, wherever the box stands.
+struct FitAsked {
+    SetText set;
+    TextAlign align = TextAlign::Left;
+    QSizeF box;
+    QRectF room;
+    friend bool operator==(const FitAsked&, const FitAsked&) = default;
+};
+
+size_t qHash(const FitAsked& asked, size_t seed = 0)
+{
+    return qHashMulti(seed, asked.set, int(asked.align), asked.box.width(), asked.box.height(),
+                      asked.room.left(), asked.room.top(), asked.room.width(), asked.room.height());
+}
+
+using FittedTexts = QHash<FitAsked, Fitted>;
+
+void fitText(TextBox& text, const QRectF& room, FittedTexts& fitted)
+{
+    const FitAsked key{SetText{text.text, text.font.family, text.font.points, text.font.bold}, text.align,
+                       text.box.size(), room.translated(-text.box.topLeft())};
+    auto found = fitted.constFind(key);
+    if (found == fitted.constEnd()) {
+        TextBox sized = text;
+        sized.font.points = fittedPoints(text, room);
+        const QPointF origin = placeIn(sized, measured(sized.font, sized.text), room);
+        found = fitted.insert(key, Fitted{sized.font.points, origin - text.box.topLeft()});
+    }
+    text.font.points = found->points;
+    text.origin = text.box.topLeft() + found->origin;
 }
 
 void paintText(QPainter& painter, const TextBox& text, Shaping shaping)
@@ -74,24 +307,14 @@ void paintText(QPainter& painter, const TextBox& text, Shaping shaping)
         return;
     painter.setFont(painterFont(text.font, shaping));
     painter.setPen(colourOf(text.colour));
-    painter.drawText(text.box, alignmentOf(text.align), text.text);
+    painter.drawText(text.origin.value_or(placeIn(text, measured(text.font, text.text), inkMarginOf(text.box))),
+                     text.text);
 }
 
 void paintLine(QPainter& painter, const RuleLine& line)
 {
     painter.setPen(QPen(colourOf(line.colour), kPenWidth, penStyleOf(line.style), Qt::FlatCap));
     painter.drawLine(line.line);
-}
-
-// The size at which the text fills its box's width, a twip at a time below the first guess.
-double fittedPoints(const TextBox& text, double width)
-{
-    TextBox smaller = text;
-    smaller.font.points = text.font.points * text.box.width() / width;
-    const double step = 1 / (kTwipsPerPoint * standInFor(text.font.family).scale);
-    while (smaller.font.points > step && textWidth(smaller) > text.box.width())
-        smaller.font.points -= step;
-    return smaller.font.points;
 }
 
 } // namespace
@@ -116,25 +339,20 @@ double textWidth(const TextBox& text)
 
 void fitTexts(std::vector<LaidOutPage>& pages)
 {
-    // Rows repeat their texts (amounts, kinds), so each text and size is measured once.
-    QHash<QString, double> fitted;
+    // Rows repeat their texts (amounts, kinds) at the same places, so each is fitted once.
+    FittedTexts fitted;
     for (LaidOutPage& page : pages) {
-        for (ReportItem& item : page.items) {
-            auto* text = std::get_if<TextBox>(&item);
-            if (!text || text->text.isEmpty())
-                continue;
-            const QString key = QStringLiteral("%1|%2|%3|%4|%5")
-                                    .arg(text->text, text->font.family)
-                                    .arg(text->font.points)
-                                    .arg(text->font.bold)
-                                    .arg(text->box.width());
-            auto found = fitted.constFind(key);
-            if (found == fitted.constEnd()) {
-                const double width = textWidth(*text);
-                found = fitted.insert(key, width > text->box.width() ? fittedPoints(*text, width)
-                                                                     : text->font.points);
+        // The texts that give way go last, when the ink of the texts they give way to is known.
+        for (bool givingWay : {false, true}) {
+            for (ReportItem& item : page.items) {
+                auto* text = std::get_if<TextBox>(&item);
+                if (!text || text->text.isEmpty() || text->givesWay != givingWay)
+                    continue;
+                QRectF room = roomOf(*text, page);
+                if (givingWay)
+                    room = clearOfNeighbours(*text, room, page);
+                fitText(*text, room, fitted);
             }
-            text->font.points = *found;
         }
     }
 }

@@ -58,7 +58,7 @@ void putCell(XlsSheet& sheet, int row, int column, const TextBox& text)
     const QString shown = text.text.trimmed();
     const std::optional<double> number = text.amount ? moneyValue(shown) : std::nullopt;
     if (number)
-        sheet.setNumber(row, column, *number, text.font.bold);
+        sheet.setNumber(row, column, *number, text.font.bold, XlsSheet::NumberFormat::Thousands);
     else
         sheet.setText(row, column, shown, text.font.bold);
 }

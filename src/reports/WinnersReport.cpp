@@ -23,6 +23,7 @@ Section winnersHeader()
     TextBox total = label(QStringLiteral("totalLine"), {5500, 0, 5811, 425}, QString(),
                           reportFont(kTitlePoints, true), TextAlign::Right);
     total.colour = kTitleInk;
+    total.givesWay = true;
     Section header{990, {title, total, FilledBox{QStringLiteral("headBand"), {0, 567, 11339, 425}, kBand}}};
 
     struct Head {

@@ -19,6 +19,7 @@ constexpr quint16 kEof = 0x000A;
 constexpr quint16 kCodepage = 0x0042;
 constexpr quint16 kWindow1 = 0x003D;
 constexpr quint16 kFont = 0x0031;
+constexpr quint16 kFormat = 0x041E;
 constexpr quint16 kXf = 0x00E0;
 constexpr quint16 kStyle = 0x0293;
 constexpr quint16 kBoundSheet = 0x0085;
@@ -51,14 +52,22 @@ constexpr quint16 kAutomaticColor = 0x7FFF;
 constexpr int kDefaultFontCopies = 4;
 constexpr quint16 kBoldFont = 5;
 
-// Excel expects 15 style formats (0 to 14) and the default cell format 15; ours follow.
+// The number formats a workbook defines itself are numbered from 164; ours is the money format.
+constexpr quint16 kThousandsFormat = 164;
+const QString kThousandsPattern = QStringLiteral("#,##0");
+
+// Excel expects 15 style formats (0 to 14) and the default cell format 15; ours follow: plain and
+// bold, each in General and in the money format.
 constexpr int kStyleXfCount = 15;
 constexpr quint16 kNormalXf = 15;
 constexpr quint16 kBoldXf = 16;
+constexpr quint16 kThousandsXf = 17;
+constexpr quint16 kBoldThousandsXf = 18;
 constexpr quint16 kStyleXfProtection = 0xFFF5; // locked, a style, no parent
 constexpr quint16 kCellXfProtection = 0x0001;  // locked, parent style 0
 constexpr quint8 kAlignBottom = 0x20;
 constexpr quint8 kStyleXfUnusedAttributes = 0xF4;
+constexpr quint8 kCellXfFormatUsed = 0x04;
 constexpr quint8 kCellXfFontUsed = 0x08;
 constexpr quint16 kDefaultPatternColors = 0x20C0;
 
@@ -164,11 +173,23 @@ QByteArray fonts()
     return out + font(kBoldWeight);
 }
 
-QByteArray xf(quint16 fontIndex, quint16 protection, quint8 usedAttributes)
+// The money format; a text with a two-byte length, as number formats are stored.
+QByteArray thousandsFormat()
+{
+    const bool wide = needsWideChars(kThousandsPattern);
+    QByteArray body;
+    putU16(body, kThousandsFormat);
+    putU16(body, quint16(kThousandsPattern.size()));
+    putU8(body, wide);
+    putChars(body, kThousandsPattern, wide);
+    return record(kFormat, body);
+}
+
+QByteArray xf(quint16 fontIndex, quint16 protection, quint8 usedAttributes, quint16 format = 0)
 {
     QByteArray body;
     putU16(body, fontIndex);
-    putU16(body, 0); // number format "General"
+    putU16(body, format); // 0: "General"
     putU16(body, protection);
     putU8(body, kAlignBottom);
     putU8(body, 0); // rotation
@@ -186,7 +207,9 @@ QByteArray xfs()
     for (int i = 1; i < kStyleXfCount; ++i)
         out += xf(0, kStyleXfProtection, kStyleXfUnusedAttributes);
     out += xf(0, kCellXfProtection, 0);
-    return out + xf(kBoldFont, kCellXfProtection, kCellXfFontUsed);
+    out += xf(kBoldFont, kCellXfProtection, kCellXfFontUsed);
+    out += xf(0, kCellXfProtection, kCellXfFormatUsed, kThousandsFormat);
+    return out + xf(kBoldFont, kCellXfProtection, kCellXfFontUsed | kCellXfFormatUsed, kThousandsFormat);
 }
 
 // The built-in "Normal" style on style format 0.
@@ -373,12 +396,19 @@ QByteArray window2()
     return record(kWindow2, body);
 }
 
+quint16 xfOf(const XlsSheet::Cell& cell)
+{
+    if (cell.format == XlsSheet::NumberFormat::Thousands)
+        return cell.bold ? kBoldThousandsXf : kThousandsXf;
+    return cell.bold ? kBoldXf : kNormalXf;
+}
+
 QByteArray cellRecord(int row, int column, const XlsSheet::Cell& cell, const SharedStrings& strings)
 {
     QByteArray body;
     putU16(body, quint16(row));
     putU16(body, quint16(column));
-    putU16(body, cell.bold ? kBoldXf : kNormalXf);
+    putU16(body, xfOf(cell));
     if (const QString* text = std::get_if<QString>(&cell.value)) {
         putU32(body, strings.index.value(*text));
         return record(kLabelSst, body);
@@ -429,12 +459,12 @@ void XlsSheet::setText(int row, int column, const QString& text, bool bold)
         cells_[{row, column}] = Cell{text, bold};
 }
 
-void XlsSheet::setNumber(int row, int column, double value, bool bold)
+void XlsSheet::setNumber(int row, int column, double value, bool bold, NumberFormat format)
 {
     checkPlace(row, column);
     if (!std::isfinite(value))
         throw XlsError(QStringLiteral("ตัวเลขในช่องไม่ใช่จำนวนที่ไฟล์ Excel (.xls) เก็บได้"));
-    cells_[{row, column}] = Cell{value, bold};
+    cells_[{row, column}] = Cell{value, bold, format};
 }
 
 void XlsSheet::setColumnWidth(int column, int characters)
@@ -446,7 +476,8 @@ void XlsSheet::setColumnWidth(int column, int characters)
 QByteArray xlsWorkbook(const XlsSheet& sheet, const QString& sheetName)
 {
     const SharedStrings strings = sharedStrings(sheet);
-    QByteArray stream = bof(kGlobalsSubstream) + codepage() + window1() + fonts() + xfs() + style();
+    QByteArray stream =
+        bof(kGlobalsSubstream) + codepage() + window1() + fonts() + thousandsFormat() + xfs() + style();
     const qsizetype sheetOffsetAt = stream.size() + kRecordHeaderSize;
     stream += boundSheet(sheetName);
     stream += sharedStringTable(stream.size(), strings) + eof();

@@ -24,15 +24,21 @@ public:
     static constexpr int maxColumns = 256;
     static constexpr int maxTextLength = 32767;
 
+    // How a number cell shows its value: as Excel's General does, or in whole units with
+    // thousands separators ("#,##0"), as the program shows money.
+    enum class NumberFormat { General, Thousands };
+
     struct Cell {
         std::variant<double, QString> value;
         bool bold = false;
+        NumberFormat format = NumberFormat::General;
     };
 
     // Both throw XlsError for a cell outside the sheet's limits, a text longer than Excel holds
     // or a number that is not finite. An empty text leaves the cell empty.
     void setText(int row, int column, const QString& text, bool bold = false);
-    void setNumber(int row, int column, double value, bool bold = false);
+    void setNumber(int row, int column, double value, bool bold = false,
+                   NumberFormat format = NumberFormat::General);
     // The width of a column in characters of the sheet's font (0 to 255).
     void setColumnWidth(int column, int characters);
 

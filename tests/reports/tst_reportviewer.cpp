@@ -3,6 +3,7 @@
 #include "reports/ReportExport.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportViewer.h"
+#include "reports/XlsCellFormats.h"
 #include "support/Controls.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -176,7 +177,8 @@ private slots:
         const TextBox* fitted = pages[0].text(u"");
         QVERIFY(fitted->font.points < 14.5);
         QVERIFY(textWidth(*fitted) <= 500);
-        QVERIFY(textWidth(*fitted) > 450);
+        // Its ink keeps 45 twips clear of either side of the box; no more than that is given up.
+        QVERIFY2(textWidth(*fitted) > 500 - 2 * 45 - 10, qPrintable(QString::number(textWidth(*fitted))));
     }
 
     void excelExportReadBackCellByCell()
@@ -223,6 +225,12 @@ private slots:
         QCOMPARE(book.cell(31, 15),
                  QVariant(QStringLiteral("ข้อมูลนี้เป็นของลูกค้าชื่อ :  สมชาย  /  ยอดส่วนลดรวม = 1,250  บาท")));
         QCOMPARE(book.dimensions(), QSize(16, 32));
+        // Amounts show as the page shows them, "28,000"; numbers of the draw stay texts.
+        const XlsCellFormats formats(chosen + QStringLiteral(".xls"));
+        for (const QPoint& amount : {QPoint(0, 3), QPoint(4, 3), QPoint(1, 5), QPoint(5, 29)})
+            QCOMPARE(formats.formatOf(amount.y(), amount.x()), QStringLiteral("#,##0"));
+        QCOMPARE(formats.formatOf(5, 4), QStringLiteral("General"));
+        QCOMPARE(formats.formatOf(0, 0), QStringLiteral("General"));
     }
 
     void extensionAddedOnlyWhenMissing_data()

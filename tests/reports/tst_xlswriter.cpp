@@ -1,3 +1,4 @@
+#include "reports/XlsCellFormats.h"
 #include "reports/XlsWriter.h"
 #include "support/XlsReadBack.h"
 
@@ -7,6 +8,7 @@
 
 using namespace tally;
 using tally::test::ReadBack;
+using tally::test::XlsCellFormats;
 
 class TestXlsWriter : public QObject {
     Q_OBJECT
@@ -59,6 +61,39 @@ private slots:
         QCOMPARE(book.info(FREEXL_BIFF_VERSION), 8u);
         QCOMPARE(book.info(FREEXL_BIFF_CODEPAGE), unsigned(FREEXL_BIFF_UTF16LE));
         QCOMPARE(book.info(FREEXL_BIFF_STRING_COUNT), 5u);
+    }
+
+    // Money cells stay exact numbers and show thousands separators, as the program shows money;
+    // other numbers keep Excel's General.
+    void numberFormats_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("money");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("money") << 2100.0 << false << true << QStringLiteral("#,##0");
+        QTest::newRow("money, bold") << 70875489132000.0 << true << true << QStringLiteral("#,##0");
+        QTest::newRow("money, 15 digits, negative") << -999999999999999.0 << false << true << QStringLiteral("#,##0");
+        QTest::newRow("not money") << 0.5 << false << false << QStringLiteral("General");
+        QTest::newRow("not money, bold") << 2100.0 << true << false << QStringLiteral("General");
+    }
+    void numberFormats()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, bold);
+        QFETCH(bool, money);
+        QFETCH(QString, format);
+        XlsSheet sheet;
+        sheet.setText(0, 0, QStringLiteral("ยอด"), true);
+        sheet.setNumber(1, 0, value, bold,
+                        money ? XlsSheet::NumberFormat::Thousands : XlsSheet::NumberFormat::General);
+        const QString path = write(sheet);
+        ReadBack book(path);
+        QCOMPARE(book.error(), FREEXL_OK);
+        QCOMPARE(book.cell(1, 0), QVariant(value));
+        const XlsCellFormats formats(path);
+        QCOMPARE(formats.formatOf(1, 0), format);
+        QCOMPARE(formats.formatOf(0, 0), QStringLiteral("General"));
     }
 
     // Far more text than one record holds: the table continues over many records, and texts
