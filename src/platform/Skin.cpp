@@ -16,7 +16,7 @@ struct SkinColour {
     int blue;
 };
 
-constexpr std::array<SkinColour, 18> kColours{{
+constexpr std::array<SkinColour, 22> kColours{{
     {QLatin1StringView("text"), 48, 48, 48},
     {QLatin1StringView("band"), 165, 185, 175},
     {QLatin1StringView("boxFill"), 219, 226, 224},
@@ -35,15 +35,26 @@ constexpr std::array<SkinColour, 18> kColours{{
     {QLatin1StringView("rowText"), 0, 60, 140},
     {QLatin1StringView("frameBorder"), 190, 195, 193},
     {QLatin1StringView("frameFill"), 232, 236, 234},
+    {QLatin1StringView("pink"), 255, 192, 192},
+    {QLatin1StringView("keyCap"), 236, 236, 236},
+    {QLatin1StringView("ink"), 0, 0, 0},
+    {QLatin1StringView("paper"), 255, 255, 255},
 }};
+
+const SkinColour* findColour(QStringView name)
+{
+    for (const SkinColour& colour : kColours) {
+        if (name == colour.name)
+            return &colour;
+    }
+    return nullptr;
+}
 
 // The colour in style sheet form; an unknown name stays as written, so the sheet shows the fault.
 QString colourText(QStringView name)
 {
-    for (const SkinColour& colour : kColours) {
-        if (name == colour.name)
-            return QStringLiteral("rgb(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue);
-    }
+    if (const SkinColour* colour = findColour(name))
+        return QStringLiteral("rgb(%1, %2, %3)").arg(colour->red).arg(colour->green).arg(colour->blue);
     return QLatin1Char('@') + name.toString();
 }
 
@@ -56,6 +67,12 @@ bool applySkin(QWidget* window, const QString& styleFile)
         return false;
     window->setStyleSheet(QString::fromUtf8(file.readAll()));
     return true;
+}
+
+QColor skinColour(QStringView name)
+{
+    const SkinColour* colour = findColour(name);
+    return colour ? QColor(colour->red, colour->green, colour->blue) : QColor();
 }
 
 QString skinned(const QString& styleSheet)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -13,5 +14,9 @@ bool applySkin(QWidget* window, const QString& styleFile);
 // The windows' own style sheets name the program's colours as "@name" (@text, @band, @boxFill,
 // ...); this puts each colour in place, so every colour is written once, here.
 QString skinned(const QString& styleSheet);
+
+// One of those colours by its name ("boxFill"), for what a window paints or tints itself; an
+// unknown name gives an invalid colour.
+QColor skinColour(QStringView name);
 
 } // namespace tally

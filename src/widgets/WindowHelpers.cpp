@@ -30,7 +30,7 @@ void placeOnScreen(QWidget* window)
                  free.y() + (free.height() - window->frameGeometry().height()) / 3);
 }
 
-bool refused(const Outcome<>& outcome)
+bool reportNotDone(const Outcome<>& outcome)
 {
     if (outcome.ok())
         return false;

@@ -31,8 +31,8 @@ template <class Work> bool readBook(Work&& work)
     }
 }
 
-// Shows the refusal or failure text, if any; true when there was one.
-bool refused(const Outcome<>& outcome);
+// Shows the text of an outcome that is not done, refused or failed alike; true when it showed one.
+bool reportNotDone(const Outcome<>& outcome);
 
 // Keeps a list from scrolling sideways once its columns are set: where they would not fit beside
 // a vertical scroll bar, the flexible column gives up what they lack, and the empty last column
