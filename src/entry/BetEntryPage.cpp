@@ -234,6 +234,7 @@ void BetEntryPage::buildEntryBar()
     customerCombo->setCompleter(nullptr); // the page completes names itself
     customerCombo->setToolTip(QStringLiteral(" เลือกชื่อลูกค้า "));
     places_.place(customerCombo, 2300, 200, 2300, 450);
+    fitListToItems(customerCombo);
     shortcutLink->setBuddy(customerCombo);
 
     saveButton = new QPushButton(QStringLiteral(" &บันทึก"), entryBar);

@@ -4,6 +4,7 @@
 #include "data/WriteFailures.h"
 #include "platform/MessageBox.h"
 
+class QComboBox;
 class QWidget;
 
 namespace tally {
@@ -33,6 +34,10 @@ template <class Work> bool readBook(Work&& work)
 
 // Shows the text of an outcome that is not done, refused or failed alike; true when it showed one.
 bool reportNotDone(const Outcome<>& outcome);
+
+// Lets a combo box's open list grow as wide as its longest item, within the screen, so that no
+// long name is cut short; the box itself keeps its width. Follows the items as they change.
+void fitListToItems(QComboBox* combo);
 
 // Keeps a list from scrolling sideways once its columns are set: where they would not fit beside
 // a vertical scroll bar, the flexible column gives up what they lack, and the empty last column

@@ -447,6 +447,32 @@ private slots:
         QCOMPARE(p.rect(control<QFrame>(*page, "entryBar")).top(), main.heightTwips() - 2530);
     }
 
+    // The customer list opens as wide as its longest name, within the screen; the box keeps its
+    // width.
+    void customerListShowsLongNamesWhole_data()
+    {
+        QTest::addColumn<QString>("longName");
+        QTest::addColumn<bool>("fitsTheScreen");
+        QTest::newRow("two long names") << QStringLiteral("นางสาวกาญจนาภรณ์ วงศ์สวัสดิ์") << true;
+        QTest::newRow("wider than the screen") << QStringLiteral("นายวิทยา ศรีสุข ").repeated(30) << false;
+    }
+    void customerListShowsLongNamesWhole()
+    {
+        QFETCH(QString, longName);
+        QFETCH(bool, fitsTheScreen);
+        PageTest t;
+        t.db.insert(QStringLiteral("tblMember"), {{"MPK", 3}, {"Mname", "นายวิทยา ศรีสุข"}, {"Mpercen", 0}});
+        t.db.insert(QStringLiteral("tblMember"), {{"MPK", 4}, {"Mname", longName}, {"Mpercen", 0}});
+        BetEntryPage& page = t.open();
+        auto* combo = control<QComboBox>(page, "customerCombo");
+        const int boxWidth = combo->width();
+        const OpenedList opened = openList(*combo);
+        QCOMPARE(opened.everyItemWhole, fitsTheScreen);
+        QVERIFY(opened.width > boxWidth);
+        QVERIFY(opened.width <= combo->screen()->availableGeometry().width());
+        QCOMPARE(combo->width(), boxWidth);
+    }
+
     void customerPickIgnoredOnEmptySheet()
     {
         PageTest t;
