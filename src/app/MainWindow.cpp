@@ -32,6 +32,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMoveEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -365,6 +366,7 @@ CustomerStripTexts MainWindow::customerStripTexts() const
 
 void MainWindow::layoutBars()
 {
+    laidOutFrameWidth_ = frameGeometry().width();
     const double w = widthTwips();
     settingsButton->move(twipsToPixels(w - 2880), settingsButton->y());
     if (w - 10500 >= 0)
@@ -377,6 +379,17 @@ void MainWindow::layoutBars()
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    layoutBars();
+    emit mainResized();
+}
+
+// The window manager frames the window after its first layout, moving it into the frame: the
+// bars and the page follow the outer width once the frame's borders count in it.
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (frameGeometry().width() == laidOutFrameWidth_)
+        return;
     layoutBars();
     emit mainResized();
 }

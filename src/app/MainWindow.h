@@ -65,8 +65,10 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    int laidOutFrameWidth_ = -1; // the outer width the bars were last laid out for
     void loadRates();
 
     QWidget* topBar;

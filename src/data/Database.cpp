@@ -1,7 +1,9 @@
 #include "data/Database.h"
 
+#include <QCollator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <sqlcipher/sqlite3.h>
@@ -208,6 +210,31 @@ DbError engineFailure(sqlite3* db, int rc)
     return DbError(engineError(db), rc);
 }
 
+int compareThai(void* collator, int leftSize, const void* left, int rightSize, const void* right)
+{
+    const QString a = QString::fromUtf8(static_cast<const char*>(left), leftSize);
+    const QString b = QString::fromUtf8(static_cast<const char*>(right), rightSize);
+    return static_cast<const QCollator*>(collator)->compare(a, b);
+}
+
+void deleteCollator(void* collator)
+{
+    delete static_cast<QCollator*>(collator);
+}
+
+// Names are ordered as the Thai dictionary orders them (ICU's Thai collation): a leading vowel
+// stands beside its consonant, not after "ฮ" as in code point order.
+void addThaiCollation(sqlite3* db)
+{
+    auto* collator = new QCollator(QLocale(QLocale::Thai, QLocale::Thailand));
+    const int rc =
+        sqlite3_create_collation_v2(db, kThaiCollation, SQLITE_UTF8, collator, compareThai, deleteCollator);
+    if (rc != SQLITE_OK) {
+        delete collator; // not handed over when the call fails
+        throw engineFailure(db, rc);
+    }
+}
+
 sqlite3* openHandle(const QString& path, int flags)
 {
     sqlite3* db = nullptr;
@@ -216,6 +243,12 @@ sqlite3* openHandle(const QString& path, int flags)
         const QString message = db ? engineError(db) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);
         throw DbError(message, rc);
+    }
+    try {
+        addThaiCollation(db);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
     }
     return db;
 }

@@ -219,6 +219,10 @@ private:
     std::function<void()> progressTick_;
 };
 
+// The collation that orders names as the Thai dictionary does ("ORDER BY Mname COLLATE THAI");
+// every connection the program opens has it.
+inline constexpr const char* kThaiCollation = "THAI";
+
 // Quotes a table or field name written in the program's code ("3up" needs it).
 QString quotedName(const QString& name);
 

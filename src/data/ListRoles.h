@@ -12,9 +12,6 @@ namespace tally {
 enum ListRole : int {
     // data(): true on a cell that shows a popular number, paid at half rate; the view tints it.
     PopularRole = Qt::UserRole + 1,
-    // data(): the row's key in the book (a qint64: a customer's MPK, a popular number's PK, ...),
-    // the same on every column of the row. Keys are never shown columns.
-    KeyRole,
     // data(): the caption of a push button that fills the cell; no value for any other cell.
     ButtonCaptionRole,
     // headerData(any column, Qt::Horizontal): how many header rows stand above the columns, 1 to 3.

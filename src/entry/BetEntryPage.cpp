@@ -39,10 +39,10 @@ namespace tally {
 
 namespace {
 
-// The entry box in its three states.
-const QColor kEntryFirst(239, 200, 200);
-const QColor kEntryFocused(219, 226, 224);
-const QColor kEntryIdle(255, 192, 192);
+// The skin's colours of the entry box in its three states.
+constexpr QStringView kEntryFirst = u"paleRose";
+constexpr QStringView kEntryFocused = u"boxFill";
+constexpr QStringView kEntryIdle = u"pink";
 const QString kEntryFirstText = QStringLiteral("ใส่เลขที่นี่");
 const QString kEntryIdleText = QStringLiteral("คลิกเพื่อใส่เลขใหม่");
 const QString kNoRightClick = QStringLiteral("ห้ามคลิกขวาในช่องนี้ !!");
@@ -235,6 +235,7 @@ void BetEntryPage::buildEntryBar()
     customerCombo->setCompleter(nullptr); // the page completes names itself
     customerCombo->setToolTip(QStringLiteral(" เลือกชื่อลูกค้า "));
     places_.place(customerCombo, 2300, 200, 2300, 450);
+    fitListToItems(customerCombo);
     shortcutLink->setBuddy(customerCombo);
     nameAfter(customerCombo, customerCaption); // not the shortcut link, whose access key it takes
 
@@ -372,10 +373,10 @@ void BetEntryPage::layoutTopStrip(double S)
     p.setLeft(discountBox, p.left(discountPanel) + 1680);
 }
 
-void BetEntryPage::setEntryBoxColour(const QColor& colour)
+void BetEntryPage::setEntryBoxColour(QStringView colourName)
 {
-    entryBoxColour_ = colour;
-    entryBox->setStyleSheet(QStringLiteral("background: %1;").arg(colour.name()));
+    entryBoxColour_ = skinColour(colourName);
+    entryBox->setStyleSheet(QStringLiteral("background: %1;").arg(entryBoxColour_.name()));
 }
 
 // The box counts as focused from the first focus a move inside the window takes away; a message
@@ -443,20 +444,21 @@ void BetEntryPage::onEntryKey(TypedChar& typed)
         return; // the numeric box's filter has dealt with every other key
     typed.swallow();
     const EntryOutcome outcome = expandEntryLine(entryBox->text(), chosenKind_);
-    sheetModel->apply(outcome.lines);
-    if (!outcome.message.isEmpty())
-        reportStatus(outcome.message);
-    if (outcome.focusKindList) {
+    const EntryResult& entry = outcome.detail;
+    sheetModel->apply(entry.lines);
+    if (!outcome.ok())
+        reportStatus(outcome.text);
+    if (entry.focusKindList) {
         kindList->setFocus();
         // When the box already lost the focus to the message box, the move is still one inside
         // the page.
         if (!entryBox->hasFocus())
             onEntryFocusOut(Qt::OtherFocusReason);
     }
-    if (!outcome.dispatched)
+    if (!entry.dispatched)
         return;
-    if (outcome.side)
-        lastEntrySide_ = *outcome.side;
+    if (entry.side)
+        lastEntrySide_ = *entry.side;
     refreshTotals();
     entryBox->clear();
     if (customerNameBox->text() == kNoCustomerShown)
@@ -593,7 +595,7 @@ void BetEntryPage::onSaveClicked()
         reportStatus(sheetSaveFailedText(error));
         return;
     }
-    if (refused(checkBeforeSave(customer.has_value(), sheet())))
+    if (reportNotDone(checkBeforeSave(customer.has_value(), sheet())))
         return;
     if (!confirm(kMsgSaveConfirm, kTitleConfirmDelete, MsgIcon::Exclamation, MsgAnswer::Ok))
         return;
@@ -602,7 +604,7 @@ void BetEntryPage::onSaveClicked()
         saveSheet(conn(), sheet(), customer->key, percentOf(sheet().grandTotal(), shownPercent()),
                   programState().stationTag, sharedBarSteps(progress));
     progress.reset();
-    if (refused(result))
+    if (reportNotDone(result))
         return;
     resetPage();
 }

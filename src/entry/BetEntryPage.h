@@ -127,7 +127,7 @@ private:
     void layoutTopStrip(double innerWidth);
 
     void chooseKind(const KindRow& row);
-    void setEntryBoxColour(const QColor& colour);
+    void setEntryBoxColour(QStringView colourName);
     qint64 shownPercent() const;
     void refreshDiscount();
     void resetPage();

@@ -8,10 +8,9 @@ namespace {
 
 EntrySplit refused(const QString& message, bool focusKindList = false)
 {
-    EntrySplit split;
-    split.refusal = message;
-    split.focusKindList = focusKindList;
-    return split;
+    SplitLine refusal;
+    refusal.focusKindList = focusKindList;
+    return EntrySplit::refused(message, refusal);
 }
 
 } // namespace
@@ -27,42 +26,40 @@ EntrySplit splitEntryLine(const QString& text, std::optional<BetKind> kind)
     if (text.count(minus) != (reversed ? 2 : 1))
         return refused(kMsgMinusCount);
 
-    EntrySplit split;
+    EntryLine line;
     const qsizetype p = text.indexOf(minus);
-    split.line.number = text.left(p);
-    split.line.amount = text.mid(p + 1);
+    line.number = text.left(p);
+    line.amount = text.mid(p + 1);
     if (reversed) {
-        const QString amounts = split.line.amount;
+        const QString amounts = line.amount;
         const qsizetype q = amounts.indexOf(minus);
-        split.line.amount = amounts.left(q);
-        split.line.secondAmount = amounts.mid(q + 1);
+        line.amount = amounts.left(q);
+        line.secondAmount = amounts.mid(q + 1);
     }
-    return split;
+    return EntrySplit::done({line, false});
 }
 
 EntryOutcome expandEntryLine(const QString& text, std::optional<BetKind> kind)
 {
-    EntryOutcome outcome;
     const EntrySplit split = splitEntryLine(text, kind);
-    outcome.message = split.refusal;
-    outcome.focusKindList = split.focusKindList;
-    outcome.dispatched = split.accepted();
-    if (!outcome.dispatched)
-        return outcome;
-
-    const KindOutcome result = runKind(*kind, split.line);
-    outcome.message = result.refusal;
-    if (result.accepted()) {
-        outcome.side = result.side;
-        outcome.lines = result.lines;
+    EntryResult entry;
+    if (!split.ok()) {
+        entry.focusKindList = split.detail.focusKindList;
+        return EntryOutcome::refused(split.text, entry);
     }
-    return outcome;
+    entry.dispatched = true;
+    const KindOutcome result = runKind(*kind, split.detail.line);
+    if (!result.ok())
+        return EntryOutcome::refused(result.text, entry);
+    entry.side = result.detail.side;
+    entry.lines = result.detail.lines;
+    return EntryOutcome::done(entry);
 }
 
 EntryOutcome enterLine(BetSheet& sheet, const QString& text, std::optional<BetKind> kind)
 {
     EntryOutcome outcome = expandEntryLine(text, kind);
-    sheet.apply(outcome.lines);
+    sheet.apply(outcome.detail.lines);
     return outcome;
 }
 

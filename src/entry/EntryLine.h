@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Outcome.h"
 #include "entry/BetSheet.h"
 #include "entry/KindRules.h"
 
@@ -10,28 +11,33 @@
 
 namespace tally {
 
-// The shape checks of the entry line and its split, before the kind's own checks.
-struct EntrySplit {
-    QString refusal;            // the message; empty when the line was split
-    bool focusKindList = false; // no kind chosen: the focus goes to the kind list
+// The entry line split at its "-". focusKindList: the refusal for want of a kind sends the focus
+// to the kind list.
+struct SplitLine {
     EntryLine line;
-    bool accepted() const { return refusal.isEmpty(); }
+    bool focusKindList = false;
 };
+
+// The shape checks of the entry line and its split, before the kind's own checks: refused with
+// the message, or done with the split line.
+using EntrySplit = Outcome<SplitLine>;
 
 // Checks, in order, that the line holds a "-", that a kind is chosen and that the count of "-"
 // fits the kind; then splits it at its "-" without trimming or converting anything.
 EntrySplit splitEntryLine(const QString& text, std::optional<BetKind> kind);
 
-// Enter in the entry box, up to the page's refresh.
-struct EntryOutcome {
-    QString message;            // to show as a status report; empty when none
+// What Enter in the entry box comes to, up to the page's refresh.
+struct EntryResult {
     bool focusKindList = false; // after the no-kind refusal
     // The line reached its kind (accepted or not): the page refreshes its figures, empties the
     // entry box, undoes or applies the customer's discount and shows the tab of side.
     bool dispatched = false;
-    std::optional<Side> side;    // the side of an accepted line; unset otherwise
-    std::vector<BetLine> lines;  // the lines of an accepted line, in their writing order
+    std::optional<Side> side;   // the side of an accepted line; unset otherwise
+    std::vector<BetLine> lines; // the lines of an accepted line, in their writing order
 };
+
+// Enter in the entry box: refused with the message to show as a status report, or done.
+using EntryOutcome = Outcome<EntryResult>;
 
 // Splits the line and runs the chosen kind, which expands an accepted line into the lines it
 // writes.

@@ -204,24 +204,23 @@ KindOutcome runKind(BetKind kind, const EntryLine& line)
     if (takesTwoAmounts(kind))
         amounts << line.secondAmount.trimmed();
 
-    KindOutcome outcome;
-    outcome.refusal = checkNumber(number, spec.rule);
+    QString refusal = checkNumber(number, spec.rule);
     for (const QString& amount : amounts) {
-        if (outcome.refusal.isEmpty())
-            outcome.refusal = checkAmount(amount);
+        if (refusal.isEmpty())
+            refusal = checkAmount(amount);
     }
-    if (!outcome.accepted())
-        return outcome;
+    if (!refusal.isEmpty())
+        return KindOutcome::refused(refusal);
 
     std::vector<qint64> values;
     for (const QString& amount : amounts)
         values.push_back(amount.toLongLong());
-    outcome.side = spec.side;
+    KindLines accepted{spec.side, {}};
     for (const auto& [text, amount] : expand(spec.expansion, number, values)) {
         for (BetCategory category : spec.grids[static_cast<size_t>(text.size())])
-            outcome.lines.push_back({category, text, amount});
+            accepted.lines.push_back({category, text, amount});
     }
-    return outcome;
+    return KindOutcome::done(std::move(accepted));
 }
 
 } // namespace tally

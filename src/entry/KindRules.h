@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Outcome.h"
 #include "entry/BetKinds.h"
 #include "entry/BetSheet.h"
 
@@ -16,14 +17,15 @@ struct EntryLine {
     QString secondAmount; // the second amount of the reversed kinds
 };
 
-// What a kind's procedure makes of a line: a refusal, or the side and the lines to write, in
-// their writing order. A refused line writes nothing.
-struct KindOutcome {
-    QString refusal; // the message; empty when accepted
+// The side of an accepted line and the lines it writes, in their writing order.
+struct KindLines {
     Side side = Side::Top;
     std::vector<BetLine> lines;
-    bool accepted() const { return refusal.isEmpty(); }
 };
+
+// What a kind's procedure makes of a line: refused with its message, or done with its lines. A
+// refused line writes nothing.
+using KindOutcome = Outcome<KindLines>;
 
 // Runs the checks of the kind in their order, then expands the line. Blanks pasted around the
 // number and the amounts are trimmed once, before the checks.

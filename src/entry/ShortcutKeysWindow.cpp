@@ -1,6 +1,7 @@
 #include "entry/ShortcutKeysWindow.h"
 
 #include "entry/Shortcuts.h"
+#include "platform/Skin.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -86,8 +87,8 @@ int drawKeyCap(QPainter& painter, int x, int middle, const QString& name)
     painter.setFont(pictureFont(13, true));
     const int width = std::max(painter.fontMetrics().horizontalAdvance(name) + 16, 30);
     const QRect cap(x, middle - kCapHeight / 2, width, kCapHeight);
-    painter.setPen(Qt::black);
-    painter.setBrush(QColor(236, 236, 236));
+    painter.setPen(skinColour(u"ink"));
+    painter.setBrush(skinColour(u"keyCap"));
     painter.drawRoundedRect(cap, 4, 4);
     painter.drawText(cap, Qt::AlignCenter, name);
     return cap.right() + 8;
@@ -134,7 +135,7 @@ long inTwips(int pixels)
 QImage ShortcutKeysWindow::picture()
 {
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB888);
-    image.fill(Qt::white);
+    image.fill(skinColour(u"paper"));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -143,7 +144,7 @@ QImage ShortcutKeysWindow::picture()
     bool first = true;
     for (const auto& group : pictureGroups()) {
         if (!first) {
-            painter.setPen(Qt::black);
+            painter.setPen(skinColour(u"ink"));
             painter.drawLine(20, top + kGroupGap / 2, kPictureWidth - 20, top + kGroupGap / 2);
             top += kGroupGap;
         }

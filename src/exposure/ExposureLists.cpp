@@ -172,7 +172,7 @@ QStringList customersWithBets(const Database& db)
     for (const Row& row :
          db.select(QStringLiteral("SELECT m.Mname FROM tblMember AS m "
                                   "WHERE EXISTS (SELECT 1 FROM tblNumber WHERE nameFK = m.MPK) "
-                                  "GROUP BY m.Mname ORDER BY m.Mname")))
+                                  "GROUP BY m.Mname ORDER BY m.Mname COLLATE THAI")))
         names << row.text(u"Mname");
     return names;
 }

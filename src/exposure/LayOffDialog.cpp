@@ -185,7 +185,7 @@ void LayOffDialog::onConfirmClicked()
 void LayOffDialog::onDeleteClicked()
 {
     const std::optional<NumberLine> line = chosenLine();
-    if (refused(checkDeleteLine(line)))
+    if (reportNotDone(checkDeleteLine(line)))
         return;
     if (!confirm(confirmDeleteLineText(number_, *line), kConfirmDeleteLineTitle, MsgIcon::Exclamation))
         return;

@@ -79,8 +79,6 @@ QVariant NumberLinesModel::data(const QModelIndex& index, int role) const
         return text(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return static_cast<int>(kColumns[static_cast<size_t>(index.column())].alignment);
-    case KeyRole:
-        return line->key;
     default:
         return {};
     }

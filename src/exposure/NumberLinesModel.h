@@ -8,7 +8,7 @@ namespace tally {
 // The bet lines of the number under review, as the lay-off dialog lists them: a row per line with
 // its place in the list, the customer's name, the number's kind, the number and the amount, under
 // two header rows: "ยอดรวม" with the total of the listed amounts, and the columns' headings. The
-// line's key is the rows' KeyRole; its customer's key and its tag stay in the typed rows.
+// line's key, its customer's key and its tag stay in the typed rows.
 class NumberLinesModel final : public RowListModel<NumberLine> {
     Q_OBJECT
 public:

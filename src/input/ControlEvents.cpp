@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 
 #include <vector>
 
@@ -229,16 +230,62 @@ public:
 
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease)
-            previewedAt_ = nullptr; // the press before it has travelled as far as it goes
         auto* control = qobject_cast<QWidget*>(receiver);
-        if (event->type() != QEvent::KeyPress || !control || isOnItsWayUp(event, control) ||
-            !isFirstStop(control))
+        if (!control) // the window system's window, before the control it goes on to
             return false;
-        previewed_ = event;
-        previewedAt_ = control;
+        if (event->type() == QEvent::KeyRelease)
+            return keyReleased(control, static_cast<QKeyEvent*>(event));
+        if (event->type() != QEvent::KeyPress)
+            return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        const PressedKey pressed = pressedKeyOf(key->key(), key->modifiers());
+        released_.at = nullptr; // the release before it has travelled as far as it goes
+        pressedKeys_.insert(key->key());
+        if (previewed_.isOnItsWayUp(*key, control) || !isFirstStop(meantFor(control)))
+            return false;
+        previewed_ = {key, key->key(), key->timestamp(), control};
+        return preview(control, *key);
+    }
+
+private:
+    // The press of a key can miss the program while the window gets the keyboard back from a
+    // message box that just closed: the window manager hands the focus on only after the box is
+    // gone, and a press in between goes to no window of the program. Its release comes, though.
+    // A key that types nothing (a function, cursor or control key) is then taken on its release,
+    // as if just pressed; a lost character is not made up.
+    bool keyReleased(QWidget* control, QKeyEvent* key)
+    {
+        previewed_.at = nullptr; // the press before it has travelled as far as it goes
+        if (!released_.isOnItsWayUp(*key, control)) {
+            released_ = {key, key->key(), key->timestamp(), control};
+            const bool pressSeen = pressedKeys_.remove(key->key());
+            pressLost_ = !pressSeen && !key->isAutoRepeat() && typesNothing(*key);
+        }
+        if (!pressLost_ || !isFirstStop(control))
+            return false;
+        pressLost_ = false; // previewed once, wherever it travels on
+        return preview(control, *key);
+    }
+
+    // A key pressed as a message box closes can still land on the box, hidden by then: it is
+    // meant for the control of the window under the box, where the focus goes back.
+    static const QWidget* meantFor(const QWidget* control)
+    {
+        const QWidget* window = control->window();
+        if (window->isVisible() || !window->parentWidget())
+            return control;
+        const QWidget* under = window->parentWidget()->window();
+        return under->focusWidget() ? under->focusWidget() : under;
+    }
+
+    static bool typesNothing(const QKeyEvent& key)
+    {
+        return key.text().isEmpty() || !key.text().at(0).isPrint();
+    }
+
+    // Hands the key to the window; true when the window took it.
+    bool preview(QWidget* control, const QKeyEvent& key)
+    {
+        const PressedKey pressed = pressedKeyOf(key.key(), key.modifiers());
         if (pressed.key == Qt::Key_unknown || handler_(pressed) == KeyUse::PassedOn)
             return false;
         // The window took the key: a list open where it was pressed closes, as a click
@@ -248,15 +295,18 @@ public:
         return true;
     }
 
-private:
     // The focused control (an open list has the focus while it is open), or a control that hands
     // its focus to it (a combo box's text hands it to the combo box), or the window itself when
-    // nothing has the focus.
+    // nothing has the focus. While the window is not yet active again (a message box just closed
+    // and the window manager has not handed the focus back), the keys already go to the control
+    // that had the focus in it, as the window system delivers them.
     bool isFirstStop(const QWidget* control) const
     {
         if (!isPartOf(control, window_))
             return false;
         const QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            focus = control->window()->focusWidget();
         if (!focus)
             return control == window_;
         for (const QWidget* w = control; w; w = w->focusProxy()) {
@@ -266,16 +316,30 @@ private:
         return false;
     }
 
-    // The key press previewed last travelling up from the control it was previewed at.
-    bool isOnItsWayUp(const QEvent* event, const QWidget* control) const
-    {
-        return event == previewed_ && previewedAt_ && control->isAncestorOf(previewedAt_);
-    }
+    // A key event seen at a control, known again while it travels up to the control's parents.
+    // The window system hands every key event over at the same address, so the address alone
+    // does not tell one event from the next: a press whose release never came (an Enter that
+    // opened a message box, its release going to the box) would pass for the next key pressed.
+    struct SeenKey {
+        const QKeyEvent* event = nullptr;
+        int key = 0;
+        quint64 timestamp = 0;
+        QPointer<QWidget> at;
+
+        bool isOnItsWayUp(const QKeyEvent& next, const QWidget* control) const
+        {
+            return at && &next == event && next.key() == key && next.timestamp() == timestamp &&
+                   control != at && control->isAncestorOf(at);
+        }
+    };
 
     QWidget* window_;
     KeyDownHandler handler_;
-    const QEvent* previewed_ = nullptr;
-    QPointer<QWidget> previewedAt_;
+    SeenKey previewed_;      // the press previewed last
+    SeenKey released_;       // the release seen last
+    bool pressLost_ = false; // the release seen last is of a key whose press the program missed
+    // Keys whose press reached a control of the program and whose release has not come yet.
+    QSet<int> pressedKeys_;
 };
 
 } // namespace

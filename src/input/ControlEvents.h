@@ -49,7 +49,9 @@ bool focusMovedWithinWindow(Qt::FocusReason reason);
 
 // Key preview of a window: sees every key pressed in the window or in any of its controls before
 // that control does; a control's open list (a combo box's) counts as part of the control. A key
-// the window takes is kept from the control, and closes a list it was pressed in.
+// the window takes is kept from the control, and closes a list it was pressed in. Keys pressed as
+// a message box closes count too: those landing on the closed box, and a key that types nothing
+// whose press went to no window of the program, which is seen at its release.
 enum class KeyUse { PassedOn, TakenByWindow };
 using KeyDownHandler = std::function<KeyUse(const PressedKey& key)>;
 void onKeyDown(QWidget* window, KeyDownHandler handler);

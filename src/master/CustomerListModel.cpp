@@ -49,8 +49,6 @@ QVariant CustomerListModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return static_cast<int>(index.column() == Name || index.column() == Spare ? kLeftAligned
                                                                                   : Qt::AlignCenter);
-    case KeyRole:
-        return customer->key;
     default:
         return {};
     }

@@ -8,8 +8,8 @@
 namespace tally {
 
 // The customer list: a row per listed customer with its place in the list, its name, contact
-// number and discount, under one row of headings. The customer's key (MPK) goes with every cell
-// of its row as KeyRole. The last column stays empty: it takes the width the others leave.
+// number and discount, under one row of headings; the customer's key (MPK) stays in the typed row.
+// The last column stays empty: it takes the width the others leave.
 class CustomerListModel final : public RowListModel<Customer> {
     Q_OBJECT
 public:

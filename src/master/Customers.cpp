@@ -115,9 +115,9 @@ QString customerHasLinesText(const Customer& customer)
 std::optional<Customer> findCustomer(const Database& db, const QString& name)
 {
     // "=" with a bound value: "%", "_" and quotes are plain characters of the name.
-    return firstCustomer(db.select(kListColumns + QStringLiteral(
-                                                  "WHERE Mname = ? COLLATE NOCASE ORDER BY MPK LIMIT 1"),
-                                   {name.trimmed()}));
+    return firstCustomer(
+        db.select(kListColumns + QStringLiteral("WHERE Mname = ? COLLATE NOCASE ORDER BY MPK LIMIT 1"),
+                  {name.trimmed()}));
 }
 
 std::optional<Customer> customerByKey(const Database& db, qint64 key)
@@ -155,14 +155,17 @@ QString shownCustomerPercent(const Customer& customer)
 
 QList<Customer> loadCustomers(const Database& db, const CustomerProgress& progress)
 {
-    return customersFrom(db.select(kListColumns + QStringLiteral("WHERE MPK > 0 ORDER BY Mname")), progress);
+    return customersFrom(
+        db.select(kListColumns + QStringLiteral("WHERE MPK > 0 ORDER BY Mname COLLATE THAI, MPK")), progress);
 }
 
 QList<Customer> findCustomers(const Database& db, const QString& part, const CustomerProgress& progress)
 {
     return customersFrom(
-        db.select(kListColumns + QStringLiteral("WHERE Mname LIKE ? ESCAPE '\\' AND MPK > 0 ORDER BY Mname"),
-                  {containsPattern(part.trimmed())}),
+        db.select(
+            kListColumns +
+                QStringLiteral("WHERE Mname LIKE ? ESCAPE '\\' AND MPK > 0 ORDER BY Mname COLLATE THAI, MPK"),
+            {containsPattern(part.trimmed())}),
         progress);
 }
 

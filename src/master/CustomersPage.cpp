@@ -248,7 +248,7 @@ void CustomersPage::onAddClicked()
     if (!confirm(confirmAddCustomerText(typed), kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
     nameBox->setText(removeNameMarks(nameBox->text()));
-    if (refused(addCustomer(conn(), typed)))
+    if (reportNotDone(addCustomer(conn(), typed)))
         return;
     notify(kSavedNotice, kTitleStatus, MsgIcon::Information);
     clearBoxes();
@@ -279,7 +279,7 @@ void CustomersPage::editCustomerField(CustomerEdit edit)
     if (!confirm(confirmEditCustomerText(edit, *customer, typed), kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
     const qint64 key = customer->key;
-    if (refused(editCustomer(conn(), edit, key, typed)))
+    if (reportNotDone(editCustomer(conn(), edit, key, typed)))
         return;
     reloadList(false);
     chooseCustomer(key);
@@ -304,11 +304,11 @@ void CustomersPage::onDeleteClicked()
         return;
     }
     Outcome<> refusal;
-    if (!readBook([&] { refusal = checkCustomerDelete(conn(), *customer); }) || refused(refusal))
+    if (!readBook([&] { refusal = checkCustomerDelete(conn(), *customer); }) || reportNotDone(refusal))
         return;
     if (!confirm(confirmDeleteCustomerText(*customer), kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
-    if (refused(deleteCustomer(conn(), *customer)))
+    if (reportNotDone(deleteCustomer(conn(), *customer)))
         return;
     notify(kDeletedNotice, kTitleStatus, MsgIcon::Information);
     clearBoxes();

@@ -35,8 +35,6 @@ QVariant PopularNumberListModel::data(const QModelIndex& index, int role) const
         return shownText(*number, index.row(), index.column());
     case Qt::TextAlignmentRole:
         return static_cast<int>(index.column() == Spare ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    case KeyRole:
-        return number->key;
     default:
         return {};
     }

@@ -7,7 +7,7 @@ namespace tally {
 
 // The popular numbers of the settings window, newest first: a row per number with its place in
 // the list, the number and every order of its digits, under one row of headings. The number's
-// key (PK) goes with every cell of its row as KeyRole. The last column, headed " ", stays empty:
+// key (PK) stays in the typed row. The last column, headed " ", stays empty:
 // it takes the width the others leave.
 class PopularNumberListModel final : public RowListModel<PopularNumber> {
     Q_OBJECT

@@ -230,7 +230,7 @@ void SettingsDialog::onSaveRatesClicked()
     }
     if (!confirm(kConfirmSaveRates, kConfirmSaveRatesTitle, MsgIcon::Exclamation))
         return;
-    if (refused(saveRates(conn(), texts, programState().payRates)))
+    if (reportNotDone(saveRates(conn(), texts, programState().payRates)))
         return;
     notify(kSavedNotice, kTitleStatus, MsgIcon::Information);
 }
@@ -253,7 +253,7 @@ void SettingsDialog::onAddPopularClicked()
     }
     if (!confirm(confirmAddPopularText(number), kTitleConfirmAdd, MsgIcon::Information))
         return;
-    if (refused(addPopularNumber(conn(), number)))
+    if (reportNotDone(addPopularNumber(conn(), number)))
         return;
     popularBox->clear();
     reloadPopularList();
@@ -267,7 +267,7 @@ void SettingsDialog::onDeletePopularClicked()
     const PopularNumber number = popularModel->row(std::max(0, popularView->activeRow()));
     if (!confirm(confirmDeletePopularText(number.number), kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
-    if (refused(deletePopularNumber(conn(), number.key)))
+    if (reportNotDone(deletePopularNumber(conn(), number.key)))
         return;
     notify(kDeletedNotice, kTitleStatus, MsgIcon::Information);
     reloadPopularList();
@@ -279,7 +279,7 @@ void SettingsDialog::onDeleteAllPopularClicked()
         return;
     if (!confirm(kConfirmDeleteAllPopular, kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
-    if (refused(deleteAllPopularNumbers(conn())))
+    if (reportNotDone(deleteAllPopularNumbers(conn())))
         return;
     reportStatus(kAllPopularDeleted);
     reloadPopularList();
@@ -288,11 +288,11 @@ void SettingsDialog::onDeleteAllPopularClicked()
 void SettingsDialog::onCloseDrawClicked()
 {
     Outcome<> refusal;
-    if (!readBook([&] { refusal = checkCloseDraw(conn()); }) || refused(refusal))
+    if (!readBook([&] { refusal = checkCloseDraw(conn()); }) || reportNotDone(refusal))
         return;
     if (!confirm(kConfirmCloseDraw, kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
-    if (refused(closeDraw(conn())))
+    if (reportNotDone(closeDraw(conn())))
         return;
     reportStatus(kDrawClosed);
     endProgram(0);
@@ -303,7 +303,7 @@ void SettingsDialog::onClearAllClicked()
     if (!confirm(kConfirmClearAll, kTitleConfirmDelete, MsgIcon::Exclamation) ||
         !confirm(kConfirmClearAllAgain, kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
-    if (refused(clearAllData(conn())))
+    if (reportNotDone(clearAllData(conn())))
         return;
     reportStatus(kAllCleared);
     endProgram(0);

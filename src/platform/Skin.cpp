@@ -17,7 +17,7 @@ struct SkinColour {
     int blue;
 };
 
-constexpr std::array<SkinColour, 20> kColours{{
+constexpr std::array<SkinColour, 23> kColours{{
     {QLatin1StringView("text"), 48, 48, 48},
     {QLatin1StringView("band"), 165, 185, 175},
     {QLatin1StringView("boxFill"), 219, 226, 224},
@@ -37,7 +37,10 @@ constexpr std::array<SkinColour, 20> kColours{{
     {QLatin1StringView("frameBorder"), 190, 195, 193},
     {QLatin1StringView("frameFill"), 232, 236, 234},
     {QLatin1StringView("buttonFace"), 192, 192, 192},
-    {QLatin1StringView("buttonText"), 0, 0, 0},
+    {QLatin1StringView("pink"), 255, 192, 192},
+    {QLatin1StringView("keyCap"), 236, 236, 236},
+    {QLatin1StringView("ink"), 0, 0, 0},
+    {QLatin1StringView("paper"), 255, 255, 255},
 }};
 
 const SkinColour* findColour(QStringView name)

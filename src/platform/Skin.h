@@ -15,9 +15,9 @@ bool applySkin(QWidget* window, const QString& styleFile);
 // ...); this puts each colour in place, so every colour is written once, here.
 QString skinned(const QString& styleSheet);
 
-// A colour of the skin by its name (without the "@"), for what a window draws itself rather than
-// through a style sheet: the popular tint "rose", a list's button cells "buttonFace" and
-// "buttonText". An invalid colour for an unknown name.
+// One of those colours by its name ("boxFill"), for what a window paints or tints itself: the
+// popular tint "rose", a list's button cells "buttonFace" with their text in "ink". An unknown
+// name gives an invalid colour.
 QColor skinColour(QStringView name);
 
 } // namespace tally

@@ -58,7 +58,7 @@ void exportReport(const PreparedReport& report, ExportKind kind, QWidget* parent
     const QString path = exportPath(*chosen, kind);
     if (!mayReplace(*chosen, path))
         return;
-    refused(kind == ExportKind::Excel ? writeExcel(report, path) : writePdfFile(report, path));
+    reportNotDone(kind == ExportKind::Excel ? writeExcel(report, path) : writePdfFile(report, path));
 }
 
 } // namespace tally

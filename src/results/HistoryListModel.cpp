@@ -36,8 +36,6 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const
                                         : historyCells(*closed)[static_cast<size_t>(index.column())];
     case Qt::TextAlignmentRole:
         return static_cast<int>(alignmentOf(index.column()));
-    case KeyRole:
-        return closed->key;
     default:
         return {};
     }

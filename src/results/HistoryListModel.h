@@ -5,7 +5,7 @@
 
 namespace tally {
 
-// The closed draws as the history lists them, a row per draw with its key as KeyRole, under the
+// The closed draws as the history lists them, a row per draw (its key in the typed row), under the
 // columns' headings; a narrow empty column closes the row.
 class HistoryListModel final : public RowListModel<HistoryRow> {
     Q_OBJECT

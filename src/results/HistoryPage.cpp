@@ -84,7 +84,7 @@ void HistoryPage::onDeleteClicked()
     }
     if (!confirm(confirmDeleteHistoryText(*chosen), kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
-    if (refused(deleteHistoryRow(conn(), chosen->key)))
+    if (reportNotDone(deleteHistoryRow(conn(), chosen->key)))
         return;
     notify(kDeletedNotice, kTitleStatus, MsgIcon::Information);
     reloadList();

@@ -64,7 +64,9 @@ struct CustomersByName {
 CustomersByName customersByName(const Database& db)
 {
     CustomersByName customers{
-        db.select(QStringLiteral("SELECT MPK, Mname, Mber, Mpercen FROM tblMember ORDER BY Mname, MPK")), {}};
+        db.select(QStringLiteral(
+            "SELECT MPK, Mname, Mber, Mpercen FROM tblMember ORDER BY Mname COLLATE THAI, MPK")),
+        {}};
     for (int place = 0; place < customers.rows.count(); ++place)
         customers.placeOf.insert(customers.rows[place].integer(u"MPK"), place);
     return customers;

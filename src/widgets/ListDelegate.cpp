@@ -75,7 +75,7 @@ void ListDelegate::paintButton(QPainter* painter, const QStyleOptionViewItem& op
     button.text = caption;
     button.palette = option.palette;
     button.palette.setColor(QPalette::Button, skinColour(u"buttonFace"));
-    button.palette.setColor(QPalette::ButtonText, skinColour(u"buttonText"));
+    button.palette.setColor(QPalette::ButtonText, skinColour(u"ink"));
     button.state =
         QStyle::State_Enabled | (view_->isPressed(index) ? QStyle::State_Sunken : QStyle::State_Raised);
     painter->save();

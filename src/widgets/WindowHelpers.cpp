@@ -3,14 +3,21 @@
 #include "platform/Twips.h"
 #include "widgets/ListView.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFont>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QListView>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace tally {
 
@@ -41,12 +48,60 @@ void placeOnScreen(QWidget* window)
                  free.y() + (free.height() - window->frameGeometry().height()) / 3);
 }
 
-bool refused(const Outcome<>& outcome)
+bool reportNotDone(const Outcome<>& outcome)
 {
     if (outcome.ok())
         return false;
     reportStatus(outcome.text);
     return true;
+}
+
+namespace {
+
+// The width the open list needs for its longest item, its frames and a scroll bar when it
+// scrolls; no wider than the screen once the frame the list opens in is counted too.
+int listWidthForItems(const QComboBox& combo)
+{
+    QListView* list = qobject_cast<QListView*>(combo.view());
+    if (!list)
+        return 0;
+    list->ensurePolished(); // the items' font comes from the style sheet
+    int width = list->sizeHintForColumn(combo.modelColumn()) + 2 * list->frameWidth();
+    if (combo.count() > combo.maxVisibleItems())
+        width += combo.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const QWidget* popup = list->window();
+    int around = 0;
+    if (const auto* frame = qobject_cast<const QFrame*>(popup))
+        around += 2 * frame->frameWidth();
+    if (popup->layout())
+        around += popup->layout()->contentsMargins().left() + popup->layout()->contentsMargins().right();
+    const QScreen* screen = combo.screen();
+    return screen ? std::min(width, screen->availableGeometry().width() - around) : width;
+}
+
+} // namespace
+
+void fitListToItems(QComboBox* combo)
+{
+    // Items come in bursts (a whole list at once): the width is measured once after each burst.
+    auto pending = std::make_shared<bool>(false);
+    auto fitLater = [combo, pending] {
+        if (std::exchange(*pending, true))
+            return;
+        QMetaObject::invokeMethod(
+            combo,
+            [combo, pending] {
+                *pending = false;
+                combo->view()->setMinimumWidth(listWidthForItems(*combo));
+            },
+            Qt::QueuedConnection);
+    };
+    const QAbstractItemModel* items = combo->model();
+    QObject::connect(items, &QAbstractItemModel::rowsInserted, combo, fitLater);
+    QObject::connect(items, &QAbstractItemModel::rowsRemoved, combo, fitLater);
+    QObject::connect(items, &QAbstractItemModel::modelReset, combo, fitLater);
+    QObject::connect(items, &QAbstractItemModel::dataChanged, combo, fitLater);
+    fitLater();
 }
 
 void fitColumnsToView(ListView& view, int flexibleColumn)

@@ -4,6 +4,7 @@
 #include "data/WriteFailures.h"
 #include "platform/MessageBox.h"
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -32,8 +33,12 @@ template <class Work> bool readBook(Work&& work)
     }
 }
 
-// Shows the refusal or failure text, if any; true when there was one.
-bool refused(const Outcome<>& outcome);
+// Shows the text of an outcome that is not done, refused or failed alike; true when it showed one.
+bool reportNotDone(const Outcome<>& outcome);
+
+// Lets a combo box's open list grow as wide as its longest item, within the screen, so that no
+// long name is cut short; the box itself keeps its width. Follows the items as they change.
+void fitListToItems(QComboBox* combo);
 
 // Gives a control the name a screen reader announces it by: a caption without its access-key mark
 // and outer blanks. A box takes the caption of the label beside it; a label that marks an access

@@ -202,6 +202,28 @@ private slots:
         QTRY_COMPARE(page->height(), full);
     }
 
+    // The settings button stands where it stood while the strip shows and after.
+    void settingsButtonStaysWithTheStrip()
+    {
+        TestBook book;
+        book.connect();
+        MainWindow main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::qWait(100); // a window manager frames the window after it first shows
+        const QWidget* settings = control<QPushButton>(main, "settingsButton");
+        const QRect place = settings->geometry();
+        const QPoint onScreen = settings->mapToGlobal(QPoint(0, 0));
+        main.showCustomerStrip({QStringLiteral("Ann"), QStringLiteral("10"), QStringLiteral("25")});
+        QCoreApplication::processEvents();
+        QCOMPARE(settings->geometry(), place);
+        QCOMPARE(settings->mapToGlobal(QPoint(0, 0)), onScreen);
+        main.hideCustomerStrip();
+        QCoreApplication::processEvents();
+        QCOMPARE(settings->geometry(), place);
+        QCOMPARE(settings->mapToGlobal(QPoint(0, 0)), onScreen);
+    }
+
     void settingsLeavesPageState()
     {
         TestBook book;

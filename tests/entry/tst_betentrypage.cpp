@@ -56,6 +56,30 @@ public:
     QStringList texts;
 };
 
+// Message boxes that stand over the window while open, as real ones do, and stay behind once
+// closed: the window is not active again until the test says so (the window manager hands the
+// focus back a moment after a box closes), and a key pressed at once can still land on the box.
+class ClosingBoxes final : public MessageBoxes {
+public:
+    ClosingBoxes() { setMessageBoxes(this); }
+    ~ClosingBoxes() override { setMessageBoxes(nullptr); }
+    MsgAnswer show(const Message& message) override
+    {
+        texts << message.text;
+        closed = std::make_unique<QWidget>(QApplication::activeWindow(), Qt::Dialog);
+        auto* ok = new QPushButton(QStringLiteral("OK"), closed.get());
+        closed->show();
+        QApplication::setActiveWindow(closed.get());
+        ok->setFocus();
+        closed->hide();
+        QApplication::setActiveWindow(nullptr);
+        return MsgAnswer::Ok;
+    }
+    QWidget* closedButton() const { return closed->findChild<QPushButton*>(); }
+    QStringList texts;
+    std::unique_ptr<QWidget> closed;
+};
+
 // A new book with customers, and the page opened on it, shown and active.
 class PageTest {
 public:
@@ -423,6 +447,32 @@ private slots:
         QCOMPARE(p.rect(control<QFrame>(*page, "entryBar")).top(), main.heightTwips() - 2530);
     }
 
+    // The customer list opens as wide as its longest name, within the screen; the box keeps its
+    // width.
+    void customerListShowsLongNamesWhole_data()
+    {
+        QTest::addColumn<QString>("longName");
+        QTest::addColumn<bool>("fitsTheScreen");
+        QTest::newRow("two long names") << QStringLiteral("นางสาวกาญจนาภรณ์ วงศ์สวัสดิ์") << true;
+        QTest::newRow("wider than the screen") << QStringLiteral("นายวิทยา ศรีสุข ").repeated(30) << false;
+    }
+    void customerListShowsLongNamesWhole()
+    {
+        QFETCH(QString, longName);
+        QFETCH(bool, fitsTheScreen);
+        PageTest t;
+        t.db.insert(QStringLiteral("tblMember"), {{"MPK", 3}, {"Mname", "นายวิทยา ศรีสุข"}, {"Mpercen", 0}});
+        t.db.insert(QStringLiteral("tblMember"), {{"MPK", 4}, {"Mname", longName}, {"Mpercen", 0}});
+        BetEntryPage& page = t.open();
+        auto* combo = control<QComboBox>(page, "customerCombo");
+        const int boxWidth = combo->width();
+        const OpenedList opened = openList(*combo);
+        QCOMPARE(opened.everyItemWhole, fitsTheScreen);
+        QVERIFY(opened.width > boxWidth);
+        QVERIFY(opened.width <= combo->screen()->availableGeometry().width());
+        QCOMPARE(combo->width(), boxWidth);
+    }
+
     void customerPickIgnoredOnEmptySheet()
     {
         PageTest t;
@@ -692,6 +742,62 @@ private slots:
         QVERIFY(control<QLineEdit>(page, "entryBox")->text().isEmpty());
         QVERIFY(control<QLineEdit>(page, "entryBox")->hasFocus());
         QCOMPARE(boxes.count(), 0);
+    }
+
+    // A shortcut key pressed at once after a message box closes is taken, however it reaches the
+    // program: at the entry box, which the Enter that opened the box never left (its release went
+    // to the box), once the window is active again or before; on the box just closed; or by its
+    // release alone, its press having gone to no window. Every key of the table, many rounds.
+    void shortcutKeyAtOnceAfterAMessageBox_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("arrival");
+        for (const ShortcutCase& key : shortcutCases()) {
+            for (const char* arrival :
+                 {"entry box", "entry box, window inactive", "closed box", "release alone"})
+                QTest::addRow("%s, %s", key.name, arrival) << int(key.qtKey) << QString::fromUtf8(key.kind)
+                                                           << key.kindRow << QString::fromLatin1(arrival);
+        }
+    }
+    void shortcutKeyAtOnceAfterAMessageBox()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(QString, kind);
+        QFETCH(int, row);
+        QFETCH(QString, arrival);
+        PageTest t;
+        ClosingBoxes boxes;
+        BetEntryPage& page = t.open();
+        auto* entryBox = control<QLineEdit>(page, "entryBox");
+        // Each round starts from another kind, so that a key missed leaves that kind showing.
+        const Qt::Key otherKind = kind == QStringLiteral("บน") ? Qt::Key_F5 : Qt::Key_F1;
+        constexpr int kRounds = 5;
+        for (int round = 1; round <= kRounds; ++round) {
+            t.key(otherKind);
+            t.type(QStringLiteral("12"));
+            QTest::keyPress(entryBox, Qt::Key_Return); // the box opens and closes on the press
+            QCOMPARE(boxes.texts.size(), round);
+            QVERIFY(!QApplication::focusWidget());
+            if (arrival == QStringLiteral("entry box"))
+                QApplication::setActiveWindow(&page);
+            if (arrival.startsWith(QStringLiteral("entry box"))) {
+                QTest::keyPress(entryBox, static_cast<Qt::Key>(qtKey));
+                QTest::keyRelease(entryBox, static_cast<Qt::Key>(qtKey));
+            } else if (arrival == QStringLiteral("closed box"))
+                QTest::keyClick(boxes.closedButton(), static_cast<Qt::Key>(qtKey));
+            else
+                QTest::keyRelease(entryBox, static_cast<Qt::Key>(qtKey));
+            QApplication::setActiveWindow(&page);
+            QCOMPARE(control<QLabel>(page, "kindLabel")->text(), kind);
+            QCOMPARE(control<QComboBox>(page, "kindList")->currentIndex(), row);
+            QVERIFY(entryBox->hasFocus());
+            QVERIFY(entryBox->text().isEmpty());
+        }
+        QCOMPARE(boxes.texts,
+                 QStringList(kRounds,
+                             QStringLiteral("ไม่สามารถเพิ่มเลขได้ ( รูปแบบตัวเลข - ) ไม่ถูกต้อง !! โปรดลองอีกครั้ง.. ")));
     }
 
     void speech()

@@ -150,10 +150,11 @@ private slots:
         QFETCH(bool, focusKindList);
         QFETCH(QStringList, parts);
         const EntrySplit result = splitEntryLine(text, kindOfCaption(label));
-        QCOMPARE(result.refusal, refusal);
-        QCOMPARE(result.focusKindList, focusKindList);
-        if (result.accepted())
-            QCOMPARE(QStringList({result.line.number, result.line.amount, result.line.secondAmount}),
+        QCOMPARE(result.text, refusal);
+        QCOMPARE(result.detail.focusKindList, focusKindList);
+        if (result.ok())
+            QCOMPARE(QStringList({result.detail.line.number, result.detail.line.amount,
+                                  result.detail.line.secondAmount}),
                      parts);
     }
 
@@ -294,12 +295,12 @@ private slots:
         QFETCH(Side, side);
         QFETCH(QString, lines);
         const EntrySplit split = splitEntryLine(text, kindOfCaption(label));
-        QVERIFY(split.accepted());
-        const KindOutcome outcome = runKind(*kindOfCaption(label), split.line);
-        QCOMPARE(outcome.refusal, refusal);
-        QCOMPARE(describe(outcome.lines), lines);
-        if (outcome.accepted())
-            QCOMPARE(outcome.side, side);
+        QVERIFY(split.ok());
+        const KindOutcome outcome = runKind(*kindOfCaption(label), split.detail.line);
+        QCOMPARE(outcome.text, refusal);
+        QCOMPARE(describe(outcome.detail.lines), lines);
+        if (outcome.ok())
+            QCOMPARE(outcome.detail.side, side);
     }
 
     void reversedOrders_data()
@@ -333,13 +334,14 @@ private slots:
         QFETCH(QString, topDown);
         BetSheet sheet;
         const EntryOutcome outcome = enterLine(sheet, text, BetKind::ReversedTop);
-        QVERIFY(outcome.message.isEmpty());
-        QCOMPARE(outcome.side, std::optional<Side>(Side::Top));
+        QVERIFY(outcome.ok());
+        QCOMPARE(outcome.detail.side, std::optional<Side>(Side::Top));
         const BetCategory grid = written.size() == 5 ? BetCategory::Up2 : BetCategory::Up3;
         QCOMPARE(describe(sheet.rows(grid)), topDown);
         QStringList order;
         for (const BetLine& line :
-             runKind(BetKind::ReversedTop, splitEntryLine(text, BetKind::ReversedTop).line).lines)
+             runKind(BetKind::ReversedTop, splitEntryLine(text, BetKind::ReversedTop).detail.line)
+                 .detail.lines)
             order << line.number;
         QCOMPARE(order.join(QLatin1Char(' ')), written);
     }
@@ -371,7 +373,7 @@ private slots:
         BetSheet sheet;
         sheet.addBetLine(BetCategory::Up2, QStringLiteral("55"), 20);
         const EntryOutcome outcome = enterLine(sheet, QStringLiteral("-500"), BetKind::DoublesTop);
-        QCOMPARE(outcome.side, std::optional<Side>(Side::Top));
+        QCOMPARE(outcome.detail.side, std::optional<Side>(Side::Top));
         QCOMPARE(
             describe(sheet.rows(BetCategory::Up2)),
             QStringLiteral("99 500, 88 500, 77 500, 66 500, 44 500, 33 500, 22 500, 11 500, 00 500, 55 520"));
@@ -425,9 +427,9 @@ private slots:
         enterLine(sheet, QStringLiteral("21-30"), BetKind::StraightTop);
         const QList<SheetRow> before = sheet.rows(BetCategory::Up2);
         const EntryOutcome outcome = enterLine(sheet, text, kindOfCaption(label));
-        QVERIFY(!outcome.message.isEmpty());
-        QCOMPARE(outcome.dispatched, dispatched);
-        QVERIFY(!outcome.side);
+        QVERIFY(outcome.isRefused());
+        QCOMPARE(outcome.detail.dispatched, dispatched);
+        QVERIFY(!outcome.detail.side);
         QCOMPARE(sheet.rows(BetCategory::Up2), before);
         QCOMPARE(sheet.grandTotal(), qint64(30));
     }
@@ -435,11 +437,11 @@ private slots:
     void acceptedLineReportsItsSide()
     {
         BetSheet sheet;
-        QCOMPARE(enterLine(sheet, QStringLiteral("123-50"), BetKind::StraightBottom).side,
+        QCOMPARE(enterLine(sheet, QStringLiteral("123-50"), BetKind::StraightBottom).detail.side,
                  std::optional<Side>(Side::Bottom));
         const EntryOutcome top = enterLine(sheet, QStringLiteral("12-50"), BetKind::StraightTop);
-        QVERIFY(top.dispatched);
-        QCOMPARE(top.side, std::optional<Side>(Side::Top));
+        QVERIFY(top.detail.dispatched);
+        QCOMPARE(top.detail.side, std::optional<Side>(Side::Top));
     }
 
     void figures()

@@ -28,8 +28,8 @@ QVariant header(const QAbstractItemModel& model, int column, HeaderPart part, in
 void enter(SheetModel& sheet, const QString& line, const QString& kindCaption)
 {
     const EntryOutcome outcome = expandEntryLine(line, kindOfCaption(kindCaption));
-    QVERIFY2(outcome.message.isEmpty(), qPrintable(outcome.message));
-    sheet.apply(outcome.lines);
+    QVERIFY2(outcome.ok(), qPrintable(outcome.text));
+    sheet.apply(outcome.detail.lines);
 }
 
 // What each of the eight lists signals, in order: "-" rows removed, "+" rows inserted, "r" reset,

@@ -1,6 +1,7 @@
 #include "ExposureBook.h"
 #include "exposure/ExposureLists.h"
 #include "master/PayRates.h"
+#include "support/ThaiNames.h"
 
 #include <QtTest>
 
@@ -318,6 +319,23 @@ private slots:
         book_->line(C::RunUp, 2, QStringLiteral("1"), 10);
         book_->line(C::Down2, 3, QStringLiteral("12"), 10);
         QCOMPARE(customersWithBets(book_->db()), QStringList({"amy", "Bob", "Zed"}));
+    }
+
+    // The review's customer drop-down lists the names as the Thai dictionary orders them.
+    void customersWithBetsInThaiOrder_data()
+    {
+        addThaiOrderRows();
+    }
+    void customersWithBetsInThaiOrder()
+    {
+        QFETCH(QStringList, codePointOrder);
+        QFETCH(QStringList, thaiOrder);
+        qint64 key = 1;
+        for (const QString& name : codePointOrder) {
+            book_->customer(key, name);
+            book_->line(C::Up2, key++, QStringLiteral("12"), 10);
+        }
+        QCOMPARE(customersWithBets(book_->db()), thaiOrder);
     }
 
     void progressStepsOncePerRow()

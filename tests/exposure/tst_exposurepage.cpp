@@ -133,6 +133,22 @@ class TestExposurePage : public QObject {
 private slots:
     void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    // The customer list opens as wide as its longest name; the box keeps its width.
+    void customerListShowsLongNamesWhole()
+    {
+        ReviewTest t;
+        ScriptedMessageBoxes boxes;
+        putCustomer(t.db, 5, QStringLiteral("นางสาวกาญจนาภรณ์ วงศ์สวัสดิ์"));
+        putBet(t.db, kTable, 5, C::Up2, QStringLiteral("12"), 10);
+        ExposurePage& page = t.open();
+        auto* combo = control<QComboBox>(page, "customerCombo");
+        const int boxWidth = combo->width();
+        const OpenedList opened = openList(*combo);
+        QVERIFY(opened.everyItemWhole);
+        QVERIFY(opened.width > boxWidth);
+        QCOMPARE(combo->width(), boxWidth);
+    }
+
     void listsOfTheWholeBook()
     {
         ReviewTest t;

@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(t.total(), QStringLiteral("160 บาท"));
         QVERIFY(header.cellFont(L::TitleRow, L::Amount).bold());
         // The line's key, its customer's key and its tag go with the row, not in hidden columns.
-        QStringList row1{QString::number(model.index(0, L::Name).data(KeyRole).toLongLong())};
+        QStringList row1{QString::number(model.row(0).key)};
         for (int col = 0; col < L::ColumnCount; ++col)
             row1 << shownText(model, 0, col);
         row1 << QString::number(model.row(0).customerKey) << model.row(0).tag;

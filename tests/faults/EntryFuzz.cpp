@@ -148,8 +148,8 @@ namespace {
 RuleBreak worstBreak(const KindOutcome& result, qint64 sheetGrowth)
 {
     qint64 written = 0;
-    RuleBreak worst = result.lines.empty() ? RuleBreak::Amount : RuleBreak::None;
-    for (const BetLine& line : result.lines) {
+    RuleBreak worst = result.detail.lines.empty() ? RuleBreak::Amount : RuleBreak::None;
+    for (const BetLine& line : result.detail.lines) {
         written += line.amount;
         if (const RuleBreak broken = ruleBroken(line);
             broken != RuleBreak::None && worst != RuleBreak::NotDigits)
@@ -168,10 +168,10 @@ void tryLine(const QString& text, const QString& label, BetSheet& sheet, FuzzCou
     const qint64 before = sheet.grandTotal();
     const EntryOutcome outcome = enterLine(sheet, text, kindOfCaption(label));
     RuleBreak broken = RuleBreak::None;
-    if (outcome.side) {
+    if (outcome.detail.side) {
         ++counts.accepted;
         const EntrySplit split = splitEntryLine(text, kindOfCaption(label));
-        broken = worstBreak(runKind(*kindOfCaption(label), split.line), sheet.grandTotal() - before);
+        broken = worstBreak(runKind(*kindOfCaption(label), split.detail.line), sheet.grandTotal() - before);
     } else {
         ++counts.refused;
         if (sheet.grandTotal() != before)

@@ -61,11 +61,10 @@ private slots:
         QCOMPARE(model.index(0, M::Name).data(Qt::TextAlignmentRole).toInt(), left);
         QCOMPARE(model.index(0, M::Contact).data(Qt::TextAlignmentRole).toInt(), centred);
         QCOMPARE(model.index(0, M::Percent).data(Qt::TextAlignmentRole).toInt(), centred);
-        // The key goes with every cell of the row; nothing is tinted.
-        for (int c = 0; c < model.columnCount(); ++c) {
-            QCOMPARE(model.index(1, c).data(KeyRole).toLongLong(), 3);
+        // The typed row carries the key; nothing is tinted.
+        QCOMPARE(model.row(1).key, 3);
+        for (int c = 0; c < model.columnCount(); ++c)
             QVERIFY(!model.index(1, c).data(PopularRole).toBool());
-        }
         // The typed row behind the shown texts: the name without the blank in front.
         QCOMPARE(model.row(1).name, QStringLiteral("Somchai"));
     }

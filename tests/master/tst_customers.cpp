@@ -1,6 +1,7 @@
 #include "support/TestBook.h"
 #include "master/Customers.h"
 #include "master/MasterTexts.h"
+#include "support/ThaiNames.h"
 
 #include <QtTest>
 
@@ -41,6 +42,29 @@ private slots:
         QCOMPARE(list[1].key, 3);
         QCOMPARE(shownCustomerName(list[1]), QStringLiteral(" Somsak"));
         QCOMPARE(customerCountCaption(list.size()), QStringLiteral("มีข้อมูลลูกค้าทั้งหมด :  2  รายการ"));
+    }
+
+    // The list and its search go by the Thai dictionary, not by code point.
+    void listAndSearchInThaiOrder_data()
+    {
+        addThaiOrderRows();
+    }
+    void listAndSearchInThaiOrder()
+    {
+        QFETCH(QStringList, codePointOrder);
+        QFETCH(QStringList, thaiOrder);
+        TestBook book;
+        Database& db = book.connect();
+        putCustomers(db, codePointOrder);
+        QCOMPARE(namesOf(loadCustomers(db)), thaiOrder);
+        QCOMPARE(namesOf(findCustomers(db, QString())), thaiOrder);
+        // "ง" finds ดวง, ฮง and แดง: แดง comes before ฮง.
+        QStringList withNgo;
+        for (const QString& name : thaiOrder) {
+            if (name.contains(QStringLiteral("ง")))
+                withNgo << name;
+        }
+        QCOMPARE(namesOf(findCustomers(db, QStringLiteral("ง"))), withNgo);
     }
 
     void search_data()

@@ -43,9 +43,9 @@ QStringList column(const CustomersPage& page, int column)
 QStringList keys(const CustomersPage& page)
 {
     QStringList texts;
-    for (int row = 0; row < modelOf<CustomerListModel>(page, "customerView").rowCount(); ++row)
-        texts
-            << modelOf<CustomerListModel>(page, "customerView").index(row, M::Name).data(KeyRole).toString();
+    const CustomerListModel& model = modelOf<CustomerListModel>(page, "customerView");
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << QString::number(model.row(row).key);
     return texts;
 }
 

@@ -56,11 +56,10 @@ private slots:
         QCOMPARE(shown, (QStringList{"1|007|007 , 700 , 070|", "2|12|12 , 21|"}));
         for (int c : {P::Place, P::Number, P::Orders})
             QCOMPARE(model.index(0, c).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
-        // The key goes with every cell of the row; the list tints nothing.
-        for (int c = 0; c < model.columnCount(); ++c) {
-            QCOMPARE(model.index(0, c).data(KeyRole).toLongLong(), 5);
+        // The typed row carries the key; the list tints nothing.
+        QCOMPARE(model.row(0).key, 5);
+        for (int c = 0; c < model.columnCount(); ++c)
             QVERIFY(!model.index(0, c).data(PopularRole).toBool());
-        }
         QCOMPARE(model.row(1).key, 2);
     }
 

@@ -30,6 +30,8 @@ void SkinTest::namedColours_data()
         {"@leaf", "rgb(165, 205, 155)"},        {"@lightRow", "rgb(245, 245, 245)"},
         {"@greyRow", "rgb(224, 224, 224)"},     {"@rowText", "rgb(0, 60, 140)"},
         {"@frameBorder", "rgb(190, 195, 193)"}, {"@frameFill", "rgb(232, 236, 234)"},
+        {"@pink", "rgb(255, 192, 192)"},        {"@keyCap", "rgb(236, 236, 236)"},
+        {"@ink", "rgb(0, 0, 0)"},               {"@paper", "rgb(255, 255, 255)"},
     };
     for (const auto& [name, colour] : rows)
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(colour);
@@ -40,6 +42,12 @@ void SkinTest::namedColours()
     QFETCH(QString, name);
     QFETCH(QString, colour);
     QCOMPARE(skinned(name), colour);
+    // The same colour for what a window paints itself.
+    QCOMPARE(QStringLiteral("rgb(%1, %2, %3)")
+                 .arg(skinColour(name.mid(1)).red())
+                 .arg(skinColour(name.mid(1)).green())
+                 .arg(skinColour(name.mid(1)).blue()),
+             colour);
 }
 
 void SkinTest::sheets_data()

@@ -3,13 +3,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
 #include <cerrno>
+#include <grp.h>
 #include <optional>
+#include <pwd.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tally;
@@ -33,6 +37,54 @@ enum class NameHolder { EarlierFile, Folder, FolderMadeWhileWriting };
 
 // While set, every write to a file fails as on a full disk; the test's own output still goes out.
 std::atomic<bool> diskIsFull{false};
+
+// What writing a file came to in a process without the right to write into its folder; no
+// reason, and why not, where no such process can be had.
+struct WriteWithoutRights {
+    std::optional<QString> reason;
+    QString whyNot;
+};
+
+// Writes in a child process that drops to the user nobody first, and hands the reason back
+// through a pipe.
+WriteWithoutRights writeAsNobody(const QString& path)
+{
+    const passwd* nobody = getpwnam("nobody");
+    int pipeEnds[2];
+    if (!nobody || pipe(pipeEnds) != 0)
+        return {std::nullopt, QStringLiteral("running as root, and no user nobody to drop to")};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const bool dropped =
+            setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
+        const QByteArray reason = dropped ? writeFileAtomically(path, QByteArray("data")).text.toUtf8() : "";
+        const bool sent = ::write(pipeEnds[1], reason.constData(), size_t(reason.size())) == reason.size();
+        _exit(dropped && sent ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    QByteArray reason;
+    char chunk[256];
+    for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
+        reason.append(chunk, got);
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {std::nullopt, QStringLiteral("running as root, and cannot drop to the user nobody")};
+    return {QString::fromUtf8(reason), {}};
+}
+
+WriteWithoutRights writeWithoutRights(const QString& path)
+{
+    if (geteuid() == 0)
+        return writeAsNobody(path);
+    QFile probe(QFileInfo(path).path() + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        return {std::nullopt, QStringLiteral("folder permissions are not enforced for this user")};
+    }
+    return {writeFileAtomically(path, QByteArray("data")).text, {}};
+}
 
 } // namespace
 
@@ -114,21 +166,22 @@ private slots:
         QVERIFY(entriesOf(dir.path()).isEmpty());
     }
 
+    // Root writes into any folder, as the test command runs: the write then runs in a child
+    // process that has given up root for the user nobody.
     void readOnlyFolderLeavesNothing()
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkdir(folder));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        QFile probe(folder + QStringLiteral("/probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QSKIP("folder permissions are not enforced for this user");
-        }
-        const QString reason =
-            writeFileAtomically(folder + QStringLiteral("/x.xls"), QByteArray("data")).text;
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(reason, QStringLiteral("ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้"));
+        const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                  QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(dir.path(), readAndEnter | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(folder, readAndEnter));
+        const WriteWithoutRights write = writeWithoutRights(folder + QStringLiteral("/x.xls"));
+        QFile::setPermissions(folder, readAndEnter | QFile::WriteOwner);
+        if (!write.reason)
+            QSKIP(qPrintable(write.whyNot));
+        QCOMPARE(*write.reason, QStringLiteral("ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้"));
         QVERIFY(entriesOf(folder).isEmpty());
     }
 

@@ -104,13 +104,11 @@ private slots:
             {"1 Mar 2024", "301", kBottom, "07", "", "3,010", ""},
         };
         QCOMPARE(t.listRows(), rows);
-        // Each row carries its draw's key on every column.
-        for (int column = 0; column < model.columnCount(); ++column) {
-            QStringList keys;
-            for (int row = 0; row < model.rowCount(); ++row)
-                keys << model.index(row, column).data(KeyRole).toString();
-            QCOMPARE(keys, (QStringList{"2", "3", "1"}));
-        }
+        // Each row carries its draw's key.
+        QStringList keys;
+        for (int row = 0; row < model.rowCount(); ++row)
+            keys << QString::number(model.row(row).key);
+        QCOMPARE(keys, (QStringList{"2", "3", "1"}));
         QCOMPARE(hiddenColumns(*control<ListView>(page, "historyView")), QList<int>());
         QCOMPARE(cellAlignment(model, 0, H::Bottom3), Qt::AlignHCenter);
         QCOMPARE(cellAlignment(model, 0, H::Profit), Qt::AlignRight);

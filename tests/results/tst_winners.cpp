@@ -2,6 +2,7 @@
 #include "data/Money.h"
 #include "results/Winners.h"
 #include "support/TestBook.h"
+#include "support/ThaiNames.h"
 
 #include <QtTest>
 
@@ -341,6 +342,26 @@ private slots:
                  QStringList({"|ตรง-บน|123", "anan|ตรง-บน|123", "anan|วิ่ง-ล่าง|8", "Bee|ตรง-บน|23",
                               "Bee|ตรง-บน|123", "Bee|โต๊ด-บน|12", "Bee|โต๊ด-บน|213", "Bee|โต๊ด-บน|321",
                               "Bee|วิ่ง-บน|1", "Bee|ตรง-ล่าง|58", "Bee|วิ่ง-ล่าง|5"}));
+    }
+
+    // Winners go by name as the Thai dictionary orders names.
+    void rowsInThaiNameOrder_data()
+    {
+        addThaiOrderRows();
+    }
+    void rowsInThaiNameOrder()
+    {
+        QFETCH(QStringList, codePointOrder);
+        QFETCH(QStringList, thaiOrder);
+        TestBook book;
+        Database& db = book.connect();
+        putCustomers(db, codePointOrder);
+        for (qint64 key = 1; key <= codePointOrder.size(); ++key)
+            putBet(db, kBook, key, BetCategory::Up3, kTop, 1);
+        QStringList expected;
+        for (const QString& name : thaiOrder)
+            expected << name + QStringLiteral("|ตรง-บน|123");
+        QCOMPARE(rowKeys(checkWinners(db, drawOf(kTop), LineSource::Book, kTestRates)), expected);
     }
 
     void aDeletedCustomersLineStillWins()

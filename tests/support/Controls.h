@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QObject>
 #include <QString>
 #include <QtTest>
@@ -59,6 +60,27 @@ template <class M> M& modelOf(const QObject& window, const char* viewName)
         qFatal("a test reached for a model its window does not show");
     }
     return *model;
+}
+
+// How the combo box's list opens, once the items it holds have been measured: the list's width,
+// and whether every item shows whole in it (none cut short).
+struct OpenedList {
+    int width = 0;
+    bool everyItemWhole = true;
+};
+inline OpenedList openList(QComboBox& combo)
+{
+    QCoreApplication::processEvents();
+    combo.showPopup();
+    QAbstractItemView* list = combo.view();
+    OpenedList opened{list->window()->width(), true};
+    for (int row = 0; row < combo.count(); ++row) {
+        const QModelIndex item = combo.model()->index(row, combo.modelColumn());
+        opened.everyItemWhole =
+            opened.everyItemWhole && list->viewport()->width() >= list->sizeHintForIndex(item).width();
+    }
+    combo.hidePopup();
+    return opened;
 }
 
 } // namespace tally::test
