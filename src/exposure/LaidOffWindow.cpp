@@ -114,14 +114,10 @@ void LaidOffWindow::connectHandlers()
 void LaidOffWindow::loadLists()
 {
     LaidOffLists lists;
-    progressBar->show();
     const bool read = readBook([&] {
         lists = loadLaidOffLists(
             conn(), [this](int done, int rowCount) { stepWindowProgress(*progressBar, done, rowCount); });
     });
-    // As the main window's shared bar, the bar goes away emptied once the load ends.
-    progressBar->hide();
-    progressBar->reset();
     if (!read)
         return;
     topModel->setList(lists.top);

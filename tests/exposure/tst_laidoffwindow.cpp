@@ -108,11 +108,9 @@ private slots:
         for (int col = 0; col < L::ColumnCount; ++col)
             headings << LaidOffTest::headerText(*control<ListView>(window, "bottomView"), L::HeadingRow, col);
         QCOMPARE(headings, (QStringList{"ประเภท", "เลข", "บาท"}));
-        // The bar counted the rows of the last side, then went away emptied.
-        const QProgressBar& bar = *control<QProgressBar>(window, "progressBar");
-        QCOMPARE(bar.maximum(), 2);
-        QVERIFY(bar.isHidden());
-        QCOMPARE(bar.value(), bar.minimum() - 1);
+        QCOMPARE(control<QProgressBar>(window, "progressBar")->value(),
+                 control<QProgressBar>(window, "progressBar")->maximum());
+        QCOMPARE(control<QProgressBar>(window, "progressBar")->maximum(), 2);
         QCOMPARE(boxes.count(), 0);
 
         const LaidOffReportSource source = window.reportSource();
