@@ -114,10 +114,7 @@ void LaidOffWindow::connectHandlers()
 void LaidOffWindow::loadLists()
 {
     LaidOffLists lists;
-    const bool read = readBook([&] {
-        lists = loadLaidOffLists(
-            conn(), [this](int done, int rowCount) { stepWindowProgress(*progressBar, done, rowCount); });
-    });
+    const bool read = readBook([&] { lists = loadLaidOffLists(conn(), windowBarSteps(*progressBar)); });
     if (!read)
         return;
     topModel->setList(lists.top);

@@ -154,9 +154,7 @@ void RiskAnalysisWindow::setupList()
 void RiskAnalysisWindow::analyse(Side side)
 {
     RiskAnalysis analysis;
-    const RiskProgress step = [this](int done, int rowCount) {
-        stepWindowProgress(*progressBar, done, rowCount);
-    };
+    const RiskProgress step = windowBarSteps(*progressBar);
     if (!readBook([&] { analysis = analyseRisk(conn(), side, reviewCustomer_, step); }))
         return;
     programState().currentView = riskView(side);

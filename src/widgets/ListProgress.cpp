@@ -5,24 +5,54 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace tally {
 
 namespace {
 
 constexpr int kStepsPerBar = 50;
+constexpr qint64 kFrameMs = 16; // one frame of a 60 Hz screen: a quicker move is never seen
 
-void showRowsDone(QProgressBar& bar, int done, int rowCount)
+std::function<qint64()>& testClock()
 {
-    const int step = std::max(1, rowCount / kStepsPerBar);
-    if (done == rowCount || done - bar.value() >= step)
-        bar.setValue(done);
+    static std::function<qint64()> current;
+    return current;
+}
+
+qint64 nowMs()
+{
+    if (testClock())
+        return testClock()();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Each move repaints the bar there and then, so a load that outpaces the screen pays for moves
+// nobody sees. The clock is read only once the rows allow a move.
+void showRowsDone(QProgressBar& bar, int done, int rowCount, qint64& lastMove)
+{
+    const bool last = done == rowCount;
+    if (!last && done - bar.value() < std::max(1, rowCount / kStepsPerBar))
+        return;
+    const qint64 now = nowMs();
+    if (!last && now - lastMove < kFrameMs)
+        return;
+    bar.setValue(done);
+    lastMove = now;
 }
 
 } // namespace
 
+void setProgressClock(std::function<qint64()> clock)
+{
+    testClock() = std::move(clock);
+}
+
 ListProgress::ListProgress(int rowCount)
     : rowCount_(rowCount)
+    , lastMove_(nowMs())
 {
     if (QProgressBar* bar = pageHost().sharedProgressBar()) {
         bar->setVisible(true);
@@ -41,7 +71,7 @@ void ListProgress::step()
 {
     done_ = std::min(done_ + 1, rowCount_);
     if (QProgressBar* bar = pageHost().sharedProgressBar())
-        showRowsDone(*bar, done_, rowCount_);
+        showRowsDone(*bar, done_, rowCount_, lastMove_);
 }
 
 void ListProgress::finish()
@@ -65,14 +95,17 @@ std::function<void(int done, int rowCount)> sharedBarSteps(std::optional<ListPro
     };
 }
 
-void stepWindowProgress(QProgressBar& bar, int done, int rowCount)
+std::function<void(int done, int rowCount)> windowBarSteps(QProgressBar& bar)
 {
-    if (done == 0) {
-        bar.setRange(0, rowCount);
-        bar.setValue(0);
-    } else {
-        showRowsDone(bar, std::min(done, rowCount), rowCount);
-    }
+    return [&bar, lastMove = qint64{0}](int done, int rowCount) mutable {
+        if (done == 0) {
+            bar.setRange(0, rowCount);
+            bar.setValue(0);
+            lastMove = nowMs();
+        } else {
+            showRowsDone(bar, std::min(done, rowCount), rowCount, lastMove);
+        }
+    };
 }
 
 } // namespace tally

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 #include <optional>
 
@@ -23,6 +25,7 @@ public:
 private:
     int rowCount_;
     int done_ = 0;
+    qint64 lastMove_;
     bool finished_ = false;
 };
 
@@ -31,11 +34,16 @@ private:
 // the bar away when the load ends.
 std::function<void(int done, int rowCount)> sharedBarSteps(std::optional<ListProgress>& bar);
 
-// A window's own progress bar over a list: set from 0 to the row count when the list starts
-// (done 0), then counted with each row up to its maximum. It keeps its last value.
-void stepWindowProgress(QProgressBar& bar, int done, int rowCount);
+// What a load reports its rows to when a window shows them on its own progress bar: each list
+// (done 0) sets the bar from 0 to its row count, each row after counts it up to its maximum. The
+// bar keeps its last value. Make one for each load: it remembers when the bar last moved.
+std::function<void(int done, int rowCount)> windowBarSteps(QProgressBar& bar);
 
-// Both bars move every two percent of the rows and at the last row, not with each row: a bar
-// repaints at once whenever its value changes.
+// Both bars move at the last row, and before it at most once per screen frame and once per two
+// percent of the rows, not with each row: a bar repaints at once whenever its value changes.
+
+// Milliseconds on a steady clock, read to pace the bars. Tests put in a clock they move by hand;
+// an empty one puts the steady clock back.
+void setProgressClock(std::function<qint64()> clock);
 
 } // namespace tally

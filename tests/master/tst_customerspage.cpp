@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "support/Controls.h"
 #include "support/ListDriving.h"
+#include "support/ProgressClock.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
@@ -107,6 +108,7 @@ private slots:
         for (int key = 1; key <= 3; ++key)
             putCustomer(db, key, QStringLiteral("c%1").arg(key));
         MainWindow main;
+        ProgressClock clock(ProgressClock::FrameEachReading); // each row a frame long: every row shows
         QSignalSpy values(control<QProgressBar>(main, "progressBar"), &QProgressBar::valueChanged);
         control<QPushButton>(main, "pageButton", 2)->click();
         QVERIFY(main.openPage(1));

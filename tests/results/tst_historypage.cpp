@@ -5,6 +5,7 @@
 #include "results/HistoryListModel.h"
 #include "results/HistoryPage.h"
 #include "support/Controls.h"
+#include "support/ProgressClock.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
@@ -89,6 +90,7 @@ private slots:
         PageTest t;
         putThreeDraws(t.db);
         ScriptedMessageBoxes boxes;
+        ProgressClock clock(ProgressClock::FrameEachReading); // each row a frame long: every row shows
         QSignalSpy steps(&t.host.progressBar, &QProgressBar::valueChanged);
         HistoryPage& page = t.open();
         QCOMPARE(page.windowTitle(), QStringLiteral("ข้อมูลย้อนหลัง"));

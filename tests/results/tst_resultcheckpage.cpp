@@ -10,6 +10,7 @@
 #include "results/WinnerListModel.h"
 #include "support/Controls.h"
 #include "support/ModalCloser.h"
+#include "support/ProgressClock.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
@@ -322,6 +323,7 @@ private slots:
         putBook(t.db);
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
+        ProgressClock clock(ProgressClock::FrameEachReading); // each row a frame long: every row shows
         QSignalSpy steps(&t.host.progressBar, &QProgressBar::valueChanged);
         t.typeDraw();
         control<QPushButton>(page, "processButton")->click();
