@@ -86,15 +86,18 @@ QGroupBox { font: bold 9.75pt "%1"; color: @text; }
 }
 
 // Steps the main window's shared progress bar over each list with rows while the lists load,
-// and hides it when the load ends.
+// and hides it once, when the whole load ends: putting the bar away and back between two lists
+// lays the status bar out again each time, for nothing the user sees.
 class LoadProgress {
 public:
     ExposureProgress callback()
     {
         return [this](BetCategory, int done, int rowCount) {
             if (done == 0) {
-                bar_.reset();
-                bar_.emplace(rowCount);
+                if (bar_)
+                    bar_->restart(rowCount);
+                else
+                    bar_.emplace(rowCount);
             } else if (bar_) {
                 bar_->step();
             }

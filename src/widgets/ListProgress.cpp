@@ -29,18 +29,33 @@ qint64 nowMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Sets a bar's value and range where nobody could see them sooner than the window's next paint:
+// a bar repaints there and then whenever its value changes, and a load of small lists would pay
+// for a repaint at the start and at the end of each.
+void setQuietly(QProgressBar& bar, int value, int maximum)
+{
+    bar.setUpdatesEnabled(false);
+    bar.setValue(value);
+    bar.setMinimum(0);
+    bar.setMaximum(maximum);
+    bar.setUpdatesEnabled(true); // drawn with the window's next paint
+}
+
 // Each move repaints the bar there and then, so a load that outpaces the screen pays for moves
-// nobody sees. The clock is read only once the rows allow a move.
+// nobody sees. The clock is read only once the rows allow a move; the last row is always shown,
+// at once where a frame has passed since the bar last moved.
 void showRowsDone(QProgressBar& bar, int done, int rowCount, qint64& lastMove)
 {
     const bool last = done == rowCount;
     if (!last && done - bar.value() < std::max(1, rowCount / kStepsPerBar))
         return;
     const qint64 now = nowMs();
-    if (!last && now - lastMove < kFrameMs)
-        return;
-    bar.setValue(done);
-    lastMove = now;
+    if (now - lastMove >= kFrameMs) {
+        bar.setValue(done);
+        lastMove = now;
+    } else if (last) {
+        setQuietly(bar, done, rowCount);
+    }
 }
 
 } // namespace
@@ -51,15 +66,19 @@ void setProgressClock(std::function<qint64()> clock)
 }
 
 ListProgress::ListProgress(int rowCount)
-    : rowCount_(rowCount)
-    , lastMove_(nowMs())
 {
-    if (QProgressBar* bar = pageHost().sharedProgressBar()) {
+    if (QProgressBar* bar = pageHost().sharedProgressBar())
         bar->setVisible(true);
-        bar->setValue(0);
-        bar->setMinimum(0);
-        bar->setMaximum(rowCount);
-    }
+    restart(rowCount);
+}
+
+void ListProgress::restart(int rowCount)
+{
+    rowCount_ = rowCount;
+    done_ = 0;
+    lastMove_ = nowMs();
+    if (QProgressBar* bar = pageHost().sharedProgressBar())
+        setQuietly(*bar, 0, rowCount);
 }
 
 ListProgress::~ListProgress()
@@ -99,8 +118,7 @@ std::function<void(int done, int rowCount)> windowBarSteps(QProgressBar& bar)
 {
     return [&bar, lastMove = qint64{0}](int done, int rowCount) mutable {
         if (done == 0) {
-            bar.setRange(0, rowCount);
-            bar.setValue(0);
+            setQuietly(bar, 0, rowCount);
             lastMove = nowMs();
         } else {
             showRowsDone(bar, std::min(done, rowCount), rowCount, lastMove);

@@ -19,13 +19,15 @@ public:
     ListProgress(const ListProgress&) = delete;
     ListProgress& operator=(const ListProgress&) = delete;
 
+    // The next list of the same load: the bar, still shown, counts its rows from 0.
+    void restart(int rowCount);
     void step();
     void finish();
 
 private:
-    int rowCount_;
+    int rowCount_ = 0;
     int done_ = 0;
-    qint64 lastMove_;
+    qint64 lastMove_ = 0;
     bool finished_ = false;
 };
 
@@ -40,7 +42,9 @@ std::function<void(int done, int rowCount)> sharedBarSteps(std::optional<ListPro
 std::function<void(int done, int rowCount)> windowBarSteps(QProgressBar& bar);
 
 // Both bars move at the last row, and before it at most once per screen frame and once per two
-// percent of the rows, not with each row: a bar repaints at once whenever its value changes.
+// percent of the rows, not with each row: a bar repaints at once whenever its value changes. A
+// list's start, and its last row within a frame of the bar's last move, are drawn with the
+// window's next paint instead.
 
 // Milliseconds on a steady clock, read to pace the bars. Tests put in a clock they move by hand;
 // an empty one puts the steady clock back.

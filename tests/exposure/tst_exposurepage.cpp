@@ -36,6 +36,28 @@ namespace {
 
 const QString kTable = QStringLiteral("tblNumber");
 
+// Counts the events of one kind a widget gets (a bar put away: QEvent::HideToParent).
+class VisibilityCount : public QObject {
+public:
+    VisibilityCount(QWidget& widget, QEvent::Type type)
+        : type_(type)
+    {
+        widget.installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
 // A book of four customers and one popular number (123), worked by hand:
 //   3up     456 100 (Bo); 123 75 (Ann 50, Bo 25), popular: shows 38   total 175, max 100 x 500
 //   3tod    321 40 (Ann), popular in any order: shows 20               total 40,  max 20 x 100
@@ -154,6 +176,7 @@ private slots:
         ReviewTest t;
         ScriptedMessageBoxes boxes;
         QSignalSpy steps(&t.host.progressBar, &QProgressBar::valueChanged);
+        VisibilityCount putAway(t.host.progressBar, QEvent::HideToParent);
         ExposurePage& page = t.open();
         QCOMPARE(boxes.count(), 0);
         QCOMPARE(page.windowTitle(), QStringLiteral("คัดหวย"));
@@ -186,8 +209,9 @@ private slots:
         for (size_t i = 0; i < 8; ++i)
             QCOMPARE(control<ListView>(page, "listView", i + 1)->isVisibleTo(&page),
                      sideOf(page.listModel(betCategories()[i].category).category()) == Side::Top);
-        // The shared bar went along each list with rows and was put away.
+        // The shared bar went along each list with rows and was put away once, at the end.
         QVERIFY(steps.contains(QVariantList{2}));
+        QCOMPARE(putAway.count, 1);
         QVERIFY(t.host.progressBar.isHidden());
         QCOMPARE(t.host.progressBar.value(), 0);
         // The customers with bets, once each, for the combo box.

@@ -97,6 +97,21 @@ void addBarsAndRowCounts()
     }
 }
 
+// Counts the paints a widget gets.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 // The progress bars move every few percent of a list, not with each row, and no more often than
@@ -143,6 +158,36 @@ private slots:
         ProgressClock clock;
         const QList<int> shown = values(barMoves(sharedBar, rowCount, clock, [](int) { return 5; }));
         QCOMPARE(shown, QList<int>{rowCount});
+    }
+
+    // A bar on screen repaints at once only where a frame has passed since it last moved; a list
+    // loaded within a frame is drawn at its end with the window's next paint.
+    void barRepaintsAtOnceOnlyAfterAFrame_data()
+    {
+        QTest::addColumn<int>("rowMs");
+        QTest::addColumn<bool>("paintedAtOnce");
+        QTest::newRow("within a frame") << 0 << false;
+        QTest::newRow("a frame a row") << int(kFrameMs) << true;
+    }
+    void barRepaintsAtOnceOnlyAfterAFrame()
+    {
+        QFETCH(int, rowMs);
+        QFETCH(bool, paintedAtOnce);
+        constexpr int kRows = 100;
+        QProgressBar bar;
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        ProgressClock clock;
+        const auto steps = windowBarSteps(bar);
+        PaintCount paints(bar);
+        steps(0, kRows);
+        for (int done = 1; done <= kRows; ++done) {
+            clock.now = done * rowMs;
+            steps(done, kRows);
+        }
+        QCOMPARE(paints.count > 0, paintedAtOnce);
+        QCOMPARE(bar.value(), kRows);
+        QTRY_VERIFY(paints.count > 0); // the end is drawn all the same
     }
 
     // Before the last row a bar moves no sooner than a frame and two percent after its last move,
