@@ -163,18 +163,6 @@ void bareCustomerView(const Database& db, const QString& name)
                              "WHERE EXISTS (SELECT 1 FROM tblNumber WHERE nameFK = m.MPK) ORDER BY Mname"));
 }
 
-// The risk analysis reads the lists of its side.
-void bareSideQueries(const Database& db, Side side)
-{
-    for (const CategoryInfo& info : betCategories()) {
-        if (info.side == side)
-            db.select(QStringLiteral("SELECT numValue, Sum(numBuy) AS nMoney FROM tblNumber "
-                                     "WHERE updown = ? AND numType = ? AND num23 = ? "
-                                     "GROUP BY numValue ORDER BY Sum(numBuy) DESC, numValue"),
-                      storedCodes(info.category));
-    }
-}
-
 std::unique_ptr<Database> freshConnection(const SizedBook& book)
 {
     return Database::open(book.path, kPassword);
