@@ -1,7 +1,5 @@
 #include "widgets/ColumnWidths.h"
 
-#include "widgets/WholeText.h"
-
 #include <algorithm>
 
 namespace tally {
@@ -79,11 +77,6 @@ QList<int> ColumnWidths::settle(int columnCount, const MeasureNeed& measureNeed)
     }
     lent_ = lent;
     return changed;
-}
-
-QFont ColumnWidths::fittedFont(const QFont& font, const QString& text, int room)
-{
-    return wholeTextFont(font, text, room);
 }
 
 } // namespace tally

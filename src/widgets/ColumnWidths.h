@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QFont>
 #include <QHash>
 #include <QList>
-#include <QString>
 
 #include <functional>
 #include <vector>
@@ -13,13 +11,13 @@ namespace tally {
 // The room a header cell keeps free at either side of its text, in pixels.
 inline constexpr int kHeaderTextPadding = 3;
 
-// Why each column of a list is as wide as it is, and the font each of its texts is shown in.
+// Why each column of a list is as wide as it is.
 //
 // A column is as wide as its window sets it: its base width. A column of figures may widen into a
 // neighbour, its lender: when the figures' widest text needs more than the base width, the lender
 // gives up what the figures lack, as far as the lender's own widest text leaves room. Texts are
 // shown whole (a cut figure is a wrong figure): one that still lacks room is drawn in a smaller
-// size of its font.
+// size of its font (wholeTextFont).
 //
 // What a column needs (its widest text with its margins) is measured once per fill: forget()
 // drops it when the rows or the look change, and settle() measures only what the lendings ask
@@ -50,10 +48,6 @@ public:
 
     // Columns measured since the list was made: each is one reading of a column's texts.
     int measurements() const { return measurements_; }
-
-    // The font that shows the text whole within `room` pixels: `font` itself where it fits, else
-    // the same face in the largest size, a quarter point (or a pixel) at a time, that fits.
-    static QFont fittedFont(const QFont& font, const QString& text, int room);
 
 private:
     struct Lending {

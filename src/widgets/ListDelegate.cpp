@@ -2,7 +2,7 @@
 
 #include "data/ListRoles.h"
 #include "platform/Skin.h"
-#include "widgets/ColumnWidths.h"
+#include "widgets/WholeText.h"
 #include "widgets/ListView.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ QStyleOptionViewItem ListDelegate::shownCell(const QStyleOptionViewItem& option,
     const auto beside = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
     const int room = cell.features & beside ? textRoom(cell) : view_->textRoomInCell(cell.rect.width());
     cell.textElideMode = Qt::ElideNone;
-    cell.font = ColumnWidths::fittedFont(cell.font, cell.text, room);
+    cell.font = wholeTextFont(cell.font, cell.text, room);
     cell.fontMetrics = QFontMetrics(cell.font);
     return cell;
 }

@@ -2,6 +2,7 @@
 
 #include "data/ListRoles.h"
 #include "widgets/ColumnWidths.h"
+#include "widgets/WholeText.h"
 
 #include <QPainter>
 
@@ -129,7 +130,7 @@ void ListHeader::paintCell(QPainter& painter, int headerRow, int column)
     style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
     const QString text = cellText(headerRow, column);
     const QVariant align = cellData(headerRow, column, static_cast<int>(HeaderPart::Alignment));
-    painter.setFont(ColumnWidths::fittedFont(cellFont(headerRow, column), text, room.width()));
+    painter.setFont(wholeTextFont(cellFont(headerRow, column), text, room.width()));
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(room, align.isValid() ? Qt::Alignment(align.toInt()) : Qt::AlignCenter, text);
 }

@@ -290,7 +290,7 @@ int ListView::headerTextRoom(int headerRow, int column) const
 
 QFont ListView::headerShownFont(int headerRow, int column) const
 {
-    return ColumnWidths::fittedFont(header_->cellFont(headerRow, column), header_->cellText(headerRow, column),
+    return wholeTextFont(header_->cellFont(headerRow, column), header_->cellText(headerRow, column),
                          headerTextRoom(headerRow, column));
 }
 

@@ -39,11 +39,7 @@ int textWidth(const QFontMetricsF& metrics, const QString& text)
 
 QFont wholeTextFont(const QFont& font, const QString& text, int room)
 {
-    return wholeTextFont(font, text, room, textWidth(font, text));
-}
-
-QFont wholeTextFont(const QFont& font, const QString& text, int room, int width)
-{
+    const int width = textWidth(font, text);
     if (width <= room)
         return font;
     const double step = font.pointSizeF() > 0 ? 0.25 : 1;

@@ -16,7 +16,5 @@ int textWidth(const QFontMetricsF& metrics, const QString& text);
 // The font that shows the text whole within `room` pixels: the font itself when the text fits,
 // else the same face in the largest size, a quarter point (or a pixel) at a time, that fits.
 QFont wholeTextFont(const QFont& font, const QString& text, int room);
-// The same where the text's width in the font is known: `width`, as textWidth() gives it.
-QFont wholeTextFont(const QFont& font, const QString& text, int room, int width);
 
 } // namespace tally

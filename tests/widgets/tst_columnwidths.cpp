@@ -1,4 +1,5 @@
 #include "widgets/ColumnWidths.h"
+#include "widgets/WholeText.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -141,7 +142,7 @@ private slots:
         font.setPointSizeF(12);
         const int width = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
         const int room = width + spare;
-        const QFont fitted = ColumnWidths::fittedFont(font, text, room);
+        const QFont fitted = wholeTextFont(font, text, room);
         QCOMPARE(fitted.pointSizeF() < font.pointSizeF(), smaller);
         QVERIFY(QFontMetricsF(fitted).horizontalAdvance(text) <= room);
         QCOMPARE(fitted.family(), font.family());
