@@ -307,8 +307,10 @@ void paintText(QPainter& painter, const TextBox& text, Shaping shaping)
         return;
     painter.setFont(painterFont(text.font, shaping));
     painter.setPen(colourOf(text.colour));
-    painter.drawText(text.origin.value_or(placeIn(text, measured(text.font, text.text), inkMarginOf(text.box))),
-                     text.text);
+    // A fitted text has its place; only a page painted without fitting measures it here.
+    const QPointF origin =
+        text.origin ? *text.origin : placeIn(text, measured(text.font, text.text), inkMarginOf(text.box));
+    painter.drawText(origin, text.text);
 }
 
 void paintLine(QPainter& painter, const RuleLine& line)
