@@ -148,9 +148,6 @@ double nudge(double from, double to, double low, double high)
     return from < low ? low - from : to > high ? high - to : 0;
 }
 
-// The start of the text's baseline: across, where its alignment puts it in its box; down, where
-// the hardest stacks' upper marks stand inside the room (centred with their lower marks when the
-// room holds both); then moved just enough that its own ink lies inside the room.
 // How far above and below its baseline the hardest stacks reach in the font.
 QRectF reachOf(const ReportFont& font)
 {
@@ -165,6 +162,9 @@ QRectF reachOf(const ReportFont& font)
     return *known.insert(key, reach);
 }
 
+// The start of the text's baseline: across, where its alignment puts it in its box; down, where
+// the hardest stacks' upper marks stand inside the room (centred with their lower marks when the
+// room holds both); then moved just enough that its own ink lies inside the room.
 QPointF placeIn(const TextBox& text, const Measured& size, const QRectF& room)
 {
     const QRectF reach = reachOf(text.font);
@@ -307,8 +307,10 @@ void paintText(QPainter& painter, const TextBox& text, Shaping shaping)
         return;
     painter.setFont(painterFont(text.font, shaping));
     painter.setPen(colourOf(text.colour));
-    painter.drawText(text.origin.value_or(placeIn(text, measured(text.font, text.text), inkMarginOf(text.box))),
-                     text.text);
+    // A fitted text has its place; only a page painted without fitting measures it here.
+    const QPointF origin =
+        text.origin ? *text.origin : placeIn(text, measured(text.font, text.text), inkMarginOf(text.box));
+    painter.drawText(origin, text.text);
 }
 
 void paintLine(QPainter& painter, const RuleLine& line)
