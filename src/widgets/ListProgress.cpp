@@ -13,7 +13,6 @@ namespace tally {
 namespace {
 
 constexpr int kStepsPerBar = 50;
-constexpr qint64 kFrameMs = 16; // one frame of a 60 Hz screen: a quicker move is never seen
 
 std::function<qint64()>& testClock()
 {
@@ -50,7 +49,7 @@ void showRowsDone(QProgressBar& bar, int done, int rowCount, qint64& lastMove)
     if (!last && done - bar.value() < std::max(1, rowCount / kStepsPerBar))
         return;
     const qint64 now = nowMs();
-    if (now - lastMove >= kFrameMs) {
+    if (now - lastMove >= kScreenFrameMs) {
         bar.setValue(done);
         lastMove = now;
     } else if (last) {

@@ -9,6 +9,9 @@ class QProgressBar;
 
 namespace tally {
 
+// One frame of a 60 Hz screen: a bar or a window that moves more often is never seen to.
+inline constexpr qint64 kScreenFrameMs = 16;
+
 // The main window's shared progress bar while a list loads: shown from 0 to the row count,
 // counted once per row up to its maximum, hidden and reset at the end (or when this object goes
 // away early). Does nothing without a main window.

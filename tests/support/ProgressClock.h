@@ -9,14 +9,13 @@ namespace tally::test {
 // a bar shows every row it may.
 class ProgressClock {
 public:
-    static constexpr qint64 kFrameMs = 16;
     enum Pace { ByHand, FrameEachReading };
 
     explicit ProgressClock(Pace pace = ByHand)
     {
         setProgressClock([this, pace] {
             if (pace == FrameEachReading)
-                now += kFrameMs;
+                now += kScreenFrameMs;
             return now;
         });
     }

@@ -12,8 +12,6 @@ using namespace tally::test;
 
 namespace {
 
-constexpr qint64 kFrameMs = ProgressClock::kFrameMs;
-
 // The clock's time while row `done` of a list is counted (0: when the list starts).
 using RowTimes = std::function<qint64(int done)>;
 
@@ -126,7 +124,7 @@ private slots:
         ProgressClock clock; // a frame passes with each row
         TestPageHost host;
         std::optional<ListProgress> progress(rowCount);
-        const QList<int> shown = values(movesShown(host.progressBar, rowCount, clock, msPerRow(kFrameMs),
+        const QList<int> shown = values(movesShown(host.progressBar, rowCount, clock, msPerRow(kScreenFrameMs),
                                                    [&](int) { progress->step(); }));
         checkMoves(shown, rowCount);
         QCOMPARE(host.progressBar.value(), rowCount);
@@ -144,7 +142,7 @@ private slots:
         const auto steps = windowBarSteps(bar);
         steps(0, rowCount);
         const QList<int> shown = values(
-            movesShown(bar, rowCount, clock, msPerRow(kFrameMs), [&](int done) { steps(done, rowCount); }));
+            movesShown(bar, rowCount, clock, msPerRow(kScreenFrameMs), [&](int done) { steps(done, rowCount); }));
         checkMoves(shown, rowCount);
         QCOMPARE(bar.maximum(), rowCount);
     }
@@ -167,7 +165,7 @@ private slots:
         QTest::addColumn<int>("rowMs");
         QTest::addColumn<bool>("paintedAtOnce");
         QTest::newRow("within a frame") << 0 << false;
-        QTest::newRow("a frame a row") << int(kFrameMs) << true;
+        QTest::newRow("a frame a row") << int(kScreenFrameMs) << true;
     }
     void barRepaintsAtOnceOnlyAfterAFrame()
     {
@@ -220,7 +218,7 @@ private slots:
         QVERIFY(std::is_sorted(moves.begin(), moves.end(),
                                [](const Move& a, const Move& b) { return a.value < b.value; }));
         const int twoPercent = std::max(1, rowCount / 50);
-        const double latestGapMs = std::max(double(kFrameMs), twoPercent * rowMs) + rowMs + 1;
+        const double latestGapMs = std::max(double(kScreenFrameMs), twoPercent * rowMs) + rowMs + 1;
         moves.prepend(Move{0, at(0)}); // the bar shown empty when the list starts
         for (qsizetype i = 1; i + 1 < moves.size(); ++i) {
             const Move& before = moves[i - 1];
@@ -230,7 +228,7 @@ private slots:
                                       .arg(move.at)
                                       .arg(before.value)
                                       .arg(before.at);
-            QVERIFY2(move.at - before.at >= kFrameMs, qPrintable(where));
+            QVERIFY2(move.at - before.at >= kScreenFrameMs, qPrintable(where));
             QVERIFY2(move.value - before.value >= twoPercent, qPrintable(where));
             QVERIFY2(move.at - before.at <= latestGapMs, qPrintable(where));
         }
