@@ -226,7 +226,7 @@ void MainWindow::refreshStatusPanels()
 void MainWindow::start()
 {
     programState().stationTag = QStringLiteral("sv");
-    openDatabase();
+    openDatabase(programFolder(), this);
     loadRates();
     applySkin(this, programFolder() + QStringLiteral("/data/Styles/Codejock.cjstyles"));
     centreOnScreen();

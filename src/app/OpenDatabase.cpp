@@ -8,17 +8,23 @@
 
 namespace tally {
 
-void openDatabase(const QString& folder)
+void openDatabase(const QString& folder, QWidget* shownNext)
 {
-    std::unique_ptr<UpgradeWindow> upgrade;
-    const Outcome<> connected = connectBook(folder, upgradeWindowSteps(upgrade));
-    upgrade.reset(); // gone before a failure is told, and before the main window shows
+    UpgradeCount count;
+    UpgradeWindow* upgrade = nullptr;
+    const Outcome<> connected = connectBook(folder, count.reporter(), [&](const std::function<void()>& run) {
+        upgrade = new UpgradeWindow;
+        upgrade->runShown(run, count);
+    });
     if (!connected.ok())
         failStart(connected.text);
+    if (upgrade)
+        upgrade->closeWhenPainted(shownNext);
 }
 
 void failStart(const QString& reason)
 {
+    closeUpgradeWindows(); // the failure is told alone
     notify(QStringLiteral("เชื่อมต่อฐานข้อมูลไม่ได้ : ") + reason, QString(), MsgIcon::None);
     endProgram(1);
 }

@@ -103,15 +103,26 @@ std::unique_ptr<Database> createBook(const QString& path, const QString& passwor
     return db;
 }
 
-std::unique_ptr<Database> openBook(const QString& programFolder, const UpgradeProgress& upgradeProgress)
+std::unique_ptr<Database> openBook(const QString& programFolder, const UpgradeProgress& upgradeProgress,
+                                   const UpgradeRunner& runUpgrade)
 {
     const QString password = readBookPassword(bookSettingsPath(programFolder));
     const QString path = dataFilePath(programFolder);
     if (!QFileInfo::exists(path))
         throw DbError(bookMissingText(path));
     auto db = Database::open(path, password);
-    checkBookFits(*db, path, upgradeProgress);
-    return db;
+    checkBookFits(*db, path);
+    if (!isOlderBook(*db))
+        return db;
+    // The upgrade may run on another thread: it opens the book there, and this connection opens
+    // on the book as the upgrade leaves it.
+    db.reset();
+    const auto upgrade = [&] { upgradeIfOlder(*Database::open(path, password), upgradeProgress); };
+    if (runUpgrade)
+        runUpgrade(upgrade);
+    else
+        upgrade();
+    return Database::open(path, password);
 }
 
 } // namespace tally

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tally {
@@ -29,9 +30,16 @@ bool writeBookSettingsIfMissing(const QString& settingsPath, const QString& pass
 
 // A new book with its tables and starting rows, keyed with the password. Never overwrites.
 std::unique_ptr<Database> createBook(const QString& path, const QString& password);
+// Where an older book's upgrade runs: called with the upgrade, it runs it to its end and returns,
+// or throws what it threw. The start-up runs it on a thread of its own while a window shows it;
+// unset, it runs on the calling thread.
+using UpgradeRunner = std::function<void(const std::function<void()>& upgrade)>;
+
 // Opens the book of a program folder with the password of its settings file, and checks that
-// the program can work on it (checkBookFits), bringing an older book up to date with its progress
-// told to upgradeProgress. Throws DbError with the reason.
-std::unique_ptr<Database> openBook(const QString& programFolder, const UpgradeProgress& upgradeProgress = {});
+// the program can work on it (checkBookFits). A book of an older version is first brought up to
+// date through runUpgrade, on a connection of the upgrade's own, telling upgradeProgress how it
+// goes; the connection returned is opened after it. Throws DbError with the reason.
+std::unique_ptr<Database> openBook(const QString& programFolder, const UpgradeProgress& upgradeProgress = {},
+                                   const UpgradeRunner& runUpgrade = {});
 
 } // namespace tally

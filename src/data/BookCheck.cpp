@@ -231,7 +231,6 @@ public:
         done_ += running_;
         report(done_);
     }
-    void finish() { report(total_); }
 
 private:
     // The largest key stands for the count: it is read at once, where counting reads every row.
@@ -294,19 +293,44 @@ void upgradeBook(Database& db, const std::vector<UpgradeStep>& steps, const Upgr
                 db.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(bookVersion()));
             });
         }
-        meter.finish();
     } catch (const DbError& error) {
         throw DbError(upgradeFailedText(dbFailureText(error)));
     }
 }
 
-void checkBookFits(Database& db, const QString& bookPath, const UpgradeProgress& progress)
+bool isOlderBook(const Database& db)
+{
+    return versionOf(db) < bookVersion();
+}
+
+void upgradeIfOlder(Database& db, const UpgradeProgress& progress)
+{
+    if (isOlderBook(db))
+        upgradeBook(db, upgradeSteps(db), progress);
+}
+
+void checkBookFits(Database& db, const QString& bookPath)
 {
     checkVersion(db);
     checkTables(db);
     checkWritable(db, bookPath);
-    if (versionOf(db) < bookVersion())
-        upgradeBook(db, upgradeSteps(db), progress);
+}
+
+void UpgradeCount::report(int done, int total)
+{
+    packed_.store(static_cast<quint64>(static_cast<quint32>(total)) << 32 | static_cast<quint32>(done),
+                  std::memory_order_relaxed);
+}
+
+UpgradeProgress UpgradeCount::reporter()
+{
+    return [this](int done, int total) { report(done, total); };
+}
+
+UpgradeCount::Count UpgradeCount::read() const
+{
+    const quint64 packed = packed_.load(std::memory_order_relaxed);
+    return {static_cast<int>(packed & 0xffffffffu), static_cast<int>(packed >> 32)};
 }
 
 } // namespace tally

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -48,20 +49,42 @@ struct UpgradeStep {
 std::vector<UpgradeStep> upgradeSteps(const Database& db);
 
 // How far an upgrade has come, in work units of total: called with 0 before its first step, then
-// while the engine builds (at least once per step), and with total when it is written. An index
-// build counts the rows of its table; within a build the count is the engine's own pace read
-// against an estimate, so the bar moves while it runs and never passes the build's end.
+// while the engine builds (at least once per step), the last time with total when the last step
+// has run. Setting the book's version and committing follow that last call unreported, and take a
+// moment on a large book: total is not the upgrade's end. An index build counts the rows of its
+// table; within a build the count is the engine's own pace read against an estimate, so that it
+// moves while the build runs and never passes the build's end. Called on the thread the upgrade
+// runs on.
 using UpgradeProgress = std::function<void(int done, int total)>;
+
+// The last progress an upgrade told, written from the thread the upgrade runs on and read from
+// any other at its own pace: reading never holds the upgrade up.
+class UpgradeCount {
+public:
+    struct Count {
+        int done = 0;
+        int total = 0; // 0 until the upgrade has told its total
+    };
+    void report(int done, int total);
+    UpgradeProgress reporter();
+    Count read() const;
+
+private:
+    std::atomic<quint64> packed_{0}; // total in the high half, done in the low
+};
 
 // Runs the steps and sets the book to bookVersion(), in one transaction: on any failure nothing
 // is written. Throws DbError with upgradeFailedText.
 void upgradeBook(Database& db, const std::vector<UpgradeStep>& steps, const UpgradeProgress& progress = {});
+// Brings a book of an older version up to date (upgradeBook with its upgradeSteps); does nothing
+// to any other.
+void upgradeIfOlder(Database& db, const UpgradeProgress& progress = {});
+bool isOlderBook(const Database& db);
 
 // Checks an opened book before the program works on it: not of a newer version than the
 // program knows, holding every table of a new book with every field, and writable (a write is
-// made and rolled back, so nothing changes); then brings a book of an older version up to
-// date, reporting to progress. Throws DbError with the reason the user reads; an engine failure
-// keeps its own cause.
-void checkBookFits(Database& db, const QString& bookPath, const UpgradeProgress& progress = {});
+// made and rolled back, so nothing changes). Throws DbError with the reason the user reads; an
+// engine failure keeps its own cause.
+void checkBookFits(Database& db, const QString& bookPath);
 
 } // namespace tally

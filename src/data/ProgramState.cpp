@@ -24,10 +24,11 @@ Database& conn()
     return *db;
 }
 
-Outcome<> connectBook(const QString& programFolder, const UpgradeProgress& upgradeProgress)
+Outcome<> connectBook(const QString& programFolder, const UpgradeProgress& upgradeProgress,
+                      const UpgradeRunner& runUpgrade)
 {
     try {
-        programState().connection = openBook(programFolder, upgradeProgress);
+        programState().connection = openBook(programFolder, upgradeProgress, runUpgrade);
         return Outcome<>::done();
     } catch (const DbError& error) {
         programState().connection.reset();

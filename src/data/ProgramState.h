@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BetCategory.h"
+#include "data/Book.h"
 #include "data/BookCheck.h"
 #include "data/Database.h"
 #include "data/Outcome.h"
@@ -31,10 +32,11 @@ void resetProgramState();
 // The open connection; throws DbError when there is none.
 Database& conn();
 
-// Opens the program folder's book as the connection and checks that the program can work on it,
-// telling upgradeProgress how an older book's upgrade goes. On failure the outcome holds the
+// Opens the program folder's book as the connection and checks that the program can work on it;
+// an older book is first brought up to date as openBook does. On failure the outcome holds the
 // reason the user reads.
-Outcome<> connectBook(const QString& programFolder, const UpgradeProgress& upgradeProgress = {});
+Outcome<> connectBook(const QString& programFolder, const UpgradeProgress& upgradeProgress = {},
+                      const UpgradeRunner& runUpgrade = {});
 // Closes the connection if it is open; does nothing otherwise.
 void closeDatabase();
 

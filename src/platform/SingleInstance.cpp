@@ -1,53 +1,45 @@
 #include "platform/SingleInstance.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 #include <cerrno>
-#include <cstddef>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tally {
 
 namespace {
 
-// The same book reached through a link or another spelling of its path gives the same name.
-QByteArray nameOf(const QString& bookPath)
-{
-    const QFileInfo book(bookPath);
-    const QString real = book.canonicalFilePath();
-    const QString path = real.isEmpty() ? QDir::cleanPath(book.absoluteFilePath()) : real;
-    return "vemko-tally/" + QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex();
-}
+// The first byte after the engine's shared bytes (0x40000002 and the 510 after it), inside the
+// engine's lock page of 1024 bytes or more.
+constexpr off_t kCopyByte = 0x40000200;
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& bookPath)
 {
-    const QByteArray name = nameOf(bookPath);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    // The leading zero byte of sun_path puts the name in the abstract space.
-    std::memcpy(address.sun_path + 1, name.constData(), static_cast<size_t>(name.size()));
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket_ < 0)
-        return; // nothing to hold the name with: no sign of another copy either
-    if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), length) == 0)
+    // A write lock needs the file open for writing; a book the program cannot write it refuses
+    // anyway. Not inherited by a program this one starts, which would hold the book after it ends.
+    file_ = ::open(QFile::encodeName(bookPath).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (file_ < 0)
         return;
-    first_ = errno != EADDRINUSE;
-    ::close(socket_);
-    socket_ = -1;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kCopyByte;
+    lock.l_len = 1;
+    if (::fcntl(file_, F_OFD_SETLK, &lock) == 0)
+        return;
+    first_ = errno != EAGAIN && errno != EACCES; // any other failure is no sign of another copy
+    // The start makes this before it opens the book: no engine lock is dropped with the descriptor.
+    ::close(file_);
+    file_ = -1;
 }
 
 SingleInstance::~SingleInstance()
 {
-    if (socket_ >= 0)
-        ::close(socket_);
+    if (file_ >= 0)
+        ::close(file_);
 }
 
 } // namespace tally

@@ -335,6 +335,7 @@ private slots:
         QTest::newRow("the same path") << QStringLiteral("data/vKTdata.VDB") << true;
         QTest::newRow("another spelling") << QStringLiteral("./data//vKTdata.VDB") << true;
         QTest::newRow("through a link") << QStringLiteral("link/vKTdata.VDB") << true;
+        QTest::newRow("through a hard link") << QStringLiteral("hard/vKTdata.VDB") << true;
         QTest::newRow("another book") << QStringLiteral("other/vKTdata.VDB") << false;
     }
     void secondCopyOfTheBookIsRefused()
@@ -344,6 +345,10 @@ private slots:
         TestBook book;
         QVERIFY(
             QFile::link(book.folder() + QStringLiteral("/data"), book.folder() + QStringLiteral("/link")));
+        QVERIFY(QDir().mkdir(book.folder() + QStringLiteral("/hard")));
+        QVERIFY(::link(QFile::encodeName(book.bookPath()).constData(),
+                       QFile::encodeName(book.folder() + QStringLiteral("/hard/vKTdata.VDB")).constData()) ==
+                0);
         SingleInstance first(book.bookPath());
         QVERIFY(first.isFirst());
         SingleInstance second(book.folder() + QLatin1Char('/') + secondBook);
@@ -354,6 +359,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("vKTdata.VDB"));
+        QFile book(path);
+        QVERIFY(book.open(QIODevice::WriteOnly));
+        book.close();
         int ready[2];
         QVERIFY(pipe(ready) == 0);
         const pid_t child = fork();

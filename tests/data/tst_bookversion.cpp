@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <utility>
 
 using namespace tally;
@@ -92,11 +93,33 @@ private slots:
             QVERIFY(reports[i].first >= reports[i - 1].first);
             between += reports[i].first > 0 && reports[i].first < total ? 1 : 0;
         }
-        const qsizetype stepEnds = static_cast<qsizetype>(upgradeSteps(*Database::open(quiet.bookPath(), kTestPassword)).size());
+        const qsizetype stepEnds =
+            static_cast<qsizetype>(upgradeSteps(*Database::open(quiet.bookPath(), kTestPassword)).size());
         QVERIFY(between > stepEnds); // reports within the builds, not only after each step
         QCOMPARE(versionOf(*db), bookVersion());
         QCOMPARE(dumpBook(*db), dumpBook(*openBook(quiet.folder())));
-        QCOMPARE(schemaOf(*db, QStringLiteral("index")), schemaOf(*openBook(quiet.folder()), QStringLiteral("index")));
+        QCOMPARE(schemaOf(*db, QStringLiteral("index")),
+                 schemaOf(*openBook(quiet.folder()), QStringLiteral("index")));
+    }
+
+    // Inside one index build the engine's own pace moves the progress: it rises between the
+    // build's start and its end, where a bar would otherwise stand still for seconds on a large book.
+    void progressRisesInsideOneIndexBuild()
+    {
+        TestBook book;
+        QFile::remove(book.bookPath());
+        createLargeFirstSchemaBook(book.bookPath(), 5000);
+        const auto db = Database::open(book.bookPath(), kTestPassword);
+        QList<int> inside;
+        upgradeBook(*db,
+                    {{QStringLiteral("CREATE INDEX ixOneBuild ON tblNumber (numValue, numBuy)"),
+                      QStringLiteral("tblNumber")}},
+                    [&](int done, int total) {
+                        if (done > 0 && done < total && (inside.isEmpty() || inside.last() != done))
+                            inside << done;
+                    });
+        QVERIFY2(inside.size() >= 10, qPrintable(QStringLiteral("%1 values inside").arg(inside.size())));
+        QVERIFY(std::is_sorted(inside.begin(), inside.end()));
     }
 
     void newerBookIsRefusedUntouched()

@@ -4,12 +4,14 @@
 #include "data/DbFailureText.h"
 #include "support/TestBook.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QtTest>
 
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tally;
 using namespace tally::test;
@@ -151,6 +153,43 @@ private:
     HoldingHelper copy_;
 };
 
+// How a second copy reaches the book of the program folder `folder` by `way`, from the folder
+// `other`, made ready here: the options of unshare for the namespaces it runs in (none for a
+// link), and the command that starts it.
+struct SecondCopy {
+    QStringList unshare;
+    QStringList command;
+};
+
+SecondCopy secondCopyBy(const QString& way, const QString& folder, const QString& other)
+{
+    const QString probe = QStringLiteral(START_PROBE);
+    if (way == QLatin1String("symbolic link")) {
+        QFile::link(folder + QStringLiteral("/data"), other + QStringLiteral("/data"));
+        return {{}, {probe, other}};
+    }
+    if (way == QLatin1String("hard link")) {
+        QDir().mkdir(other + QStringLiteral("/data"));
+        QFile::copy(bookSettingsPath(folder), bookSettingsPath(other));
+        ::link(QFile::encodeName(dataFilePath(folder)).constData(),
+               QFile::encodeName(dataFilePath(other)).constData());
+        return {{}, {probe, other}};
+    }
+    if (way == QLatin1String("bind mount")) {
+        // The program folder mounted on the other folder, where only the second copy sees it.
+        return {{QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private")},
+                {QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral(R"(mount --bind "$1" "$2" && exec "$3" "$2")"), QStringLiteral("sh"), folder,
+                 other, probe}};
+    }
+    return {{QStringLiteral("-n")}, {probe, folder}};
+}
+
+bool canUnshare(const QStringList& options)
+{
+    return QProcess::execute(QStringLiteral("unshare"), options + QStringList{QStringLiteral("true")}) == 0;
+}
+
 } // namespace
 
 // Each bad book, settings file or folder met at start gives the start-up's message with its
@@ -165,7 +204,8 @@ private slots:
         for (const char* fault :
              {"zero-byte book", "text file", "another key", "no settings file", "no book file", "no tables",
               "field missing", "read-only book", "read-only folder", "locked by a writer", "negative rate",
-              "rate not a number", "unreadable settings file", "newer book", "old book read by another program"})
+              "rate not a number", "unreadable settings file", "newer book",
+              "old book read by another program"})
             QTest::newRow(fault) << QString::fromLatin1(fault);
     }
     void badStartEndsAndChangesNothing()
@@ -199,11 +239,7 @@ private slots:
         QTest::addColumn<bool>("copyRunning");
         QTest::addColumn<QStringList>("said");
         QTest::newRow("alone") << false << kStartedAndLeft;
-        QTest::newRow("beside a running copy")
-            << true
-            << QStringList{QStringLiteral("box: โปรแกรมถูกเปิดใช้อยู่แล้ว !!  ไม่สามารถเปิด ซ้อนกันเกิน 1 "
-                                          "โปรแกรมในเครื่องเดียว.."),
-                           QStringLiteral("returned: 0")};
+        QTest::newRow("beside a running copy") << true << kRefused;
     }
     void goodBookStartsAndStaysAsItWas()
     {
@@ -247,18 +283,54 @@ private slots:
         QCOMPARE(startProgram(book.folder(), shared.path()), kStartedAndLeft);
     }
 
+    // The second copy reaches the running copy's book by another way than its path: every way
+    // reaches the same file, and the copy is refused without changing anything.
+    void secondCopyByAnotherWayIsRefused_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"symbolic link", "hard link", "bind mount", "another network namespace"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void secondCopyByAnotherWayIsRefused()
+    {
+        QFETCH(QString, way);
+        TestBook book;
+        QTemporaryDir other;
+        const SecondCopy second = secondCopyBy(way, book.folder(), other.path());
+        if (!second.unshare.isEmpty() && !canUnshare(second.unshare))
+            QSKIP("no namespace of that kind can be made here: unshare needs root");
+        QVERIFY(handToNobody(book.folder()));
+        QVERIFY(handToNobody(other.path()));
+        RunningCopy first(book.folder());
+        QVERIFY(first.holding());
+        const QStringList before = folderState(book.folder());
+        const QStringList command = second.unshare.isEmpty() ? second.command
+                                                             : QStringList{QStringLiteral("unshare")} +
+                                                                   second.unshare + second.command;
+        QCOMPARE(startProgramBy(command), kRefused);
+        QCOMPARE(folderState(book.folder()), before);
+    }
+
 private:
     // Leaving the event loop closes the main window, which asks whether to end.
     const QStringList kStartedAndLeft{QStringLiteral("box: คุณแน่ใจว่าต้องการจบการทำงานของโปรแกรม ?"),
                                       QStringLiteral("ran")};
+    const QStringList kRefused{
+        QStringLiteral("box: โปรแกรมถูกเปิดใช้อยู่แล้ว !!  ไม่สามารถเปิด ซ้อนกันเกิน 1 โปรแกรมในเครื่องเดียว.."),
+        QStringLiteral("returned: 0")};
 
     // What the start-up said on the folder, one line per box and one for its end; in a temporary
     // folder of its own unless one is given.
     QStringList startProgram(const QString& folder, const QString& temporaryFolder = {})
     {
+        return startProgramBy({QStringLiteral(START_PROBE), folder}, temporaryFolder);
+    }
+    // As startProgram, with the start probe run by the command given (its program first).
+    QStringList startProgramBy(const QStringList& command, const QString& temporaryFolder = {})
+    {
         QTemporaryDir home;
         const QString said = runHelper(
-            QStringLiteral(START_PROBE), {folder},
+            command.first(), command.mid(1),
             probeEnvironment(temporaryFolder.isEmpty() ? handedToNobody(home.path()) : temporaryFolder));
         return said.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }

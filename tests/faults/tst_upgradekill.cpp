@@ -50,6 +50,7 @@ private slots:
 
         auto db = Database::open(book.bookPath(), kTestPassword);
         checkBookFits(*db, book.bookPath());
+        upgradeIfOlder(*db);
         QCOMPARE(versionOf(*db), bookVersion());
         QCOMPARE(dumpBook(*db), rows);
     }

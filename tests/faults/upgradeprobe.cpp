@@ -1,6 +1,7 @@
-// Brings an older book up to date as the start-up does, with a page cache so small that the
-// rebuilt indexes are written into the file while the upgrade runs; a quarter of the way through
-// the rebuild it prints "building" and waits there, inside the upgrade's transaction, for its kill.
+// Checks an older book and brings it up to date as the start-up does, on one connection with a
+// page cache so small that the rebuilt indexes are written into the file while the upgrade runs;
+// a quarter of the way through the rebuild it prints "building" and waits there, inside the
+// upgrade's transaction, for its kill.
 //
 //   upgrade_probe BOOK PASSWORD
 #include "WaitForStdin.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv)
     try {
         auto db = Database::open(args[1], args[2]);
         db->executeScript(QStringLiteral("PRAGMA cache_size = 16"));
-        checkBookFits(*db, args[1], [](int done, int total) {
+        checkBookFits(*db, args[1]);
+        upgradeIfOlder(*db, [](int done, int total) {
             if (4 * qint64(done) < total || done == total)
                 return;
             std::printf("building\n");
