@@ -3,6 +3,8 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 
+#include <algorithm>
+
 namespace tally {
 
 namespace {
@@ -71,7 +73,7 @@ void offerPages(QPrintDialog& dialog, int pageCount)
 PageChoice takePageChoice(QPrinter& printer)
 {
     PageChoice choice{printer.printRange(), printer.pageRanges(),
-                      printer.printEngine()->property(kCupsJobOptions).toStringList()};
+                      printer.printEngine()->property(kCupsJobOptions).toStringList(), printer.pageOrder()};
     if (!choice.jobOptions.isEmpty())
         printer.printEngine()->setProperty(kCupsJobOptions, withoutPageChoice(choice.jobOptions));
     return choice;
@@ -86,6 +88,8 @@ std::vector<int> chosenPages(const PageChoice& choice, int pageCount)
         if (inRange && inSet(set, page))
             pages.push_back(page);
     }
+    if (choice.order == QPrinter::LastPageFirst)
+        std::reverse(pages.begin(), pages.end());
     return pages;
 }
 

@@ -16,12 +16,14 @@ namespace tally {
 // report's own page setup, named by its title, with exactly the pages chosen.
 
 // The choice of pages the print dialog leaves on the printer: the print range with its pages
-// (from/to or the page list), and a CUPS printer's job options (name, value, ...), in which the
-// dialog puts the odd or even pages ("page-set") and repeats the page list ("page-ranges").
+// (from/to or the page list), a CUPS printer's job options (name, value, ...), in which the
+// dialog puts the odd or even pages ("page-set") and repeats the page list ("page-ranges"), and
+// the order, which Qt leaves to the program.
 struct PageChoice {
     QPrinter::PrintRange range = QPrinter::AllPages;
     QPageRanges pages;
     QStringList jobOptions;
+    QPrinter::PageOrder order = QPrinter::FirstPageFirst;
 };
 
 // Opens the dialog on all pages of a report of so many pages, from 1 to its last.
@@ -29,8 +31,8 @@ void offerPages(QPrintDialog& dialog, int pageCount);
 // What the dialog chose, read off its printer; the page options are taken out of the printer's
 // job, since the program sends only the chosen pages and CUPS must not choose among them again.
 PageChoice takePageChoice(QPrinter& printer);
-// The report's pages that the choice names, in order, odd and even counted in the report's own
-// page numbers.
+// The report's pages that the choice names, in the order chosen, odd and even counted in the
+// report's own page numbers.
 std::vector<int> chosenPages(const PageChoice& choice, int pageCount);
 // The job options without the dialog's choice of pages.
 QStringList withoutPageChoice(const QStringList& jobOptions);

@@ -75,16 +75,6 @@ void chooseLetterPrinter(QPrinter& printer, const QString& path)
                                               QMarginsF(10, 10, 10, 10), QPageLayout::Point)));
 }
 
-// The page numbers the footers of a printed job read ("3 / 4" at the foot of each page), in order.
-QList<int> footerNumbers(const QString& path)
-{
-    static const QRegularExpression footer(QStringLiteral("(\\d+) / \\d+\\s*$"));
-    QList<int> numbers;
-    for (const QString& page : pdfPageTexts(path))
-        numbers << footer.match(page).captured(1).toInt();
-    return numbers;
-}
-
 // The first word of the lowest line of a printed page: the footer's "หน้า:".
 QRectF footerStart(const QString& path, int page)
 {
@@ -157,40 +147,51 @@ private slots:
 
     // Rows: what the print dialog leaves on the printer for each choice. A CUPS printer gets the
     // odd or even pages as a job option, counted from the first page of a range or list (so the
-    // even pages of 2-4 read "odd"), and the page list twice, as the range and as a job option.
+    // even pages of 2-4 read "odd"), and the page list twice, as the range and as a job option;
+    // the order ("print last page first") is the program's to keep.
     void pagesPaintedForEachChoice_data()
     {
         QTest::addColumn<int>("range");
         QTest::addColumn<QString>("pages");
         QTest::addColumn<QStringList>("pageOptions");
+        QTest::addColumn<bool>("lastFirst");
         QTest::addColumn<QList<int>>("printed");
         const int all = QPrinter::AllPages;
         const int range = QPrinter::PageRange;
         const QStringList none;
-        QTest::newRow("all") << all << QString() << none << QList<int>{1, 2, 3, 4};
-        QTest::newRow("from 2 to 2") << range << "2" << none << QList<int>{2};
-        QTest::newRow("odd") << all << QString() << QStringList{"page-set", "odd"} << QList<int>{1, 3};
-        QTest::newRow("even") << all << QString() << QStringList{"page-set", "even"} << QList<int>{2, 4};
-        QTest::newRow("a list") << range << "1,3-4" << QStringList{"page-ranges", "1,3-4"}
+        QTest::newRow("all") << all << QString() << none << false << QList<int>{1, 2, 3, 4};
+        QTest::newRow("from 2 to 2") << range << "2" << none << false << QList<int>{2};
+        QTest::newRow("odd") << all << QString() << QStringList{"page-set", "odd"} << false
+                             << QList<int>{1, 3};
+        QTest::newRow("even") << all << QString() << QStringList{"page-set", "even"} << false
+                              << QList<int>{2, 4};
+        QTest::newRow("a list") << range << "1,3-4" << QStringList{"page-ranges", "1,3-4"} << false
                                 << QList<int>{1, 3, 4};
         QTest::newRow("even of 2 to 4")
-            << range << "2-4" << QStringList{"page-set", "odd"} << QList<int>{2, 4};
-        QTest::newRow("odd of 2 to 4") << range << "2-4" << QStringList{"page-set", "even"} << QList<int>{3};
+            << range << "2-4" << QStringList{"page-set", "odd"} << false << QList<int>{2, 4};
+        QTest::newRow("odd of 2 to 4")
+            << range << "2-4" << QStringList{"page-set", "even"} << false << QList<int>{3};
         QTest::newRow("odd of the list 1,4")
-            << range << "1,4" << QStringList{"page-ranges", "1,4", "page-set", "odd"} << QList<int>{1};
+            << range << "1,4" << QStringList{"page-ranges", "1,4", "page-set", "odd"} << false
+            << QList<int>{1};
+        QTest::newRow("all, last page first") << all << QString() << none << true << QList<int>{4, 3, 2, 1};
+        QTest::newRow("odd, last page first")
+            << all << QString() << QStringList{"page-set", "odd"} << true << QList<int>{3, 1};
         QTest::newRow("a page past the end")
-            << range << "5" << QStringList{"page-ranges", "5"} << QList<int>{};
+            << range << "5" << QStringList{"page-ranges", "5"} << false << QList<int>{};
     }
     void pagesPaintedForEachChoice()
     {
         QFETCH(int, range);
         QFETCH(QString, pages);
         QFETCH(QStringList, pageOptions);
+        QFETCH(bool, lastFirst);
         QFETCH(QList<int>, printed);
         static const PreparedReport report = fourPages();
         const QStringList otherOptions{"job-priority", "50", "number-up", "1"};
         const PageChoice choice{QPrinter::PrintRange(range), QPageRanges::fromString(pages),
-                                otherOptions + pageOptions};
+                                otherOptions + pageOptions,
+                                lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst};
 
         const std::vector<int> chosen = chosenPages(choice, int(report.pages.size()));
         QCOMPARE(QList<int>(chosen.begin(), chosen.end()), printed);
@@ -201,7 +202,7 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         const QString path = printedAfterLetter(printer, report, chosen);
         QVERIFY(!path.isEmpty());
-        QCOMPARE(footerNumbers(path), printed);
+        QCOMPARE(pdfPageNumbers(path), printed);
     }
 
     void jobNamedByTheReportTitle_data()

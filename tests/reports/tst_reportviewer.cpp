@@ -12,6 +12,7 @@
 #include "support/XlsReadBack.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -468,31 +469,50 @@ private slots:
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
-    // The dialog offers the report's pages, 1 to its last; the printer gets the pages chosen, on
-    // the report's own paper even after a printer whose paper is Letter, named by the report.
+    // The dialog offers the report's pages, 1 to its last; the printer gets the pages chosen, in
+    // the order chosen, on the report's own paper even after a printer whose paper is Letter,
+    // named by the report.
+    void printsWhatTheDialogChose_data()
+    {
+        QTest::addColumn<int>("from"); // 0: all pages
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("lastFirst");
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("from 2 to 2") << 2 << 2 << false << QList<int>{2};
+        QTest::newRow("all, last page first") << 0 << 0 << true << QList<int>{2, 1};
+    }
     void printsWhatTheDialogChose()
     {
-        const QString path = dir_.filePath(QStringLiteral("printed.pdf"));
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, lastFirst);
+        QFETCH(QList<int>, printed);
+        const QString path =
+            dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
         auto viewer = exposureViewer(exposure(), nullptr);
         QList<int> offered;
         onPrintDialog([&](QPrintDialog& dialog) {
-            auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
-            auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
-            offered = {from->value(), to->value(), from->maximum(), to->maximum()};
+            auto* fromBox = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+            auto* toBox = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+            offered = {fromBox->value(), toBox->value(), fromBox->maximum(), toBox->maximum()};
             printToFile(dialog, path);
             dialog.printer()->setFullPage(false);
             dialog.printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                                         QMarginsF(10, 10, 10, 10), QPageLayout::Point));
-            dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
-            from->setValue(2);
-            to->setValue(2);
+            if (from > 0) {
+                dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+                fromBox->setValue(from);
+                toBox->setValue(to);
+            }
+            dialog.findChild<QCheckBox*>(QStringLiteral("reverse"))->setChecked(lastFirst);
             accept(dialog);
         });
         control<QAction>(*viewer, "printAction")->trigger();
 
         QCOMPARE(offered, QList<int>({1, 2, 2, 2}));
-        QCOMPARE(pdfPageSizes(path), QList<QSizeF>{QSizeF(842, 595)});
-        QVERIFY(pdfText(path).contains(QStringLiteral("2 / 2")));
+        QCOMPARE(pdfPageNumbers(path), printed);
+        for (const QSizeF& size : pdfPageSizes(path))
+            QCOMPARE(size, QSizeF(842, 595));
         QCOMPARE(pdfTitle(path),
                  QStringLiteral("[บน]  งวดที่    ( ") + longDate(QDate::currentDate()) + QStringLiteral(" )"));
     }

@@ -36,6 +36,16 @@ inline QStringList pdfPageTexts(const QString& path)
     return pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
 }
 
+// The number each page's footer gives it ("3 / 4" at the foot of the page), in order.
+inline QList<int> pdfPageNumbers(const QString& path)
+{
+    static const QRegularExpression footer(QStringLiteral("(\\d+) / \\d+"));
+    QList<int> numbers;
+    for (const QString& page : pdfPageTexts(path))
+        numbers << footer.match(page).captured(1).toInt();
+    return numbers;
+}
+
 // The size of every page in points, in order.
 inline QList<QSizeF> pdfPageSizes(const QString& path)
 {
