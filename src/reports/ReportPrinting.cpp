@@ -45,7 +45,9 @@ bool inSet(PageSet set, int page)
 }
 
 // The report's paper whatever the chosen printer would use: the dialog puts the printer's own
-// paper and margins on the printer.
+// paper and margins on the printer. Size and orientation one by one, not a whole layout without
+// margins, which Qt's CUPS engine refuses from a printer with wider margins of its own and no
+// custom sizes; painted from the paper's corner, the printer's margins change nothing.
 void putPageSetup(QPrinter& printer, const PageSetup& page)
 {
     const QPageLayout layout = pageLayoutOf(page);
