@@ -14,6 +14,12 @@ inline const QString kViewerCaption = QStringLiteral("ปริ้นข้อ�
 inline const QString kPdfButtonCaption = QStringLiteral("ส่งออก PDF");
 inline const QString kExcelButtonCaption = QStringLiteral("ส่งออก Excel");
 inline const QString kPrintToolCaption = QStringLiteral("พิมพ์..");
+// The print dialog's choice names none of the report's pages (a page past its end, even pages
+// of a single page).
+inline QString noChosenPages(int pageCount)
+{
+    return QStringLiteral("ไม่มีหน้าที่เลือกในรายงานนี้ (รายงานมี %1 หน้า)").arg(pageCount);
+}
 inline const QString kExcelDialogTitle = QStringLiteral("เลือกตำแหน่งบันทึก Excel");
 inline const QString kPdfDialogTitle = QStringLiteral("เลือกตำแหน่งบันทึก PDF");
 // Asked before an export replaces a file the save dialog did not ask about: lead, file name, end.

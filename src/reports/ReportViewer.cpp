@@ -1,8 +1,10 @@
 #include "reports/ReportViewer.h"
 
+#include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportLayouts.h"
+#include "reports/ReportPrinting.h"
 #include "reports/ReportTexts.h"
 #include "widgets/WindowHelpers.h"
 
@@ -190,11 +192,20 @@ void ReportViewer::onPaintRequested(QPrinter* printer)
     paintPages(*printer, prepared_.pages);
 }
 
+// The preview paints every page; the printer gets the pages the dialog chose.
 void ReportViewer::onPrintTriggered()
 {
+    const int pageCount = static_cast<int>(prepared_.pages.size());
     QPrintDialog dialog(&printer_, this);
-    if (dialog.exec() == QDialog::Accepted)
-        preview->print();
+    offerPages(dialog, pageCount);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::vector<int> pages = chosenPages(takePageChoice(printer_), pageCount);
+    if (pages.empty()) {
+        reportStatus(report_texts::noChosenPages(pageCount));
+        return;
+    }
+    printReport(printer_, prepared_, pages);
 }
 
 void ReportViewer::onPdfClicked()

@@ -1,5 +1,5 @@
 // Qt's own dialogs speak Thai through the program's translation: message-box buttons, the save
-// dialog with its overwrite question, and the print dialog.
+// dialog with its overwrite question, and the print dialog, with or without a printer installed.
 #include "platform/ThaiQtTexts.h"
 
 #include <QAbstractButton>
@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -31,32 +32,64 @@ namespace {
 
 const QString kExcelFilter = QStringLiteral("Excel (*.xls)");
 
-// Texts a user reads that are English: every caption, button, tip, tab and list entry under the
-// widget with an English word and no Thai. The names of printers and papers stay as they are, as
-// do the program's own filter and folder paths.
+// What an installed printer brings, not Qt, stays as the printer gives it: the list of printers,
+// the papers, and the options of the printer's driver (the properties' advanced page, built from
+// the driver's description of the printer).
+bool fromThePrinter(const QWidget* widget)
+{
+    static const QStringList lists = {QStringLiteral("printers"), QStringLiteral("pageSizeCombo")};
+    if (lists.contains(widget->objectName()))
+        return true;
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (up->objectName() == QLatin1String("cupsPropertiesPage"))
+            return true;
+    }
+    return false;
+}
+
+// The printers' own words that the dialog shows beside Qt's: name, make and model, location.
+QStringList printerTexts()
+{
+    QStringList texts;
+    for (const QPrinterInfo& printer : QPrinterInfo::availablePrinters())
+        texts << printer.printerName() << printer.makeAndModel() << printer.location();
+    return texts;
+}
+
+template <class Control> QList<Control*> qtControls(QWidget* root)
+{
+    QList<Control*> controls = root->findChildren<Control*>();
+    controls.removeIf([](const Control* control) { return fromThePrinter(control); });
+    return controls;
+}
+
+// Texts of Qt's own that a user reads and that are English: every caption, button, tip, tab and
+// list entry under the widget with an English word and no Thai. The program's own filter and
+// folder paths stay as they are.
 QStringList englishTexts(QWidget* root)
 {
     QStringList texts{root->windowTitle()};
-    for (auto* label : root->findChildren<QLabel*>())
+    for (auto* label : qtControls<QLabel>(root))
         texts << label->text();
-    for (auto* button : root->findChildren<QAbstractButton*>())
+    for (auto* button : qtControls<QAbstractButton>(root))
         texts << button->text() << button->toolTip();
-    for (auto* group : root->findChildren<QGroupBox*>())
+    for (auto* group : qtControls<QGroupBox>(root))
         texts << group->title();
-    for (auto* tabs : root->findChildren<QTabWidget*>()) {
+    for (auto* tabs : qtControls<QTabWidget>(root)) {
         for (int i = 0; i < tabs->count(); ++i)
             texts << tabs->tabText(i);
     }
-    static const QStringList names = {QStringLiteral("printers"), QStringLiteral("pageSizeCombo")};
-    for (auto* combo : root->findChildren<QComboBox*>()) {
-        for (int i = 0; !names.contains(combo->objectName()) && i < combo->count(); ++i)
+    for (auto* combo : qtControls<QComboBox>(root)) {
+        for (int i = 0; i < combo->count(); ++i)
             texts << combo->itemText(i);
     }
     static const QRegularExpression english(QStringLiteral("[A-Za-z]{2,}"));
     static const QRegularExpression thai(QStringLiteral("[\\x{0E00}-\\x{0E7F}]"));
+    const QStringList printers = printerTexts();
     QStringList left;
     for (const QString& text : texts) {
-        if (text.contains(english) && !text.contains(thai) && text != kExcelFilter && !text.startsWith(u'/'))
+        if (text.contains(english) && !text.contains(thai) && text != kExcelFilter &&
+            !text.startsWith(u'/') && !printers.contains(text))
             left << text;
     }
     left.removeDuplicates();

@@ -6,22 +6,30 @@
 #include "reports/XlsCellFormats.h"
 #include "support/Controls.h"
 #include "support/FileSizeLimit.h"
+#include "support/PdfReadBack.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedSaveDialogs.h"
 #include "support/XlsReadBack.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 using namespace tally;
@@ -69,16 +77,33 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString pdfText(const QString& path)
+// Runs `choose` on the print dialog once it is open; `choose` accepts or closes it.
+void onPrintDialog(std::function<void(QPrintDialog&)> choose)
 {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return QStringLiteral("pdftotext is missing: scripts/setup.sh installs poppler-utils");
-    QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                         QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, choose = std::move(choose)] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        choose(*dialog);
+    });
+    timer->start();
+}
+
+// Chooses printing to the file at path in the dialog, whatever printers the machine has.
+void printToFile(QPrintDialog& dialog, const QString& path)
+{
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    printers->setCurrentIndex(printers->count() - 1);
+    dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+}
+
+void accept(QPrintDialog& dialog)
+{
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
 }
 
 } // namespace
@@ -279,7 +304,7 @@ private slots:
         dialogs.choose(chosen);
         auto viewer = exposureViewer(exposure(), nullptr);
         QTest::mouseClick(control<QPushButton>(*viewer, "pdfButton"), Qt::LeftButton);
-        const QStringList pages = pdfText(chosen).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        const QStringList pages = pdfPageTexts(chosen);
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages[0].contains(QStringLiteral("60")));
         QVERIFY(pages[1].contains(QStringLiteral("72")));
@@ -442,6 +467,78 @@ private slots:
         QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
         QCOMPARE(boxes.last().text, QStringLiteral("รายงานมีเกิน 65,536 แถว ซึ่งไฟล์ Excel (.xls) เก็บไม่ได้"));
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // The dialog offers the report's pages, 1 to its last; the printer gets the pages chosen, in
+    // the order chosen, on the report's own paper even after a printer whose paper is Letter,
+    // named by the report.
+    void printsWhatTheDialogChose_data()
+    {
+        QTest::addColumn<int>("from"); // 0: all pages
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("lastFirst");
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("from 2 to 2") << 2 << 2 << false << QList<int>{2};
+        QTest::newRow("all, last page first") << 0 << 0 << true << QList<int>{2, 1};
+    }
+    void printsWhatTheDialogChose()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, lastFirst);
+        QFETCH(QList<int>, printed);
+        const QString path =
+            dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
+        auto viewer = exposureViewer(exposure(), nullptr);
+        QList<int> offered;
+        onPrintDialog([&](QPrintDialog& dialog) {
+            auto* fromBox = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+            auto* toBox = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+            offered = {fromBox->value(), toBox->value(), fromBox->maximum(), toBox->maximum()};
+            printToFile(dialog, path);
+            dialog.printer()->setFullPage(false);
+            dialog.printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                                        QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+            if (from > 0) {
+                dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+                fromBox->setValue(from);
+                toBox->setValue(to);
+            }
+            dialog.findChild<QCheckBox*>(QStringLiteral("reverse"))->setChecked(lastFirst);
+            accept(dialog);
+        });
+        control<QAction>(*viewer, "printAction")->trigger();
+
+        QCOMPARE(offered, QList<int>({1, 2, 2, 2}));
+        QCOMPARE(pdfPageNumbers(path), printed);
+        for (const QSizeF& size : pdfPageSizes(path))
+            QCOMPARE(size, QSizeF(842, 595));
+        QCOMPARE(pdfTitle(path),
+                 QStringLiteral("[บน]  งวดที่    ( ") + longDate(QDate::currentDate()) + QStringLiteral(" )"));
+    }
+
+    // A page list of a CUPS printer may name no page of the report: the user is told, and
+    // nothing is printed.
+    void noPageChosenIsSaid()
+    {
+        ScriptedMessageBoxes boxes;
+        const QString path = dir_.filePath(QStringLiteral("none.pdf"));
+        auto viewer = exposureViewer(exposure(), nullptr);
+        onPrintDialog([&](QPrintDialog& dialog) {
+            printToFile(dialog, path);
+            QObject::connect(&dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), [](QPrinter* printer) {
+                printer->setPrintRange(QPrinter::PageRange);
+                printer->setPageRanges(QPageRanges::fromString(QStringLiteral("3-4")));
+            });
+            accept(dialog);
+        });
+        control<QAction>(*viewer, "printAction")->trigger();
+
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("รายงานสถานะ"));
+        QCOMPARE(boxes.last().text, QStringLiteral("ไม่มีหน้าที่เลือกในรายงานนี้ (รายงานมี 2 หน้า)"));
+        QCOMPARE(boxes.last().icon, MsgIcon::Exclamation);
+        QVERIFY(!QFile::exists(path));
     }
 
     // Minimised, the window leaves the pages' size alone; restored, they fill it again.
