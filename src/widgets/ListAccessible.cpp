@@ -139,10 +139,20 @@ public:
     {
         return isValid() && holdsButton(index_) ? QStringList{pressAction()} : QStringList{};
     }
+    // The press returns to the reader at once, as Qt's own buttons do, and the button acts
+    // afterwards: a modal window it opens would hold the reader's call for as long as it is open.
+    // A press whose row went away meanwhile (the list was filled again) does nothing.
     void doAction(const QString& actionName) override
     {
-        if (actionName == pressAction() && isValid() && holdsButton(index_))
-            emit view_->buttonClicked(index_.row(), index_.column());
+        if (actionName != pressAction() || !isValid() || !holdsButton(index_))
+            return;
+        QMetaObject::invokeMethod(
+            view_.data(),
+            [view = view_, index = index_] {
+                if (view && index.isValid())
+                    emit view->buttonClicked(index.row(), index.column());
+            },
+            Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
