@@ -159,6 +159,39 @@ private slots:
         QCOMPARE(list->indexOfChild(other.list()->child(5)), -1);
     }
 
+    // What a reader asks of a cell: where it stands, the heading above it and its list.
+    void cellsTellTheirPlaceAndHeading()
+    {
+        ShownList shown;
+        QVERIFY(shown.exposed);
+        QAccessibleInterface* list = shown.list();
+        QAccessibleTableCellInterface* cell =
+            list->tableInterface()->cellAt(2, LinesModel::Amount)->tableCellInterface();
+        QVERIFY(cell);
+        QCOMPARE(cell->rowIndex(), 2);
+        QCOMPARE(cell->columnIndex(), int(LinesModel::Amount));
+        QCOMPARE(cell->table(), list);
+        const QList<QAccessibleInterface*> headings = cell->columnHeaderCells();
+        QCOMPARE(headings.size(), 1);
+        QCOMPARE(headings.first()->text(QAccessible::Name), QStringLiteral("บาท"));
+        QCOMPARE(list->indexOfChild(headings.first()), 2);
+    }
+
+    // Told that the rows changed (as Qt tells the list while a reader listens), the list lets go
+    // of the cells it made and makes them anew for the rows as they stand.
+    void changedRowsAreMadeAnew()
+    {
+        ShownList shown;
+        QVERIFY(shown.exposed);
+        QAccessibleTableInterface* table = shown.list()->tableInterface();
+        const QAccessible::Id before = QAccessible::uniqueId(table->cellAt(0, LinesModel::Number));
+        shown.model.setRows({{"789", "150"}});
+        QAccessibleTableModelChangeEvent reset(&shown.view, QAccessibleTableModelChangeEvent::ModelReset);
+        table->modelChange(&reset);
+        QVERIFY(!QAccessible::accessibleInterface(before));
+        QCOMPARE(table->cellAt(0, LinesModel::Number)->text(QAccessible::Name), QStringLiteral("789"));
+    }
+
     // What stands under a point, as a reader's mouse review asks it: screen coordinates.
     void childAtFindsWhatIsUnderThePoint_data()
     {
