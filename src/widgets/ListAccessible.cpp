@@ -74,19 +74,12 @@ public:
         return isValid() && holdsButton(index_) ? QAccessible::Button : QAccessible::Cell;
     }
 
+    // A cell is read as it shows; a button by its caption.
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid())
+        if (t != QAccessible::Name || !isValid())
             return {};
-        if (t == QAccessible::Name) {
-            if (holdsButton(index_))
-                return index_.data(ButtonCaptionRole).toString();
-            const QVariant spoken = index_.data(Qt::AccessibleTextRole);
-            return spoken.isValid() ? spoken.toString() : index_.data(Qt::DisplayRole).toString();
-        }
-        if (t == QAccessible::Description)
-            return index_.data(Qt::AccessibleDescriptionRole).toString();
-        return {};
+        return index_.data(holdsButton(index_) ? int(ButtonCaptionRole) : int(Qt::DisplayRole)).toString();
     }
 
     QRect rect() const override
