@@ -25,6 +25,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tally;
 using namespace tally::bench;
@@ -180,23 +182,55 @@ ExposurePage& review(const MainWindow& main)
     return *main.openExposurePage();
 }
 
+// Empties the system's cache of files, so that the book is read from the disk as on the day's
+// first opening; false where this program may not (it is not root).
+bool dropFileCache()
+{
+    ::sync();
+    const int file = ::open("/proc/sys/vm/drop_caches", O_WRONLY);
+    const bool dropped = file >= 0 && ::write(file, "3\n", 2) == 2;
+    if (file >= 0)
+        ::close(file);
+    return dropped;
+}
+
+// The review's first opening and the bare SQL, each in the same state and each on a connection
+// opened afresh (the program's as at its start), in turns. Cold: the system's file cache emptied
+// before each, as on the day's first opening; warm: the book's file in that cache for both.
+Timing firstOpening(const SizedBook& book, MainWindow& main, bool cold)
+{
+    Timing best{1e300, 1e300};
+    for (int round = 0; round < kRounds; ++round) {
+        clickPage(main, MainWindow::Customers); // the review's button can be pressed again
+        main.closeAllPages();
+        closeDatabase();
+        if (cold)
+            dropFileCache();
+        connectProgram(book);
+        best.ours = std::min(best.ours, untilPainted([&] { clickPage(main, MainWindow::Exposure); }));
+        if (cold)
+            dropFileCache();
+        const auto fresh = freshConnection(book);
+        best.bare = std::min(best.bare, elapsedMs([&] { bareReviewQueries(*fresh); }));
+    }
+    return best;
+}
+
 QList<PartTiming> reviewParts(const SizedBook& book, MainWindow& main)
 {
     QList<PartTiming> parts;
     const auto openReview = [&] { clickPage(main, MainWindow::Exposure); };
     const auto bareReview = [] { bareReviewQueries(conn()); };
-    Timing first;
-    first.ours = untilPainted(openReview);
-    const auto cold = freshConnection(book);
-    first.bare = elapsedMs([&] { bareReviewQueries(*cold); });
-    parts << PartTiming{QStringLiteral("review, first opening"), first};
+    if (dropFileCache())
+        parts << PartTiming{QStringLiteral("review, first opening, cold"), firstOpening(book, main, true)};
+    parts << PartTiming{QStringLiteral("review, first opening, warm"), firstOpening(book, main, false)};
     parts << PartTiming{QStringLiteral("review, opened again"),
                         clickTurns([&] { clickPage(main, MainWindow::Customers); }, openReview, bareReview)};
 
-    const QString name = conn()
-                             .scalar(QStringLiteral("SELECT Mname FROM tblMember WHERE MPK = ?"),
-                                     {busiestCustomer(conn())})
-                             .toString();
+    const QString name =
+        conn()
+            .scalar(QStringLiteral("SELECT Mname FROM tblMember WHERE MPK = ?"), {busiestCustomer(conn())})
+            .toString();
     const auto enterCustomer = [&] {
         auto* combo = child<QComboBox>(review(main), "customerCombo");
         combo->setEditText(name);
@@ -210,7 +244,8 @@ QList<PartTiming> reviewParts(const SizedBook& book, MainWindow& main)
                                     leaveCustomer();
                             },
                             enterCustomer, [&] { bareCustomerView(conn(), name); })};
-    parts << PartTiming{QStringLiteral("F5 on the review"), clickTurns(enterCustomer, leaveCustomer, bareReview)};
+    parts << PartTiming{QStringLiteral("F5 on the review"),
+                        clickTurns(enterCustomer, leaveCustomer, bareReview)};
     leaveCustomer();
 
     const ReviewedNumber busiest = busiestRunningDigit(conn());
@@ -239,10 +274,12 @@ QList<PartTiming> riskParts(MainWindow& main)
     window.show();
     QTest::qWait(50);
     for (const Side side : {Side::Top, Side::Bottom}) {
-        auto* button = child<QPushButton>(window, side == Side::Top ? "analyseTopButton" : "analyseBottomButton");
-        parts << PartTiming{side == Side::Top ? QStringLiteral("risk analysis, top")
-                                              : QStringLiteral("risk analysis, bottom"),
-                            clickTurns([] {}, [&] { button->click(); }, [&] { bareSideQueries(conn(), side); })};
+        auto* button =
+            child<QPushButton>(window, side == Side::Top ? "analyseTopButton" : "analyseBottomButton");
+        parts << PartTiming{
+            side == Side::Top ? QStringLiteral("risk analysis, top")
+                              : QStringLiteral("risk analysis, bottom"),
+            clickTurns([] {}, [&] { button->click(); }, [&] { bareSideQueries(conn(), side); })};
     }
     window.close();
     return parts;

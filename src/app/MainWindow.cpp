@@ -341,9 +341,9 @@ ExposurePage* MainWindow::openExposurePage() const
 
 void MainWindow::showCustomerStrip(const CustomerStripTexts& texts)
 {
-    stripNameBox->setText(texts.name);
-    stripPercentBox->setText(texts.percent);
-    stripDiscountBox->setText(texts.discount);
+    showText(stripNameBox, texts.name);
+    showText(stripPercentBox, texts.percent);
+    showText(stripDiscountBox, texts.discount);
     customerStrip->show();
     layoutBars();
 }

@@ -147,7 +147,7 @@ void LayOffDialog::choose(int row)
         return;
     const NumberLine& line = linesModel->row(row);
     chosenKey_ = line.key;
-    customerBox->setText(NumberLinesModel::nameText(line));
+    showText(customerBox, NumberLinesModel::nameText(line));
     if (linesView->activeRow() != row)
         linesView->selectAndShowRow(row);
 }

@@ -196,11 +196,11 @@ void CustomersPage::onRowClicked(int row)
         return;
     chosenRow_ = row;
     const Customer& customer = customerModel->row(row);
-    nameBox->setText(shownCustomerName(customer));
+    showText(nameBox, shownCustomerName(customer));
     // A stored number of ten digits shows eleven with its "0": the box takes it whole.
     contactBox->setMaxLength(std::max(kContactLength, static_cast<int>(customer.contact.size())));
-    contactBox->setText(customer.contact);
-    percentBox->setText(shownCustomerPercent(customer));
+    showText(contactBox, customer.contact);
+    showText(percentBox, shownCustomerPercent(customer));
 }
 
 std::optional<Customer> CustomersPage::chosen() const
@@ -239,7 +239,7 @@ void CustomersPage::onAddClicked()
     CustomerRefusal refusal;
     if (!readBook([&] { refusal = checkNewCustomer(conn(), typed); }))
         return;
-    percentBox->setText(typed.percent);
+    showText(percentBox, typed.percent);
     if (!refusal.ok()) {
         reportStatus(refusal.text);
         focusBox(refusal.detail);
@@ -247,7 +247,7 @@ void CustomersPage::onAddClicked()
     }
     if (!confirm(confirmAddCustomerText(typed), kTitleConfirmDelete, MsgIcon::Exclamation))
         return;
-    nameBox->setText(removeNameMarks(nameBox->text()));
+    showText(nameBox, removeNameMarks(nameBox->text()));
     if (reportNotDone(addCustomer(conn(), typed)))
         return;
     notify(kSavedNotice, kTitleStatus, MsgIcon::Information);
@@ -322,7 +322,7 @@ void CustomersPage::onSearchClicked()
         return;
     }
     // The marks that names never hold are dropped from the search text too.
-    searchBox->setText(removeNameMarks(searchBox->text()));
+    showText(searchBox, removeNameMarks(searchBox->text()));
     clearBoxes();
     reloadList(true);
 }

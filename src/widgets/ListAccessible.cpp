@@ -21,6 +21,13 @@ bool holdsButton(const QModelIndex& index)
     return index.data(ButtonCaptionRole).isValid();
 }
 
+// The number of a child of the list (see ListAccessible.h): row -1 is the row of column
+// headings, column -1 the column of row headings.
+int childNumber(const ListView& view, int row, int column)
+{
+    return (row + 1) * (view.model()->columnCount() + 1) + column + 1;
+}
+
 // A part of a list (a cell, a heading): no object or children of its own, within the list.
 class ListPartAccessible : public QAccessibleInterface {
 public:
@@ -30,19 +37,22 @@ public:
     }
 
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
     QAccessibleInterface* parent() const override
     {
         return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
 
+    // Its number among the children of the view's list; -1 once it stands in no list.
+    int indexIn(const ListView* view) const { return view_ == view && isValid() ? childIndex() : -1; }
+
 protected:
+    virtual int childIndex() const = 0;
+
     QPointer<ListView> view_;
 };
 
@@ -64,19 +74,12 @@ public:
         return isValid() && holdsButton(index_) ? QAccessible::Button : QAccessible::Cell;
     }
 
+    // A cell is read as it shows; a button by its caption.
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid())
+        if (t != QAccessible::Name || !isValid())
             return {};
-        if (t == QAccessible::Name) {
-            if (holdsButton(index_))
-                return index_.data(ButtonCaptionRole).toString();
-            const QVariant spoken = index_.data(Qt::AccessibleTextRole);
-            return spoken.isValid() ? spoken.toString() : index_.data(Qt::DisplayRole).toString();
-        }
-        if (t == QAccessible::Description)
-            return index_.data(Qt::AccessibleDescriptionRole).toString();
-        return {};
+        return index_.data(holdsButton(index_) ? int(ButtonCaptionRole) : int(Qt::DisplayRole)).toString();
     }
 
     QRect rect() const override
@@ -139,12 +142,25 @@ public:
     {
         return isValid() && holdsButton(index_) ? QStringList{pressAction()} : QStringList{};
     }
+    // The press returns to the reader at once, as Qt's own buttons do, and the button acts
+    // afterwards: a modal window it opens would hold the reader's call for as long as it is open.
+    // A press whose row went away meanwhile (the list was filled again) does nothing.
     void doAction(const QString& actionName) override
     {
-        if (actionName == pressAction() && isValid() && holdsButton(index_))
-            emit view_->buttonClicked(index_.row(), index_.column());
+        if (actionName != pressAction() || !isValid() || !holdsButton(index_))
+            return;
+        QMetaObject::invokeMethod(
+            view_.data(),
+            [view = view_, index = index_] {
+                if (view && index.isValid())
+                    emit view->buttonClicked(index.row(), index.column());
+            },
+            Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+protected:
+    int childIndex() const override { return childNumber(*view_, index_.row(), index_.column()); }
 
 private:
     QPersistentModelIndex index_;
@@ -194,18 +210,45 @@ public:
         return st;
     }
 
+protected:
+    int childIndex() const override { return childNumber(*view_, -1, column_); }
+
 private:
     int column_;
 };
 
-QAccessibleInterface* makeCell(ListView* view, int row, int column)
-{
-    return new ListCellAccessible(view, row, column);
-}
+// A row's heading, or the corner above them (row -1): never shown, numbered all the same.
+class ListRowHeadingAccessible final : public ListPartAccessible {
+public:
+    ListRowHeadingAccessible(ListView* view, int row, int)
+        : ListPartAccessible(view)
+        , row_(row)
+    {
+    }
 
-QAccessibleInterface* makeHeading(ListView* view, int row, int column)
+    bool isValid() const override { return view_ && view_->model() && row_ < view_->model()->rowCount(); }
+    QAccessible::Role role() const override { return QAccessible::RowHeader; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override { return {}; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        st.invisible = true;
+        st.invalid = !isValid();
+        return st;
+    }
+
+protected:
+    int childIndex() const override { return childNumber(*view_, row_, -1); }
+
+private:
+    int row_;
+};
+
+template <class Part> QAccessibleInterface* make(ListView* view, int row, int column)
 {
-    return new ListHeadingAccessible(view, row, column);
+    return new Part(view, row, column);
 }
 
 QAccessibleInterface* listAccessibleFactory(const QString& className, QObject* object)
@@ -255,11 +298,6 @@ QString ListAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-int ListAccessible::headingRows() const
-{
-    return view()->horizontalHeader()->isHidden() ? 0 : 1;
-}
-
 int ListAccessible::rowCount() const
 {
     return view()->model() ? view()->model()->rowCount() : 0;
@@ -272,42 +310,38 @@ int ListAccessible::columnCount() const
 
 int ListAccessible::childCount() const
 {
-    return (rowCount() + headingRows()) * columnCount();
+    return columnCount() == 0 ? 0 : (rowCount() + 1) * (columnCount() + 1);
 }
 
 QAccessibleInterface* ListAccessible::child(int index) const
 {
-    const int columns = columnCount();
-    if (index < 0 || index >= childCount() || columns == 0)
+    if (index < 0 || index >= childCount())
         return nullptr;
-    const int row = index / columns - headingRows();
-    const int column = index % columns;
+    const int row = index / (columnCount() + 1) - 1;
+    const int column = index % (columnCount() + 1) - 1;
+    if (column < 0)
+        return cached(index, make<ListRowHeadingAccessible>, row, column);
     return row < 0 ? headingAt(column) : cellAt(row, column);
 }
 
 int ListAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    if (!child)
-        return -1;
-    for (auto it = children_.cbegin(); it != children_.cend(); ++it) {
-        if (QAccessible::accessibleInterface(it.value()) == child)
-            return it.key();
-    }
-    return -1;
+    const auto* part = dynamic_cast<const ListPartAccessible*>(child);
+    return part ? part->indexIn(view()) : -1;
 }
 
 QAccessibleInterface* ListAccessible::cellAt(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return nullptr;
-    return cached((row + headingRows()) * columnCount() + column, makeCell, row, column);
+    return cached(childNumber(*view(), row, column), make<ListCellAccessible>, row, column);
 }
 
 QAccessibleInterface* ListAccessible::headingAt(int column) const
 {
-    if (headingRows() == 0 || column < 0 || column >= columnCount())
+    if (column < 0 || column >= columnCount())
         return nullptr;
-    return cached(column, makeHeading, -1, column);
+    return cached(childNumber(*view(), -1, column), make<ListHeadingAccessible>, -1, column);
 }
 
 // A child made before keeps its number while it still stands there; rows inserted or removed
@@ -318,9 +352,7 @@ QAccessibleInterface* ListAccessible::cached(int index, QAccessibleInterface* (*
     followModel();
     if (const auto known = children_.constFind(index); known != children_.cend()) {
         QAccessibleInterface* child = QAccessible::accessibleInterface(known.value());
-        const QAccessibleTableCellInterface* cell = child ? child->tableCellInterface() : nullptr;
-        if (child && child->isValid() &&
-            (!cell || (cell->rowIndex() == row && cell->columnIndex() == column)))
+        if (child && indexOfChild(child) == index)
             return child;
         QAccessible::deleteAccessibleInterface(known.value());
         children_.remove(index);
@@ -347,78 +379,11 @@ QAccessibleInterface* ListAccessible::childAt(int x, int y) const
     return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
 }
 
-QAccessibleInterface* ListAccessible::focusChild() const
-{
-    const QModelIndex current = view()->currentIndex();
-    if (!view()->hasFocus() || !current.isValid())
-        return nullptr;
-    return cellAt(current.row(), current.column());
-}
-
 void* ListAccessible::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TableInterface)
         return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
-}
-
-QString ListAccessible::columnDescription(int column) const
-{
-    return view()->model() ? view()->model()->headerData(column, Qt::Horizontal).toString() : QString();
-}
-
-int ListAccessible::selectedCellCount() const
-{
-    return view()->selectionModel() ? static_cast<int>(view()->selectionModel()->selectedIndexes().size())
-                                    : 0;
-}
-
-QList<QAccessibleInterface*> ListAccessible::selectedCells() const
-{
-    QList<QAccessibleInterface*> cells;
-    if (view()->selectionModel()) {
-        for (const QModelIndex& index : view()->selectionModel()->selectedIndexes())
-            cells << cellAt(index.row(), index.column());
-    }
-    return cells;
-}
-
-QList<int> ListAccessible::selectedRows() const
-{
-    QList<int> rows;
-    if (view()->selectionModel()) {
-        for (const QModelIndex& index : view()->selectionModel()->selectedRows())
-            rows << index.row();
-    }
-    return rows;
-}
-
-int ListAccessible::selectedRowCount() const
-{
-    return static_cast<int>(selectedRows().size());
-}
-
-bool ListAccessible::isRowSelected(int row) const
-{
-    return view()->selectionModel() && view()->model() &&
-           view()->selectionModel()->isRowSelected(row, view()->rootIndex());
-}
-
-bool ListAccessible::selectRow(int row)
-{
-    if (row < 0 || row >= rowCount())
-        return false;
-    view()->selectAndShowRow(row);
-    return true;
-}
-
-bool ListAccessible::unselectRow(int row)
-{
-    if (!view()->selectionModel() || row < 0 || row >= rowCount())
-        return false;
-    view()->selectionModel()->select(view()->model()->index(row, 0),
-                                     QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-    return true;
 }
 
 void ListAccessible::modelChange(QAccessibleTableModelChangeEvent*)

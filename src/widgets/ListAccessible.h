@@ -18,8 +18,15 @@ class ListView;
 // its own; a heading per column; and each cell, a cell holding a push button (ButtonCaptionRole)
 // being a button named by its caption that a screen reader can press.
 //
-// The children are numbered as the item views number them in their accessibility events: the
-// column headings first, then the cells row by row.
+// The children are numbered as a table view numbers them in the focus and selection events it
+// sends: the row of column headings first, then the rows of cells, each row led by its row
+// heading (the list hides its row headings, and a reader is told they are not showing; the
+// corner above them comes first of all). A reader that finds the current cell by the event's
+// number so hears the cell the user moved to.
+//
+// A reader reads the cells and headings and presses the buttons; it follows the focus and the
+// selection through the events and the cells' states. The table's own selection calls report
+// none: no reader asks them.
 void installListAccessible();
 
 class ListAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -36,7 +43,6 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* focusChild() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
     // QAccessibleTableInterface
@@ -45,27 +51,26 @@ public:
     QAccessibleInterface* cellAt(int row, int column) const override;
     int columnCount() const override;
     int rowCount() const override;
-    QString columnDescription(int column) const override;
+    QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
-    int selectedCellCount() const override;
-    QList<QAccessibleInterface*> selectedCells() const override;
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override;
+    int selectedRowCount() const override { return 0; }
     QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override;
+    QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int row) const override;
-    bool selectRow(int row) override;
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
     bool selectColumn(int) override { return false; }
-    bool unselectRow(int row) override;
+    bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
-    // A column's heading: the children before the cells.
+    // A column's heading, in the row of headings above the cells.
     QAccessibleInterface* headingAt(int column) const;
 
 private:
-    int headingRows() const;
     QAccessibleInterface* cached(int index, QAccessibleInterface* (*make)(ListView*, int, int), int row,
                                  int column) const;
     void forgetChildren() const;

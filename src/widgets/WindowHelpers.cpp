@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QScreen>
 #include <QStyle>
@@ -29,6 +30,12 @@ void nameForReader(QWidget* control, const QString& caption)
 void nameAfter(QWidget* control, const QLabel* label)
 {
     nameForReader(control, label->text());
+}
+
+void showText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
 }
 
 void useWindowFont(QWidget* window)

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace tally {
@@ -45,6 +46,10 @@ void fitListToItems(QComboBox* combo);
 // key for the box (its buddy) names it so already.
 void nameForReader(QWidget* control, const QString& caption);
 void nameAfter(QWidget* control, const QLabel* label);
+
+// Fills a box with a text the program gives it, showing the text's start as a person reads it: a
+// text longer than the box would otherwise stand scrolled to its end, its first words out of sight.
+void showText(QLineEdit* box, const QString& text);
 
 // Keeps a list from scrolling sideways once its columns are set: where they would not fit beside
 // a vertical scroll bar, the flexible column gives up what they lack, and the empty last column

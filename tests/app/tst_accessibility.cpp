@@ -12,7 +12,6 @@
 #include "master/SettingsDialog.h"
 #include "reports/ReportViewer.h"
 #include "support/Controls.h"
-#include "support/ModalCloser.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "widgets/ListView.h"
@@ -22,6 +21,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -327,12 +327,44 @@ private slots:
             }
             QCOMPARE(table->cellAt(row, RiskListModel::Number)->role(), QAccessible::Cell);
         }
-        // Pressed through the screen reader, the button opens the number check as a click does.
-        ModalCloser closer;
-        table->cellAt(0, RiskListModel::Check)
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(closer.className(), QStringLiteral("tally::NumberCheckDialog"));
+    }
+
+    // Pressed through a screen reader, a button of the risk list opens its window as a click
+    // does, once the press has returned: the reader waits for the press's answer, and a modal
+    // window opened inside the press would keep it waiting until the window closed.
+    void riskListPressReturnsBeforeItsWindowOpens_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("ตรวจสอบเลข") << int(RiskListModel::Check) << "ตรวจสอบเลข ( บน )";
+        QTest::newRow("คัดเลขออก") << int(RiskListModel::LayOff) << "คัดหวย ( ตีออก )";
+    }
+    void riskListPressReturnsBeforeItsWindowOpens()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, caption);
+        A11yBook book;
+        ScriptedMessageBoxes boxes;
+        const auto window = riskWindow(Side::Top);
+        auto* table =
+            QAccessible::queryAccessibleInterface(control<ListView>(*window, "riskList"))->tableInterface();
+        bool returned = false;
+        bool openedAfterReturn = false;
+        QString opened;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window.get()) {
+                opened = modal->windowTitle();
+                openedAfterReturn = returned;
+                modal->close();
+            }
+        });
+        closer.start();
+        table->cellAt(0, column)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        returned = true;
+        QTRY_COMPARE(opened, caption);
+        QVERIFY(openedAfterReturn);
     }
 
     void coveredCoverageLabelsAreHidden()
