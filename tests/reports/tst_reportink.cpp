@@ -32,7 +32,8 @@ ExposureReportSource exposure()
     const QString amounts[] = {kFourteenDigits, kNegativeFifteen, QStringLiteral("2,100"), kFifteenDigits};
     for (size_t list = 0; list < source.lists.size(); ++list) {
         for (int row = 0; row < 25; ++row)
-            source.lists[list].rows.push_back({QString::number(100 + row), amounts[(list + size_t(row)) % 4]});
+            source.lists[list].rows.push_back(
+                {QString::number(100 + row), amounts[(list + size_t(row)) % 4]});
         source.lists[list].total = list % 2 ? kFifteenDigits : kNegativeFifteen;
     }
     source.topCaption = QStringLiteral("   บน ( ยอดรวม ") + kFifteenDigits + QStringLiteral(" )");
@@ -61,9 +62,9 @@ WinnersReportSource winners(bool laidOffLines)
     source.laidOffLines = laidOffLines;
     source.totalPayout = kFifteenDigits;
     for (int row = 0; row < 45; ++row)
-        source.rows.push_back({QStringLiteral("วิ่งล่าง"), QString::number(row % 10),
-                               row % 2 ? kFourteenDigits : kNegativeFifteen, row % 3 ? kFifteenDigits : kNegativeFifteen,
-                               kStackedName, QStringLiteral("0812345678")});
+        source.rows.push_back(
+            {QStringLiteral("วิ่งล่าง"), QString::number(row % 10), row % 2 ? kFourteenDigits : kNegativeFifteen,
+             row % 3 ? kFifteenDigits : kNegativeFifteen, kStackedName, QStringLiteral("0812345678")});
     return source;
 }
 
@@ -252,7 +253,8 @@ class TestReportInk : public QObject {
 private slots:
     void everyPageOfTheFixture()
     {
-        for (const QString& name : {QStringLiteral("exposure"), QStringLiteral("laid-off"), QStringLiteral("winners")})
+        for (const QString& name :
+             {QStringLiteral("exposure"), QStringLiteral("laid-off"), QStringLiteral("winners")})
             QCOMPARE(int(prepared(name).pages.size()), 2);
     }
 
@@ -265,6 +267,38 @@ private slots:
         });
     }
 
+    // The texts of one row of a band, set at one size, stand on one baseline, whatever marks each
+    // carries: the baseline allows for every stack of marks, so that no text's own marks move it.
+    void oneBaselinePerRow()
+    {
+        for (const QString& name : {QStringLiteral("exposure"), QStringLiteral("laid-off"),
+                                    QStringLiteral("winners"), QStringLiteral("winners, laid-off lines")}) {
+            Faults faults;
+            for (const LaidOutPage& page : prepared(name).pages) {
+                QHash<QString, const TextBox*> firstOfRow;
+                for (const TextBox* text : page.texts()) {
+                    const QString row = QStringLiteral("%1 %2 %3 pt")
+                                            .arg(text->box.top())
+                                            .arg(text->box.height())
+                                            .arg(text->font.points);
+                    const TextBox* first = firstOfRow.value(row);
+                    if (!first) {
+                        firstOfRow.insert(row, text);
+                        continue;
+                    }
+                    faults.check(text->origin->y() == first->origin->y(),
+                                 QStringLiteral("page %1, %2 \"%3\" on %4, %5 \"%6\" on %7")
+                                     .arg(page.number)
+                                     .arg(first->name, first->text)
+                                     .arg(first->origin->y())
+                                     .arg(text->name, text->text)
+                                     .arg(text->origin->y()));
+                }
+            }
+            QVERIFY2(faults.none(), qPrintable(name + QLatin1Char(' ') + faults.report()));
+        }
+    }
+
     void noTwoTextsOverlap_data() { addRows(); }
     void noTwoTextsOverlap()
     {
@@ -272,7 +306,8 @@ private slots:
             for (size_t one = 0; one < drawn.size(); ++one) {
                 for (size_t other = one + 1; other < drawn.size(); ++other)
                     faults.check(!drawn[one].ink.intersects(drawn[other].ink),
-                                 describe(drawn[one]) + QStringLiteral("\n   over ") + describe(drawn[other]));
+                                 describe(drawn[one]) + QStringLiteral("\n   over ") +
+                                     describe(drawn[other]));
             }
         });
     }
