@@ -1,5 +1,7 @@
 #include "reports/ReportPainter.h"
 
+#include "platform/Twips.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -17,8 +19,6 @@ namespace tally {
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20;
-constexpr double kTwipsPerInch = 1440;
 // A line of width 1 is one pixel of the screen the layouts were drawn on: 15 twips.
 constexpr double kPenWidth = 15;
 
@@ -31,6 +31,8 @@ struct StandIn {
 
 StandIn standInFor(const QString& family)
 {
+    // Lives for the program's life: the installed faces do not change while it runs, and it holds
+    // one entry for each family the layouts ask for (one today).
     static QHash<QString, StandIn> known;
     const auto found = known.constFind(family);
     if (found != known.constEnd())
@@ -158,13 +160,16 @@ size_t qHash(const SetText& set, size_t seed = 0)
 
 Measured measured(const ReportFont& font, const QString& text)
 {
+    // Lives for the program's life, so that every report of a session measures the texts it shares
+    // with the ones before (titles, kinds, the same amounts) once. Reports of a long session would
+    // fill it without end, so it is emptied when it holds kMostKept texts (some megabytes):
+    // measuring again is cheap.
     static QHash<SetText, Measured> known;
+    constexpr qsizetype kMostKept = 100000;
     const SetText key{text, font.family, font.points, font.bold};
     auto found = known.constFind(key);
     if (found != known.constEnd())
         return *found;
-    // Reports of a long session would fill it without end; measuring again is cheap.
-    constexpr qsizetype kMostKept = 100000;
     if (known.size() >= kMostKept)
         known.clear();
     Measured both;
@@ -212,7 +217,7 @@ bool fitsIn(const Measured& size, const QRectF& room, double boxWidth)
     return size.ink.width() <= room.width() && size.ink.height() <= room.height() && size.advance <= boxWidth;
 }
 
-// The largest size, a pixel of the face at a time below the asked one, whose ink fits the room.
+// The largest size below the asked one, a twip of the face's size at a time, whose ink fits the room.
 double fittedPoints(const TextBox& text, const QRectF& room)
 {
     ReportFont font = text.font;
@@ -358,11 +363,6 @@ QFont painterFont(const ReportFont& font, Shaping shaping)
     if (shaping == Shaping::Searchable)
         shown.setStyleStrategy(QFont::PreferNoShaping);
     return shown;
-}
-
-double textWidth(const TextBox& text)
-{
-    return QFontMetricsF(painterFont(text.font)).horizontalAdvance(text.text);
 }
 
 void fitTexts(std::vector<LaidOutPage>& pages)
