@@ -107,28 +107,27 @@ public:
     }
 
 private:
-    // The ink relative to the whole twip at the box's top left corner.
+    // The ink relative to the whole twip at the box's top left corner. The image holds the box and
+    // a border around it: ink that reaches the image's edge lies outside the box all the same.
     QRectF painted(TextBox text, QPointF whole) const
     {
-        // Far more room around the box than any mark or overhang takes.
-        const double padX = 2 * text.box.height() + 400;
-        const double padY = 2 * text.box.height();
+        constexpr double kBorder = 200;
         text.background.reset();
         text.colour = Rgb{0, 0, 0};
-        QImage image(int(text.box.width() + 2 * padX), int(text.box.height() + 2 * padY),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        QImage image(int(text.box.width() + 2 * kBorder), int(text.box.height() + 2 * kBorder),
+                     QImage::Format_Alpha8);
+        image.fill(0);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.translate(padX - whole.x(), padY - whole.y());
+        painter.translate(kBorder - whole.x(), kBorder - whole.y());
         paintPage(painter, LaidOutPage{1, 1, 0, 0, {text}}, shaping_);
         painter.end();
         int left = image.width(), top = image.height(), right = -1, bottom = -1;
         for (int y = 0; y < image.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            const uchar* line = image.constScanLine(y);
             for (int x = 0; x < image.width(); ++x) {
-                if (qAlpha(line[x]) == 0)
+                if (line[x] == 0)
                     continue;
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -138,7 +137,7 @@ private:
         }
         if (right < 0)
             return {};
-        return QRectF(left - padX, top - padY, right - left + 1, bottom - top + 1);
+        return QRectF(left - kBorder, top - kBorder, right - left + 1, bottom - top + 1);
     }
 
     Shaping shaping_;
@@ -153,10 +152,11 @@ struct DrawnText {
 // Every fault of a page is listed, not only the first.
 class Faults {
 public:
-    void check(bool good, const QString& what)
+    // `what` describes the fault; it is worked out only for a fault found.
+    template <class What> void check(bool good, What what)
     {
         if (!good)
-            found_ << what;
+            found_ << what();
     }
     QString report() const
     {
@@ -263,7 +263,7 @@ private slots:
     {
         onEveryPage([](const LaidOutPage&, const std::vector<DrawnText>& drawn, Faults& faults) {
             for (const DrawnText& text : drawn)
-                faults.check(text.text->box.contains(text.ink), describe(text));
+                faults.check(text.text->box.contains(text.ink), [&] { return describe(text); });
         });
     }
 
@@ -286,13 +286,14 @@ private slots:
                         firstOfRow.insert(row, text);
                         continue;
                     }
-                    faults.check(text->origin->y() == first->origin->y(),
-                                 QStringLiteral("page %1, %2 \"%3\" on %4, %5 \"%6\" on %7")
-                                     .arg(page.number)
-                                     .arg(first->name, first->text)
-                                     .arg(first->origin->y())
-                                     .arg(text->name, text->text)
-                                     .arg(text->origin->y()));
+                    faults.check(text->origin->y() == first->origin->y(), [&] {
+                        return QStringLiteral("page %1, %2 \"%3\" on %4, %5 \"%6\" on %7")
+                            .arg(page.number)
+                            .arg(first->name, first->text)
+                            .arg(first->origin->y())
+                            .arg(text->name, text->text)
+                            .arg(text->origin->y());
+                    });
                 }
             }
             QVERIFY2(faults.none(), qPrintable(name + QLatin1Char(' ') + faults.report()));
@@ -305,9 +306,9 @@ private slots:
         onEveryPage([](const LaidOutPage&, const std::vector<DrawnText>& drawn, Faults& faults) {
             for (size_t one = 0; one < drawn.size(); ++one) {
                 for (size_t other = one + 1; other < drawn.size(); ++other)
-                    faults.check(!drawn[one].ink.intersects(drawn[other].ink),
-                                 describe(drawn[one]) + QStringLiteral("\n   over ") +
-                                     describe(drawn[other]));
+                    faults.check(!drawn[one].ink.intersects(drawn[other].ink), [&] {
+                        return describe(drawn[one]) + QStringLiteral("\n   over ") + describe(drawn[other]);
+                    });
             }
         });
     }
@@ -320,8 +321,9 @@ private slots:
             for (size_t at = 0; at < page.items.size(); ++at) {
                 const auto* rule = std::get_if<RuleLine>(&page.items[at]);
                 for (size_t one = 0; rule && one < drawn.size(); ++one)
-                    faults.check(visibleStroke(page, at, drawn[one].ink).isEmpty(),
-                                 rule->name + QStringLiteral(" through ") + describe(drawn[one]));
+                    faults.check(visibleStroke(page, at, drawn[one].ink).isEmpty(), [&] {
+                        return rule->name + QStringLiteral(" through ") + describe(drawn[one]);
+                    });
             }
         });
     }
