@@ -202,7 +202,8 @@ private slots:
         // found by their digits, whatever their own length.
         QTest::newRow("2up of one digit, 3up ending in it") << C::Up2 << "2" << C::Up3 << "412" << false;
         QTest::newRow("2tod of one digit, 3up holding it") << C::Tod2 << "1" << C::Up3 << "231" << false;
-        QTest::newRow("runup of two digits, 3up holding them") << C::RunUp << "45" << C::Up3 << "456" << false;
+        QTest::newRow("runup of two digits, 3up holding them")
+            << C::RunUp << "45" << C::Up3 << "456" << false;
         QTest::newRow("runup, 3up of two digits holding it") << C::RunUp << "5" << C::Up3 << "55" << true;
         QTest::newRow("3up, never") << C::Up3 << "123" << C::Up3 << "321" << false;
         QTest::newRow("2down, never") << C::Down2 << "12" << C::Down3 << "312" << false;
