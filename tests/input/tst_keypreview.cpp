@@ -5,6 +5,7 @@
 // control it reached: the next key at the same address is another key.
 
 #include "input/ControlEvents.h"
+#include "support/PressedKeyName.h"
 #include "support/WindowSystemKeys.h"
 
 #include <QApplication>
@@ -16,15 +17,6 @@
 
 using namespace tally;
 using namespace tally::test;
-
-namespace tally {
-// Names a key in a failed comparison.
-char* toString(const PressedKey& pressed)
-{
-    const QString name = QKeySequence(pressed.key).toString();
-    return qstrdup(qPrintable(pressed.onKeypad ? QStringLiteral("keypad ") + name : name));
-}
-} // namespace tally
 
 namespace {
 
