@@ -130,10 +130,11 @@ private slots:
         // The focus has moved from the control the press reached up to its parent.
         QTest::newRow("Enter in a cell editor, then F1 at the list")
             << "cell editor" << kEnter << kF1 << false << true;
-        // The same key again: another key all the same, whether it has a time of its own or, sent
-        // by another program through the window system (XSendEvent, at CurrentTime), the time 0.
+        // The same key again: another key all the same, whether it has a time of its own, as every
+        // key of the window system has, or the time 0 of a key made inside the program (a key
+        // typed in place of another, a test's).
         QTest::newRow("a refused letter twice") << "entry box" << kLetter << kLetter << false << true;
-        QTest::newRow("a refused letter twice, sent by a program")
+        QTest::newRow("a refused letter twice, made in the program")
             << "entry box" << kLetter << kLetter << true << true;
     }
     void nextKeyAfterABoxIsSeen()

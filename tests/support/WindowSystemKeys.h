@@ -13,8 +13,7 @@
 namespace tally::test {
 
 // The window system's clock: each key it delivers is stamped later than the one before, a
-// typist's pace apart, unless the time is fixed (a key another program sends through the window
-// system, XSendEvent with CurrentTime, carries the time 0).
+// typist's pace apart, unless the time is fixed (keys made inside the program carry the time 0).
 struct WindowSystemClock {
     quint64 now = 1000000;
     std::optional<quint64> fixed;
