@@ -61,18 +61,26 @@ public:
 };
 
 MessageBoxes* replaced = nullptr;
+MessageBoxes* byDefault = nullptr;
 
 } // namespace
 
 MessageBoxes& messageBoxes()
 {
     static QtMessageBoxes real;
-    return replaced ? *replaced : real;
+    if (replaced)
+        return *replaced;
+    return byDefault ? *byDefault : real;
 }
 
 void setMessageBoxes(MessageBoxes* boxes)
 {
     replaced = boxes;
+}
+
+void setDefaultMessageBoxes(MessageBoxes* boxes)
+{
+    byDefault = boxes;
 }
 
 void notify(const QString& text, const QString& title, MsgIcon icon)

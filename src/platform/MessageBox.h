@@ -26,8 +26,11 @@ public:
 };
 
 MessageBoxes& messageBoxes();
-// Replaces the boxes (tests); nullptr puts the real ones back.
+// Replaces the boxes (tests); nullptr puts the default ones back.
 void setMessageBoxes(MessageBoxes* boxes);
+// The boxes that stand when none replace them: the real ones, unless a test program sets its own
+// (boxes that fail the test a box opens in uninvited); nullptr puts the real ones back.
+void setDefaultMessageBoxes(MessageBoxes* boxes);
 
 // Titles the program uses.
 inline const QString kTitleStatus = QStringLiteral("รายงานสถานะ");

@@ -18,7 +18,7 @@ double logicalDpi()
 
 int twipsToPixels(double twips)
 {
-    return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0));
+    return static_cast<int>(std::lround(twips * logicalDpi() / kTwipsPerInch));
 }
 
 void placeTwips(QWidget* control, double left, double top, double width, double height)
@@ -30,7 +30,7 @@ void placeTwips(QWidget* control, double left, double top, double width, double 
 
 double pixelsToTwips(int pixels)
 {
-    return pixels * 1440.0 / logicalDpi();
+    return pixels * kTwipsPerInch / logicalDpi();
 }
 
 } // namespace tally

@@ -5,6 +5,8 @@ class QWidget;
 namespace tally {
 
 // Sizes of the windows are worked out in twips (1440 to the inch) at the screen's logical DPI.
+inline constexpr double kTwipsPerInch = 1440;
+inline constexpr double kTwipsPerPoint = 20;
 int twipsToPixels(double twips);
 double pixelsToTwips(int pixels);
 

@@ -1,5 +1,7 @@
 #include "reports/ReportPainter.h"
 
+#include "platform/Twips.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -17,8 +19,6 @@ namespace tally {
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20;
-constexpr double kTwipsPerInch = 1440;
 // A line of width 1 is one pixel of the screen the layouts were drawn on: 15 twips.
 constexpr double kPenWidth = 15;
 
@@ -31,6 +31,8 @@ struct StandIn {
 
 StandIn standInFor(const QString& family)
 {
+    // Lives for the program's life: the installed faces do not change while it runs, and it holds
+    // one entry for each family the layouts ask for (one today).
     static QHash<QString, StandIn> known;
     const auto found = known.constFind(family);
     if (found != known.constEnd())
@@ -70,13 +72,47 @@ constexpr double kMarginAbove = 10;
 // Kept clear between two texts of one line.
 constexpr double kTextGap = 100;
 
-// The stacks of marks that reach highest and lowest in the Thai faces: a baseline allows for
-// them wherever its box is tall enough.
-const QStringList& hardestStacks()
+// Every stack of marks the Thai faces set above and below a consonant, in one text so that it is
+// shaped once: a baseline allows for all of them wherever its box is tall enough, so that no
+// text's own marks move it off the baseline of its row. Set without shaping, a tone mark stands as
+// high on a short consonant as above a vowel, and each mark reaches its own height.
+const QString& everyStack()
 {
-    static const QStringList stacks{QStringLiteral("ปิ่น"), QStringLiteral("กี่"), QStringLiteral("ญู"),
-                                    QStringLiteral("ฎุ"), QStringLiteral("วิ่ง"), QStringLiteral("ที่"),
-                                    QStringLiteral("เป็น")};
+    static const QString stacks = [] {
+        const QStringList upperVowels{QString(),
+                                      QStringLiteral("\u0E31"),
+                                      QStringLiteral("\u0E34"),
+                                      QStringLiteral("\u0E35"),
+                                      QStringLiteral("\u0E36"),
+                                      QStringLiteral("\u0E37"),
+                                      QStringLiteral("\u0E47")};
+        const QStringList toneMarks{QString(),
+                                    QStringLiteral("\u0E48"),
+                                    QStringLiteral("\u0E49"),
+                                    QStringLiteral("\u0E4A"),
+                                    QStringLiteral("\u0E4B"),
+                                    QStringLiteral("\u0E4C"),
+                                    QStringLiteral("\u0E4D")};
+        const QStringList lowerVowels{QString(), QStringLiteral("\u0E38"), QStringLiteral("\u0E39"),
+                                      QStringLiteral("\u0E3A")};
+        QStringList all;
+        // A tall consonant and a short one above; those that reach below the line, and the short
+        // one, below.
+        for (const QString& consonant : {QStringLiteral("\u0E1B"), QStringLiteral("\u0E19")}) {
+            for (const QString& vowel : upperVowels) {
+                for (const QString& tone : toneMarks)
+                    all << consonant + vowel + tone;
+            }
+        }
+        for (const QString& consonant :
+             {QStringLiteral("\u0E0D"), QStringLiteral("\u0E0E"), QStringLiteral("\u0E0F"),
+              QStringLiteral("\u0E10"), QStringLiteral("\u0E24"), QStringLiteral("\u0E26"),
+              QStringLiteral("\u0E19")}) {
+            for (const QString& vowel : lowerVowels)
+                all << consonant + vowel;
+        }
+        return all.join(QLatin1Char(' '));
+    }();
     return stacks;
 }
 
@@ -124,13 +160,16 @@ size_t qHash(const SetText& set, size_t seed = 0)
 
 Measured measured(const ReportFont& font, const QString& text)
 {
+    // Lives for the program's life, so that every report of a session measures the texts it shares
+    // with the ones before (titles, kinds, the same amounts) once. Reports of a long session would
+    // fill it without end, so it is emptied when it holds kMostKept texts (some megabytes):
+    // measuring again is cheap.
     static QHash<SetText, Measured> known;
+    constexpr qsizetype kMostKept = 100000;
     const SetText key{text, font.family, font.points, font.bold};
     auto found = known.constFind(key);
     if (found != known.constEnd())
         return *found;
-    // Reports of a long session would fill it without end; measuring again is cheap.
-    constexpr qsizetype kMostKept = 100000;
     if (known.size() >= kMostKept)
         known.clear();
     Measured both;
@@ -148,22 +187,14 @@ double nudge(double from, double to, double low, double high)
     return from < low ? low - from : to > high ? high - to : 0;
 }
 
-// How far above and below its baseline the hardest stacks reach in the font.
+// How far above and below its baseline every stack of marks reaches in the font.
 QRectF reachOf(const ReportFont& font)
 {
-    static QHash<SetText, QRectF> known;
-    const SetText key{QString(), font.family, font.points, font.bold};
-    auto found = known.constFind(key);
-    if (found != known.constEnd())
-        return *found;
-    QRectF reach;
-    for (const QString& stack : hardestStacks())
-        reach |= measured(font, stack).ink;
-    return *known.insert(key, reach);
+    return measured(font, everyStack()).ink;
 }
 
 // The start of the text's baseline: across, where its alignment puts it in its box; down, where
-// the hardest stacks' upper marks stand inside the room (centred with their lower marks when the
+// every stack's upper marks stand inside the room (centred with their lower marks when the
 // room holds both); then moved just enough that its own ink lies inside the room.
 QPointF placeIn(const TextBox& text, const Measured& size, const QRectF& room)
 {
@@ -186,7 +217,7 @@ bool fitsIn(const Measured& size, const QRectF& room, double boxWidth)
     return size.ink.width() <= room.width() && size.ink.height() <= room.height() && size.advance <= boxWidth;
 }
 
-// The largest size, a pixel of the face at a time below the asked one, whose ink fits the room.
+// The largest size below the asked one, a twip of the face's size at a time, whose ink fits the room.
 double fittedPoints(const TextBox& text, const QRectF& room)
 {
     ReportFont font = text.font;
@@ -332,11 +363,6 @@ QFont painterFont(const ReportFont& font, Shaping shaping)
     if (shaping == Shaping::Searchable)
         shown.setStyleStrategy(QFont::PreferNoShaping);
     return shown;
-}
-
-double textWidth(const TextBox& text)
-{
-    return QFontMetricsF(painterFont(text.font)).horizontalAdvance(text.text);
 }
 
 void fitTexts(std::vector<LaidOutPage>& pages)

@@ -30,12 +30,10 @@ PreparedReport prepareReport(Report report);
 // for the tone marks when shaping.
 enum class Shaping { Full, Searchable };
 QFont painterFont(const ReportFont& font, Shaping shaping = Shaping::Full);
-// The width of the text in the font, in twips.
-double textWidth(const TextBox& text);
 // Places every text of the pages so that the ink of its shaped text, Thai marks stacked above
 // and below included, lies inside its box with a small margin, off the rules that show across the
 // box, and, for a text that gives way, clear of the texts beside it; a text that cannot fit so is
-// set smaller, a pixel of the face at a time.
+// set smaller, a twip of its face's size at a time.
 void fitTexts(std::vector<LaidOutPage>& pages);
 
 // The paper of the report with no margins of the device's own: positions are from the paper's

@@ -9,12 +9,9 @@ namespace tally {
 // The winners of a result check: a row per customer and winning number with the stake that won
 // and its payout, whose cell is tinted when the payout was halved for a popular number. It holds
 // the check whole, so that the winners report prints the rows and the total payout it shows.
-class WinnerListModel final : public ListModel {
+class WinnerListModel final : public ListModel, public WinnerColumns {
     Q_OBJECT
 public:
-    // In the order of kWinnerHeadings.
-    enum Column { Kind, Number, Percent, Stake, Payout, Name, Contact, ColumnCount };
-
     // Starts without a check: no rows.
     explicit WinnerListModel(QObject* parent = nullptr);
 

@@ -209,10 +209,10 @@ std::array<QStringList, 8> winningNumbers(const DrawNumbers& draw)
     return wins;
 }
 
-std::array<QString, 7> winnerCells(const WinnerRow& row)
+std::array<QString, WinnerColumns::ColumnCount> winnerCells(const WinnerRow& row)
 {
-    std::array<QString, 7> cells;
-    for (int column = 0; column < 7; ++column)
+    std::array<QString, WinnerColumns::ColumnCount> cells;
+    for (int column = 0; column < WinnerColumns::ColumnCount; ++column)
         cells[static_cast<size_t>(column)] = winnerCell(row, column);
     return cells;
 }
@@ -220,21 +220,22 @@ std::array<QString, 7> winnerCells(const WinnerRow& row)
 // A deleted customer's row shows neither percent, name nor contact.
 QString winnerCell(const WinnerRow& row, int column)
 {
+    using C = WinnerColumns;
     const QString blank = QStringLiteral(" ");
     switch (column) {
-    case 0:
+    case C::Kind:
         return typeAndSideText(row.category);
-    case 1:
+    case C::Number:
         return blank + row.number;
-    case 2:
+    case C::Percent:
         return row.customerKnown ? blank + row.percent : QString();
-    case 3:
+    case C::Stake:
         return formatMoney(row.stake);
-    case 4:
+    case C::Payout:
         return formatMoney(row.payout);
-    case 5:
+    case C::Name:
         return row.customerKnown ? blank + row.name : QString();
-    case 6:
+    case C::Contact:
         return row.customerKnown ? QStringLiteral("0") + row.contact : QString();
     default:
         return {};

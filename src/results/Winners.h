@@ -69,12 +69,17 @@ struct WinnerRow {
     bool halved = false; // the list tints the payout cell
 };
 
-// The headings of the winners list's seven columns, and the texts of one row under them.
-inline const std::array<QString, 7> kWinnerHeadings{
+// The columns of the winners list; its model names them as its own.
+struct WinnerColumns {
+    enum Column { Kind, Number, Percent, Stake, Payout, Name, Contact, ColumnCount };
+};
+
+// The headings of the winners list's columns, and the texts of one row under them.
+inline const std::array<QString, WinnerColumns::ColumnCount> kWinnerHeadings{
     QStringLiteral("ประเภท"), QStringLiteral("เลข"),    QStringLiteral("หัก %"),    QStringLiteral("ถูก"),
     QStringLiteral("ได้เงิน"),  QStringLiteral("ชื่อลูกค้า"), QStringLiteral("เบอร์ติดต่อ")};
-std::array<QString, 7> winnerCells(const WinnerRow& row);
-// The text of one of them, 0 the first; a list asks for one cell at a time.
+std::array<QString, WinnerColumns::ColumnCount> winnerCells(const WinnerRow& row);
+// The text of one of them; a list asks for one cell at a time.
 QString winnerCell(const WinnerRow& row, int column);
 
 struct WinnerCheck {

@@ -14,18 +14,30 @@ namespace {
 
 constexpr int kStepsPerBar = 50;
 
-std::function<qint64()>& testClock()
+// A clock given to a bar, kept as its child so that it goes with the bar.
+class BarPaceClock final : public QObject {
+public:
+    BarPaceClock(QProgressBar& bar, PaceClock given)
+        : QObject(&bar)
+        , clock(std::move(given))
+    {
+    }
+    const PaceClock clock;
+};
+
+BarPaceClock* givenClock(const QProgressBar& bar)
 {
-    static std::function<qint64()> current;
-    return current;
+    for (QObject* child : bar.children()) {
+        if (auto* given = dynamic_cast<BarPaceClock*>(child))
+            return given;
+    }
+    return nullptr;
 }
 
-qint64 nowMs()
+qint64 nowMs(const QProgressBar& bar)
 {
-    if (testClock())
-        return testClock()();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    const BarPaceClock* given = givenClock(bar);
+    return given ? given->clock() : steadyClockMs();
 }
 
 // Sets a bar's value and range where nobody could see them sooner than the window's next paint:
@@ -48,7 +60,7 @@ void showRowsDone(QProgressBar& bar, int done, int rowCount, qint64& lastMove)
     const bool last = done == rowCount;
     if (!last && done - bar.value() < std::max(1, rowCount / kStepsPerBar))
         return;
-    const qint64 now = nowMs();
+    const qint64 now = nowMs(bar);
     if (now - lastMove >= kScreenFrameMs) {
         bar.setValue(done);
         lastMove = now;
@@ -59,9 +71,17 @@ void showRowsDone(QProgressBar& bar, int done, int rowCount, qint64& lastMove)
 
 } // namespace
 
-void setProgressClock(std::function<qint64()> clock)
+qint64 steadyClockMs()
 {
-    testClock() = std::move(clock);
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void setPaceClock(QProgressBar& bar, PaceClock clock)
+{
+    delete givenClock(bar);
+    if (clock)
+        new BarPaceClock(bar, std::move(clock));
 }
 
 ListProgress::ListProgress(int rowCount)
@@ -75,9 +95,10 @@ void ListProgress::restart(int rowCount)
 {
     rowCount_ = rowCount;
     done_ = 0;
-    lastMove_ = nowMs();
-    if (QProgressBar* bar = pageHost().sharedProgressBar())
+    if (QProgressBar* bar = pageHost().sharedProgressBar()) {
+        lastMove_ = nowMs(*bar);
         setQuietly(*bar, 0, rowCount);
+    }
 }
 
 ListProgress::~ListProgress()
@@ -118,7 +139,7 @@ std::function<void(int done, int rowCount)> windowBarSteps(QProgressBar& bar)
     return [&bar, lastMove = qint64{0}](int done, int rowCount) mutable {
         if (done == 0) {
             setQuietly(bar, 0, rowCount);
-            lastMove = nowMs();
+            lastMove = nowMs(bar);
         } else {
             showRowsDone(bar, std::min(done, rowCount), rowCount, lastMove);
         }

@@ -47,10 +47,11 @@ std::function<void(int done, int rowCount)> windowBarSteps(QProgressBar& bar);
 // Both bars move at the last row, and before it at most once per screen frame and once per two
 // percent of the rows, not with each row: a bar repaints at once whenever its value changes. A
 // list's start, and its last row within a frame of the bar's last move, are drawn with the
-// window's next paint instead.
-
-// Milliseconds on a steady clock, read to pace the bars. Tests put in a clock they move by hand;
-// an empty one puts the steady clock back.
-void setProgressClock(std::function<qint64()> clock);
+// window's next paint instead. The frames are read on the bar's pace clock: milliseconds on a
+// steady clock, unless the bar was given another (a test's, moved by hand).
+using PaceClock = std::function<qint64()>;
+qint64 steadyClockMs();
+// The bar keeps the clock while it lives; an empty one gives it the steady clock back.
+void setPaceClock(QProgressBar& bar, PaceClock clock);
 
 } // namespace tally

@@ -29,7 +29,7 @@ bool isButton(const QModelIndex& index)
 // A row height unit is one point (1/72 inch at the screen's logical DPI).
 int rowHeightPixels(double points)
 {
-    return std::max(1, twipsToPixels(points * 20));
+    return std::max(1, twipsToPixels(points * kTwipsPerPoint));
 }
 
 // A column width unit is 120 twips, about one character of the lists' font. A fixed size keeps the

@@ -14,6 +14,7 @@
 #include "support/ShortcutTable.h"
 #include "support/TestBook.h"
 #include "support/TestPageHost.h"
+#include "support/WindowSystemKeys.h"
 #include "widgets/ListHeader.h"
 #include "widgets/ListView.h"
 #include "widgets/TabControl.h"
@@ -75,7 +76,6 @@ public:
         QApplication::setActiveWindow(nullptr);
         return MsgAnswer::Ok;
     }
-    QWidget* closedButton() const { return closed->findChild<QPushButton*>(); }
     QStringList texts;
     std::unique_ptr<QWidget> closed;
 };
@@ -164,7 +164,27 @@ QStringList clipCalls(const QString& clip)
 
 class TestBetEntryPage : public QObject {
     Q_OBJECT
+
+    // The rows of the shortcut key tests share one book, since opening a book takes most of a
+    // row's time; each row opens a page of its own on it. No row writes to it.
+    std::unique_ptr<PageTest> keysTest_;
+    PageTest& keysTest()
+    {
+        if (!keysTest_)
+            keysTest_ = std::make_unique<PageTest>();
+        keysTest_->player.calls.clear();
+        return *keysTest_;
+    }
+
 private slots:
+    // Any other test makes its own book, clip player and page.
+    void init()
+    {
+        const QByteArray test(QTest::currentTestFunction());
+        if (test != "shortcutKey" && test != "shortcutKeyAtOnceAfterAMessageBox")
+            keysTest_.reset();
+    }
+
     void cleanup()
     {
         if (ShortcutKeysWindow::openWindow())
@@ -728,7 +748,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, row);
         QFETCH(QString, clip);
-        PageTest t;
+        PageTest& t = keysTest();
         ScriptedMessageBoxes boxes;
         BetEntryPage& page = t.open();
         control<QCheckBox>(page, "speechCheck")->setChecked(true);
@@ -745,9 +765,11 @@ private slots:
     }
 
     // A shortcut key pressed at once after a message box closes is taken, however it reaches the
-    // program: at the entry box, which the Enter that opened the box never left (its release went
-    // to the box), once the window is active again or before; on the box just closed; or by its
-    // release alone, its press having gone to no window. Every key of the table, many rounds.
+    // program: at the entry box, which the Enter that opened the box never left (its release is
+    // lost to the box), once the window is active again or before; on the box just closed; or by
+    // its release alone, its press having gone to no window. Every key of the table, as the window
+    // system delivers keys: in one event object at one address, each later than the one before.
+    // Two rounds: the page's first box, and one after a box came and went.
     void shortcutKeyAtOnceAfterAMessageBox_data()
     {
         QTest::addColumn<int>("qtKey");
@@ -767,28 +789,38 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, row);
         QFETCH(QString, arrival);
-        PageTest t;
+        PageTest& t = keysTest();
         ClosingBoxes boxes;
         BetEntryPage& page = t.open();
         auto* entryBox = control<QLineEdit>(page, "entryBox");
+        WindowSystemClock clock;
+        WindowSystemKeys keys(clock);
+        const auto key = static_cast<Qt::Key>(qtKey);
+        // Ctrl is down once pressed.
+        const Qt::KeyboardModifiers pressedWith =
+            key == Qt::Key_Control ? Qt::ControlModifier : Qt::NoModifier;
         // Each round starts from another kind, so that a key missed leaves that kind showing.
         const Qt::Key otherKind = kind == QStringLiteral("บน") ? Qt::Key_F5 : Qt::Key_F1;
-        constexpr int kRounds = 5;
+        constexpr int kRounds = 2;
         for (int round = 1; round <= kRounds; ++round) {
-            t.key(otherKind);
-            t.type(QStringLiteral("12"));
-            QTest::keyPress(entryBox, Qt::Key_Return); // the box opens and closes on the press
+            keys.click(page, otherKind);
+            keys.click(page, Qt::Key_1, {}, QStringLiteral("1"));
+            keys.click(page, Qt::Key_2, {}, QStringLiteral("2"));
+            // The box opens and closes on the press.
+            keys.press(page, Qt::Key_Return, {}, QStringLiteral("\r"));
             QCOMPARE(boxes.texts.size(), round);
             QVERIFY(!QApplication::focusWidget());
             if (arrival == QStringLiteral("entry box"))
                 QApplication::setActiveWindow(&page);
             if (arrival.startsWith(QStringLiteral("entry box"))) {
-                QTest::keyPress(entryBox, static_cast<Qt::Key>(qtKey));
-                QTest::keyRelease(entryBox, static_cast<Qt::Key>(qtKey));
-            } else if (arrival == QStringLiteral("closed box"))
-                QTest::keyClick(boxes.closedButton(), static_cast<Qt::Key>(qtKey));
-            else
-                QTest::keyRelease(entryBox, static_cast<Qt::Key>(qtKey));
+                keys.press(page, key, pressedWith);
+                keys.release(page, key);
+            } else if (arrival == QStringLiteral("closed box")) {
+                keys.press(*boxes.closed, key, pressedWith);
+                keys.release(*boxes.closed, key);
+            } else {
+                keys.release(page, key);
+            }
             QApplication::setActiveWindow(&page);
             QCOMPARE(control<QLabel>(page, "kindLabel")->text(), kind);
             QCOMPARE(control<QComboBox>(page, "kindList")->currentIndex(), row);

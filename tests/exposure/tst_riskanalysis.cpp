@@ -197,6 +197,14 @@ private slots:
         QTest::newRow("runup, 3down holding it") << C::RunUp << "5" << C::Down3 << "456" << false;
         QTest::newRow("2tod, 3down holding both") << C::Tod2 << "12" << C::Down3 << "231" << false;
         QTest::newRow("rundown, 2up holding it") << C::RunDown << "5" << C::Up2 << "15" << false;
+        // A number of another length than its category's digits (a line the book holds from
+        // elsewhere) relates to nothing; the numbers related to a number of the right length are
+        // found by their digits, whatever their own length.
+        QTest::newRow("2up of one digit, 3up ending in it") << C::Up2 << "2" << C::Up3 << "412" << false;
+        QTest::newRow("2tod of one digit, 3up holding it") << C::Tod2 << "1" << C::Up3 << "231" << false;
+        QTest::newRow("runup of two digits, 3up holding them")
+            << C::RunUp << "45" << C::Up3 << "456" << false;
+        QTest::newRow("runup, 3up of two digits holding it") << C::RunUp << "5" << C::Up3 << "55" << true;
         QTest::newRow("3up, never") << C::Up3 << "123" << C::Up3 << "321" << false;
         QTest::newRow("2down, never") << C::Down2 << "12" << C::Down3 << "312" << false;
         QTest::newRow("3down, never") << C::Down3 << "123" << C::Down3 << "321" << false;

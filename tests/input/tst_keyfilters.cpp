@@ -1,6 +1,7 @@
 #include "input/ControlEvents.h"
 #include "input/InputHelpers.h"
 #include "platform/KeyboardLayout.h"
+#include "support/PressedKeyName.h"
 #include "support/ScriptedMessageBoxes.h"
 
 #include <QAbstractItemView>
@@ -13,15 +14,6 @@
 
 using namespace tally;
 using namespace tally::test;
-
-namespace tally {
-// Names a key in a failed comparison.
-char* toString(const PressedKey& pressed)
-{
-    const QString name = QKeySequence(pressed.key).toString();
-    return qstrdup(qPrintable(pressed.onKeypad ? QStringLiteral("keypad ") + name : name));
-}
-} // namespace tally
 
 namespace {
 

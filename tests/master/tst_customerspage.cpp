@@ -108,7 +108,8 @@ private slots:
         for (int key = 1; key <= 3; ++key)
             putCustomer(db, key, QStringLiteral("c%1").arg(key));
         MainWindow main;
-        ProgressClock clock(ProgressClock::FrameEachReading); // each row a frame long: every row shows
+        // Each row a frame long: every row shows.
+        ProgressClock clock(*control<QProgressBar>(main, "progressBar"), ProgressClock::FrameEachReading);
         QSignalSpy values(control<QProgressBar>(main, "progressBar"), &QProgressBar::valueChanged);
         control<QPushButton>(main, "pageButton", 2)->click();
         QVERIFY(main.openPage(1));

@@ -32,7 +32,8 @@ ExposureReportSource exposure()
     const QString amounts[] = {kFourteenDigits, kNegativeFifteen, QStringLiteral("2,100"), kFifteenDigits};
     for (size_t list = 0; list < source.lists.size(); ++list) {
         for (int row = 0; row < 25; ++row)
-            source.lists[list].rows.push_back({QString::number(100 + row), amounts[(list + size_t(row)) % 4]});
+            source.lists[list].rows.push_back(
+                {QString::number(100 + row), amounts[(list + size_t(row)) % 4]});
         source.lists[list].total = list % 2 ? kFifteenDigits : kNegativeFifteen;
     }
     source.topCaption = QStringLiteral("   บน ( ยอดรวม ") + kFifteenDigits + QStringLiteral(" )");
@@ -61,9 +62,9 @@ WinnersReportSource winners(bool laidOffLines)
     source.laidOffLines = laidOffLines;
     source.totalPayout = kFifteenDigits;
     for (int row = 0; row < 45; ++row)
-        source.rows.push_back({QStringLiteral("วิ่งล่าง"), QString::number(row % 10),
-                               row % 2 ? kFourteenDigits : kNegativeFifteen, row % 3 ? kFifteenDigits : kNegativeFifteen,
-                               kStackedName, QStringLiteral("0812345678")});
+        source.rows.push_back(
+            {QStringLiteral("วิ่งล่าง"), QString::number(row % 10), row % 2 ? kFourteenDigits : kNegativeFifteen,
+             row % 3 ? kFifteenDigits : kNegativeFifteen, kStackedName, QStringLiteral("0812345678")});
     return source;
 }
 
@@ -106,28 +107,27 @@ public:
     }
 
 private:
-    // The ink relative to the whole twip at the box's top left corner.
+    // The ink relative to the whole twip at the box's top left corner. The image holds the box and
+    // a border around it: ink that reaches the image's edge lies outside the box all the same.
     QRectF painted(TextBox text, QPointF whole) const
     {
-        // Far more room around the box than any mark or overhang takes.
-        const double padX = 2 * text.box.height() + 400;
-        const double padY = 2 * text.box.height();
+        constexpr double kBorder = 200;
         text.background.reset();
         text.colour = Rgb{0, 0, 0};
-        QImage image(int(text.box.width() + 2 * padX), int(text.box.height() + 2 * padY),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        QImage image(int(text.box.width() + 2 * kBorder), int(text.box.height() + 2 * kBorder),
+                     QImage::Format_Alpha8);
+        image.fill(0);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.translate(padX - whole.x(), padY - whole.y());
+        painter.translate(kBorder - whole.x(), kBorder - whole.y());
         paintPage(painter, LaidOutPage{1, 1, 0, 0, {text}}, shaping_);
         painter.end();
         int left = image.width(), top = image.height(), right = -1, bottom = -1;
         for (int y = 0; y < image.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            const uchar* line = image.constScanLine(y);
             for (int x = 0; x < image.width(); ++x) {
-                if (qAlpha(line[x]) == 0)
+                if (line[x] == 0)
                     continue;
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -137,7 +137,7 @@ private:
         }
         if (right < 0)
             return {};
-        return QRectF(left - padX, top - padY, right - left + 1, bottom - top + 1);
+        return QRectF(left - kBorder, top - kBorder, right - left + 1, bottom - top + 1);
     }
 
     Shaping shaping_;
@@ -152,10 +152,11 @@ struct DrawnText {
 // Every fault of a page is listed, not only the first.
 class Faults {
 public:
-    void check(bool good, const QString& what)
+    // `what` describes the fault; it is worked out only for a fault found.
+    template <class What> void check(bool good, What what)
     {
         if (!good)
-            found_ << what;
+            found_ << what();
     }
     QString report() const
     {
@@ -252,7 +253,8 @@ class TestReportInk : public QObject {
 private slots:
     void everyPageOfTheFixture()
     {
-        for (const QString& name : {QStringLiteral("exposure"), QStringLiteral("laid-off"), QStringLiteral("winners")})
+        for (const QString& name :
+             {QStringLiteral("exposure"), QStringLiteral("laid-off"), QStringLiteral("winners")})
             QCOMPARE(int(prepared(name).pages.size()), 2);
     }
 
@@ -261,8 +263,41 @@ private slots:
     {
         onEveryPage([](const LaidOutPage&, const std::vector<DrawnText>& drawn, Faults& faults) {
             for (const DrawnText& text : drawn)
-                faults.check(text.text->box.contains(text.ink), describe(text));
+                faults.check(text.text->box.contains(text.ink), [&] { return describe(text); });
         });
+    }
+
+    // The texts of one row of a band, set at one size, stand on one baseline, whatever marks each
+    // carries: the baseline allows for every stack of marks, so that no text's own marks move it.
+    void oneBaselinePerRow()
+    {
+        for (const QString& name : {QStringLiteral("exposure"), QStringLiteral("laid-off"),
+                                    QStringLiteral("winners"), QStringLiteral("winners, laid-off lines")}) {
+            Faults faults;
+            for (const LaidOutPage& page : prepared(name).pages) {
+                QHash<QString, const TextBox*> firstOfRow;
+                for (const TextBox* text : page.texts()) {
+                    const QString row = QStringLiteral("%1 %2 %3 pt")
+                                            .arg(text->box.top())
+                                            .arg(text->box.height())
+                                            .arg(text->font.points);
+                    const TextBox* first = firstOfRow.value(row);
+                    if (!first) {
+                        firstOfRow.insert(row, text);
+                        continue;
+                    }
+                    faults.check(text->origin->y() == first->origin->y(), [&] {
+                        return QStringLiteral("page %1, %2 \"%3\" on %4, %5 \"%6\" on %7")
+                            .arg(page.number)
+                            .arg(first->name, first->text)
+                            .arg(first->origin->y())
+                            .arg(text->name, text->text)
+                            .arg(text->origin->y());
+                    });
+                }
+            }
+            QVERIFY2(faults.none(), qPrintable(name + QLatin1Char(' ') + faults.report()));
+        }
     }
 
     void noTwoTextsOverlap_data() { addRows(); }
@@ -271,8 +306,9 @@ private slots:
         onEveryPage([](const LaidOutPage&, const std::vector<DrawnText>& drawn, Faults& faults) {
             for (size_t one = 0; one < drawn.size(); ++one) {
                 for (size_t other = one + 1; other < drawn.size(); ++other)
-                    faults.check(!drawn[one].ink.intersects(drawn[other].ink),
-                                 describe(drawn[one]) + QStringLiteral("\n   over ") + describe(drawn[other]));
+                    faults.check(!drawn[one].ink.intersects(drawn[other].ink), [&] {
+                        return describe(drawn[one]) + QStringLiteral("\n   over ") + describe(drawn[other]);
+                    });
             }
         });
     }
@@ -285,8 +321,9 @@ private slots:
             for (size_t at = 0; at < page.items.size(); ++at) {
                 const auto* rule = std::get_if<RuleLine>(&page.items[at]);
                 for (size_t one = 0; rule && one < drawn.size(); ++one)
-                    faults.check(visibleStroke(page, at, drawn[one].ink).isEmpty(),
-                                 rule->name + QStringLiteral(" through ") + describe(drawn[one]));
+                    faults.check(visibleStroke(page, at, drawn[one].ink).isEmpty(), [&] {
+                        return rule->name + QStringLiteral(" through ") + describe(drawn[one]);
+                    });
             }
         });
     }

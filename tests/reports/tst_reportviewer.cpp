@@ -106,6 +106,12 @@ void accept(QPrintDialog& dialog)
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
 }
 
+// How wide the painter sets the text, in twips.
+double advanceOf(const TextBox& text)
+{
+    return QFontMetricsF(painterFont(text.font)).horizontalAdvance(text.text);
+}
+
 } // namespace
 
 class TestReportViewer : public QObject {
@@ -186,7 +192,7 @@ private slots:
         for (const PreparedReport& report : reports) {
             for (const LaidOutPage& page : report.pages) {
                 for (const TextBox* text : page.texts()) {
-                    QVERIFY2(textWidth(*text) <= text->box.width(),
+                    QVERIFY2(advanceOf(*text) <= text->box.width(),
                              qPrintable(text->name + QLatin1Char(' ') + text->text));
                     QVERIFY2(text->font.points > 0, qPrintable(text->name));
                 }
@@ -197,13 +203,13 @@ private slots:
         wide.text = QStringLiteral("ข้อมูลนี้เป็นของลูกค้าชื่อ");
         wide.font = ReportFont{QStringLiteral("Browallia New"), 14.5, false, Charset::Thai};
         std::vector<LaidOutPage> pages{LaidOutPage{1, 1, 0, 0, {wide}}};
-        QVERIFY(textWidth(wide) > 500);
+        QVERIFY(advanceOf(wide) > 500);
         fitTexts(pages);
         const TextBox* fitted = pages[0].text(u"");
         QVERIFY(fitted->font.points < 14.5);
-        QVERIFY(textWidth(*fitted) <= 500);
+        QVERIFY(advanceOf(*fitted) <= 500);
         // Its ink keeps 45 twips clear of either side of the box; no more than that is given up.
-        QVERIFY2(textWidth(*fitted) > 500 - 2 * 45 - 10, qPrintable(QString::number(textWidth(*fitted))));
+        QVERIFY2(advanceOf(*fitted) > 500 - 2 * 45 - 10, qPrintable(QString::number(advanceOf(*fitted))));
     }
 
     void excelExportReadBackCellByCell()

@@ -64,7 +64,7 @@ private slots:
     }
 
     // Money cells stay exact numbers and show thousands separators, as the program shows money;
-    // other numbers keep Excel's General.
+    // other numbers keep Excel's General. A bold cell is in the bold font, in either format.
     void numberFormats_data()
     {
         QTest::addColumn<double>("value");
@@ -94,6 +94,8 @@ private slots:
         const XlsCellFormats formats(path);
         QCOMPARE(formats.formatOf(1, 0), format);
         QCOMPARE(formats.formatOf(0, 0), QStringLiteral("General"));
+        QCOMPARE(formats.isBold(1, 0), bold);
+        QVERIFY(formats.isBold(0, 0));
     }
 
     // Far more text than one record holds: the table continues over many records, and texts

@@ -90,7 +90,7 @@ private slots:
         PageTest t;
         putThreeDraws(t.db);
         ScriptedMessageBoxes boxes;
-        ProgressClock clock(ProgressClock::FrameEachReading); // each row a frame long: every row shows
+        ProgressClock clock(t.host.progressBar, ProgressClock::FrameEachReading); // every row a frame long
         QSignalSpy steps(&t.host.progressBar, &QProgressBar::valueChanged);
         HistoryPage& page = t.open();
         QCOMPARE(page.windowTitle(), QStringLiteral("ข้อมูลย้อนหลัง"));

@@ -323,7 +323,7 @@ private slots:
         putBook(t.db);
         ScriptedMessageBoxes& boxes = t.boxes;
         ResultCheckPage& page = t.open();
-        ProgressClock clock(ProgressClock::FrameEachReading); // each row a frame long: every row shows
+        ProgressClock clock(t.host.progressBar, ProgressClock::FrameEachReading); // every row a frame long
         QSignalSpy steps(&t.host.progressBar, &QProgressBar::valueChanged);
         t.typeDraw();
         control<QPushButton>(page, "processButton")->click();

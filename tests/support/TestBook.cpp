@@ -58,11 +58,12 @@ void createLargeFirstSchemaBook(const QString& path, int lines)
     createFirstSchemaBook(path);
     auto db = Database::open(path, kTestPassword);
     db->transaction([&] {
-        Statement line = db->prepare(
-            QStringLiteral("INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
-                           "VALUES (?, 1, 1, 1, 3, ?, ?, 'sv')"));
+        Statement line = db->prepare(QStringLiteral(
+            "INSERT INTO tblNumber (NPK, nameFK, updown, numType, num23, numValue, numBuy, nuser) "
+            "VALUES (?, 1, 1, 1, 3, ?, ?, 'sv')"));
         for (int key = 100; key < 100 + lines; ++key)
-            line.execute({key, QStringLiteral("%1").arg(key % 1000, 3, 10, QLatin1Char('0')), 5 * (key % 7 + 1)});
+            line.execute(
+                {key, QStringLiteral("%1").arg(key % 1000, 3, 10, QLatin1Char('0')), 5 * (key % 7 + 1)});
     });
 }
 
@@ -86,13 +87,15 @@ void putLine(Database& db, const QString& table, qint64 customer, const QString&
                       {QStringLiteral("nuser"), QStringLiteral("sv")}});
 }
 
-qint64 putBet(Database& db, const QString& table, qint64 customer, Side side, BetType type,
-              const QString& number, qint64 amount, const QString& tag)
+namespace {
+
+qint64 insertBet(Database& db, const QString& table, qint64 customer, Side side, BetType type,
+                 qsizetype digits, const QString& number, qint64 amount, const QString& tag)
 {
     const qint64 key = db.nextKey(table, QStringLiteral("NPK"));
     db.insert(table, {{QStringLiteral("NPK"), key},
                       {QStringLiteral("nameFK"), customer},
-                      {QStringLiteral("num23"), number.size()},
+                      {QStringLiteral("num23"), digits},
                       {QStringLiteral("updown"), storedSide(side)},
                       {QStringLiteral("numType"), storedType(type)},
                       {QStringLiteral("numValue"), number},
@@ -101,11 +104,19 @@ qint64 putBet(Database& db, const QString& table, qint64 customer, Side side, Be
     return key;
 }
 
-qint64 putBet(Database& db, const QString& table, qint64 customer, BetCategory category, const QString& number,
-              qint64 amount, const QString& tag)
+} // namespace
+
+qint64 putBet(Database& db, const QString& table, qint64 customer, Side side, BetType type,
+              const QString& number, qint64 amount, const QString& tag)
+{
+    return insertBet(db, table, customer, side, type, number.size(), number, amount, tag);
+}
+
+qint64 putBet(Database& db, const QString& table, qint64 customer, BetCategory category,
+              const QString& number, qint64 amount, const QString& tag)
 {
     const CategoryInfo& info = categoryInfo(category);
-    return putBet(db, table, customer, info.side, info.type, number, amount, tag);
+    return insertBet(db, table, customer, info.side, info.type, info.digits, number, amount, tag);
 }
 
 void putDiscount(Database& db, qint64 amount)
@@ -146,7 +157,8 @@ QString schemaOf(const Database& db, const QString& type)
 {
     QStringList lines;
     for (const Row& row : db.select(
-             QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = ? AND sql IS NOT NULL ORDER BY name"),
+             QStringLiteral(
+                 "SELECT name, sql FROM sqlite_master WHERE type = ? AND sql IS NOT NULL ORDER BY name"),
              {type}))
         lines << row.text(u"name") + QStringLiteral(": ") + row.text(u"sql");
     return lines.join(QLatin1Char('\n'));
@@ -154,7 +166,8 @@ QString schemaOf(const Database& db, const QString& type)
 
 int rowCount(const Database& db, const QString& table)
 {
-    return static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + quotedName(table)).toLongLong());
+    return static_cast<int>(
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + quotedName(table)).toLongLong());
 }
 
 } // namespace tally::test

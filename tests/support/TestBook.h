@@ -43,7 +43,7 @@ void putCustomer(Database& db, qint64 key, const QString& name, const QVariant& 
 void putLine(Database& db, const QString& table, qint64 customer,
              const QString& number = QStringLiteral("123"), qint64 amount = 50);
 // One line of tblNumber or tblNumberCut of the side and type (the digit count is the number's
-// length) or of the category; returns its key.
+// length) or of the category (its digit count, whatever the number's length); returns its key.
 qint64 putBet(Database& db, const QString& table, qint64 customer, Side side, BetType type,
               const QString& number, qint64 amount, const QString& tag = QStringLiteral("sv"));
 qint64 putBet(Database& db, const QString& table, qint64 customer, BetCategory category, const QString& number,

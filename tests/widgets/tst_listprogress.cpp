@@ -51,15 +51,18 @@ QList<int> values(const QList<Move>& moves)
 }
 
 // The moves of the shared bar, or of a window's own bar, over a list counted as a load reports it.
-QList<Move> barMoves(bool sharedBar, int rowCount, ProgressClock& clock, const RowTimes& at)
+QList<Move> barMoves(bool sharedBar, int rowCount, const RowTimes& at)
 {
-    clock.now = at(0);
     if (sharedBar) {
         TestPageHost host;
+        ProgressClock clock(host.progressBar);
+        clock.now = at(0);
         std::optional<ListProgress> progress(rowCount);
         return movesShown(host.progressBar, rowCount, clock, at, [&](int) { progress->step(); });
     }
     QProgressBar bar;
+    ProgressClock clock(bar);
+    clock.now = at(0);
     const auto steps = windowBarSteps(bar);
     steps(0, rowCount);
     return movesShown(bar, rowCount, clock, at, [&](int done) { steps(done, rowCount); });
@@ -121,8 +124,8 @@ private slots:
     void sharedBarMovesEveryFewPercent()
     {
         QFETCH(int, rowCount);
-        ProgressClock clock; // a frame passes with each row
         TestPageHost host;
+        ProgressClock clock(host.progressBar); // a frame passes with each row
         std::optional<ListProgress> progress(rowCount);
         const QList<int> shown = values(movesShown(host.progressBar, rowCount, clock, msPerRow(kScreenFrameMs),
                                                    [&](int) { progress->step(); }));
@@ -137,8 +140,8 @@ private slots:
     void windowBarMovesEveryFewPercent()
     {
         QFETCH(int, rowCount);
-        ProgressClock clock; // a frame passes with each row
         QProgressBar bar;
+        ProgressClock clock(bar); // a frame passes with each row
         const auto steps = windowBarSteps(bar);
         steps(0, rowCount);
         const QList<int> shown = values(
@@ -153,8 +156,7 @@ private slots:
     {
         QFETCH(bool, sharedBar);
         QFETCH(int, rowCount);
-        ProgressClock clock;
-        const QList<int> shown = values(barMoves(sharedBar, rowCount, clock, [](int) { return 5; }));
+        const QList<int> shown = values(barMoves(sharedBar, rowCount, [](int) { return 5; }));
         QCOMPARE(shown, QList<int>{rowCount});
     }
 
@@ -175,7 +177,7 @@ private slots:
         QProgressBar bar;
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
-        ProgressClock clock;
+        ProgressClock clock(bar);
         const auto steps = windowBarSteps(bar);
         PaintCount paints(bar);
         steps(0, kRows);
@@ -210,9 +212,8 @@ private slots:
         QFETCH(bool, sharedBar);
         QFETCH(int, rowCount);
         QFETCH(double, rowMs);
-        ProgressClock clock;
         const RowTimes at = msPerRow(rowMs);
-        QList<Move> moves = barMoves(sharedBar, rowCount, clock, at);
+        QList<Move> moves = barMoves(sharedBar, rowCount, at);
         QVERIFY(!moves.isEmpty());
         QCOMPARE(moves.last().value, rowCount);
         QVERIFY(std::is_sorted(moves.begin(), moves.end(),
