@@ -1,5 +1,6 @@
-# The spoken clips: each line of clips.txt is said by espeak-ng's Thai voice and kept as an mp3
-# in the program folder. Every clip is made again when clips.txt changes.
+# The spoken clips: each line of clips.txt is said by espeak-ng's Thai voice, its leading silence
+# dropped and its voice brought to the loudness all clips share (tally-makeclip), and kept as an mp3
+# in the program folder. Every clip is made again when clips.txt or the making tool changes.
 find_program(ESPEAK_NG espeak-ng REQUIRED)
 find_program(LAME lame REQUIRED)
 
@@ -17,9 +18,10 @@ foreach(line IN LISTS clip_lines)
     set(words ${CMAKE_MATCH_2})
     add_custom_command(
       OUTPUT ${clip_dir}/${clip}
-      COMMAND ${ESPEAK_NG} -v th -w ${wave_dir}/${clip}.wav "${words}"
+      COMMAND ${ESPEAK_NG} -v th -w ${wave_dir}/${clip}.spoken.wav "${words}"
+      COMMAND tally-makeclip ${wave_dir}/${clip}.spoken.wav ${wave_dir}/${clip}.wav
       COMMAND ${LAME} --quiet ${wave_dir}/${clip}.wav ${clip_dir}/${clip}
-      DEPENDS ${clip_list}
+      DEPENDS ${clip_list} tally-makeclip
       COMMENT "Clip ${clip}"
       VERBATIM)
     list(APPEND clip_files ${clip_dir}/${clip})

@@ -12,7 +12,7 @@ packages=(
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base
   libsqlcipher-dev
   fonts-thai-tlwg
-  espeak-ng lame
+  espeak-ng lame libpulse-dev
   libfreexl-dev
   poppler-utils
 )

@@ -642,9 +642,12 @@ KeyUse BetEntryPage::onPageKey(const PressedKey& key)
     return KeyUse::TakenByWindow; // the key chose the kind; the control does not get it as well
 }
 
+// Ticking reads the clips ahead of the keys; unticking ends the clip still playing.
 void BetEntryPage::onSpeechToggled()
 {
-    if (!speechCheck->isChecked())
+    if (speechCheck->isChecked())
+        loadClips(spokenClipFiles());
+    else
         closeClip();
 }
 

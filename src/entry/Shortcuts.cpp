@@ -32,6 +32,16 @@ QString clipPath(const QString& clip)
     return QDir(programFolder()).filePath(QStringLiteral("data/mp3/") + clip);
 }
 
+QStringList spokenClipFiles()
+{
+    QStringList files;
+    for (const SpokenKey& key : spokenKeys())
+        files << clipPath(key.clip);
+    for (const ShortcutKey& key : shortcutKeys())
+        files << clipPath(key.clip);
+    return files;
+}
+
 const std::vector<SpokenKey>& spokenKeys()
 {
     static const std::vector<SpokenKey> keys = makeSpokenKeys();

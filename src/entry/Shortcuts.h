@@ -4,6 +4,7 @@
 #include "input/PressedKey.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <Qt>
 
@@ -29,6 +30,9 @@ struct ShortcutKey {
 
 // Full path of a clip shipped in the program folder's data/mp3/ ("1.mp3", "up.mp3"...).
 QString clipPath(const QString& clip);
+
+// Full path of every clip a key speaks: the digits, the "-" and the kinds of the shortcut keys.
+QStringList spokenClipFiles();
 
 const std::vector<SpokenKey>& spokenKeys();
 // The clip spoken for a key while typing, or an empty text for a key that is not spoken.

@@ -157,7 +157,7 @@ BetEntryPage* openInMainWindow(MainWindow& main)
 
 QStringList clipCalls(const QString& clip)
 {
-    return {QStringLiteral("close"), QStringLiteral("open ") + clipPath(clip), QStringLiteral("play")};
+    return {QStringLiteral("play ") + clipPath(clip)};
 }
 
 } // namespace
@@ -843,7 +843,13 @@ private slots:
         QCOMPARE(control<QLabel>(page, "kindLabel")->text(), QStringLiteral("บน"));
         QVERIFY(t.player.calls.isEmpty());
 
+        // Ticking reads every clip a key speaks before the keys come.
         control<QCheckBox>(page, "speechCheck")->setChecked(true);
+        QCOMPARE(t.player.calls, QStringList{QStringLiteral("load")});
+        QCOMPARE(t.player.loaded.size(), 24);
+        QVERIFY(t.player.loaded.contains(clipPath(QStringLiteral("money.mp3"))));
+        QVERIFY(t.player.loaded.contains(clipPath(QStringLiteral("0099down.mp3"))));
+        t.player.calls.clear();
         t.type(QStringLiteral("0"));
         t.key(Qt::Key_Minus, Qt::KeypadModifier);
         QCOMPARE(t.player.calls, clipCalls(QStringLiteral("0.mp3")) + clipCalls(QStringLiteral("money.mp3")));

@@ -19,8 +19,7 @@ QStringList clipCalls(const QString& folder, const QStringList& clips)
 {
     QStringList calls;
     for (const QString& clip : clips)
-        calls << QStringLiteral("close") << QStringLiteral("open ") + folder + "/data/mp3/" + clip
-              << QStringLiteral("play");
+        calls << QStringLiteral("play ") + folder + "/data/mp3/" + clip;
     return calls;
 }
 
@@ -163,7 +162,7 @@ private slots:
         QCOMPARE(pressed.onKeypad, onKeypad);
     }
 
-    void clipIsClosedOpenedAndPlayed()
+    void clipIsPlayed()
     {
         playClip(clipPath(QStringLiteral("up.mp3")));
         QCOMPARE(player_.calls, clipCalls(folder_.path(), {"up.mp3"}));

@@ -6,13 +6,18 @@
 
 namespace tally::test {
 
-// Stands in for the real player and keeps every call in order.
+// Stands in for the real player and keeps every call in order: "load", "play FILE", "close".
 class RecordingClipPlayer final : public ClipPlayer {
 public:
+    void load(const QStringList& files) override
+    {
+        calls << QStringLiteral("load");
+        loaded = files;
+    }
+    void play(const QString& file) override { calls << QStringLiteral("play ") + file; }
     void close() override { calls << QStringLiteral("close"); }
-    void open(const QString& file) override { calls << QStringLiteral("open ") + file; }
-    void play() override { calls << QStringLiteral("play"); }
     QStringList calls;
+    QStringList loaded;
 };
 
 } // namespace tally::test
