@@ -545,7 +545,7 @@ void BetEntryPage::onCustomerChosen(int index)
         if (!customer)
             return;
         shownCustomer_ = customer;
-        customerNameBox->setText(customer->name);
+        showText(customerNameBox, customer->name);
         percentBox->setText(QString::number(customer->percent));
         refreshDiscount();
     } catch (const DbError&) {

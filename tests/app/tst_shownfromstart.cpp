@@ -98,6 +98,23 @@ private slots:
         verifyShowsStart(name);
     }
 
+    void betEntrysCustomerName()
+    {
+        LongNameBook book;
+        ScriptedMessageBoxes boxes;
+        const auto main = mainWindowAt(MainWindow::BetEntry);
+        auto* entry = control<QLineEdit>(*main, "entryBox");
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_F1);
+        QTest::keyClicks(entry, QStringLiteral("123-50"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        auto* combo = control<QComboBox>(*main, "customerCombo");
+        combo->setCurrentIndex(combo->findText(kLongName));
+        QLineEdit* name = control<QLineEdit>(*main, "customerNameBox");
+        QCOMPARE(name->text(), kLongName);
+        verifyShowsStart(name);
+    }
+
     void layOffDialogsCustomer()
     {
         LongNameBook book;
