@@ -337,6 +337,38 @@ QAccessibleInterface* ListAccessible::cellAt(int row, int column) const
     return cached(childNumber(*view(), row, column), make<ListCellAccessible>, row, column);
 }
 
+QModelIndexList ListAccessible::selectedIndexes() const
+{
+    const QItemSelectionModel* selection = view()->selectionModel();
+    return selection ? selection->selectedIndexes() : QModelIndexList{};
+}
+
+QList<QAccessibleInterface*> ListAccessible::selectedCells() const
+{
+    QList<QAccessibleInterface*> cells;
+    for (const QModelIndex& index : selectedIndexes())
+        cells.append(cellAt(index.row(), index.column()));
+    return cells;
+}
+
+QList<int> ListAccessible::selectedRows() const
+{
+    QList<int> rows;
+    if (const QItemSelectionModel* selection = view()->selectionModel())
+        for (const QModelIndex& index : selection->selectedRows())
+            rows.append(index.row());
+    return rows;
+}
+
+QList<int> ListAccessible::selectedColumns() const
+{
+    QList<int> columns;
+    if (const QItemSelectionModel* selection = view()->selectionModel())
+        for (const QModelIndex& index : selection->selectedColumns())
+            columns.append(index.column());
+    return columns;
+}
+
 QAccessibleInterface* ListAccessible::headingAt(int column) const
 {
     if (column < 0 || column >= columnCount())

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QMetaObject>
+#include <QModelIndexList>
 #include <QPointer>
 
 class QAbstractItemModel;
@@ -25,8 +26,8 @@ class ListView;
 // number so hears the cell the user moved to.
 //
 // A reader reads the cells and headings and presses the buttons; it follows the focus and the
-// selection through the events and the cells' states. The table's own selection calls report
-// none: no reader asks them.
+// selection through the events and the cells' states; the table's own selection calls answer
+// from the view's selection too, for a tool that asks them.
 void installListAccessible();
 
 class ListAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -53,14 +54,14 @@ public:
     int rowCount() const override;
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
+    int selectedCellCount() const override { return int(selectedIndexes().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override;
+    int selectedColumnCount() const override { return int(selectedColumns().size()); }
+    int selectedRowCount() const override { return int(selectedRows().size()); }
+    QList<int> selectedColumns() const override;
+    QList<int> selectedRows() const override;
+    bool isColumnSelected(int column) const override { return selectedColumns().contains(column); }
+    bool isRowSelected(int row) const override { return selectedRows().contains(row); }
     bool selectRow(int) override { return false; }
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
@@ -71,6 +72,7 @@ public:
     QAccessibleInterface* headingAt(int column) const;
 
 private:
+    QModelIndexList selectedIndexes() const;
     QAccessibleInterface* cached(int index, QAccessibleInterface* (*make)(ListView*, int, int), int row,
                                  int column) const;
     void forgetChildren() const;

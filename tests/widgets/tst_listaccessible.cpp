@@ -134,6 +134,12 @@ private slots:
             states += table->cellAt(row, LinesModel::Amount)->state().selected ? 's' : '.';
         }
         QCOMPARE(states, QStringLiteral("..fs.."));
+        // A tool that asks the table rather than its cells hears the same row.
+        QCOMPARE(table->selectedRows(), QList<int>{1});
+        QVERIFY(table->isRowSelected(1));
+        QVERIFY(!table->isRowSelected(0));
+        QCOMPARE(table->selectedCellCount(), table->columnCount());
+        QCOMPARE(table->selectedCells().first(), table->cellAt(1, 0));
     }
 
     // Every child stands at its number (a reader asks a child's number of its list, and the
