@@ -3,16 +3,14 @@
 #include "entry/Shortcuts.h"
 #include "platform/Skin.h"
 #include "platform/Twips.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
-#include <cmath>
 #include <map>
 #include <vector>
 
@@ -125,11 +123,6 @@ QPointer<ShortcutKeysWindow>& current()
     return window;
 }
 
-long inTwips(int pixels)
-{
-    return std::lround(pixelsToTwips(pixels));
-}
-
 } // namespace
 
 QImage ShortcutKeysWindow::picture()
@@ -195,14 +188,10 @@ ShortcutKeysWindow::ShortcutKeysWindow()
     placeWindow();
 }
 
-// A third of the free width from the left and halfway down, worked out in whole twips.
+// A third of the free width from the left and halfway down, within the screen.
 void ShortcutKeysWindow::placeWindow()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize window = frameGeometry().size();
-    const long left = (inTwips(screen.width()) - inTwips(window.width())) / 3;
-    const long top = (inTwips(screen.height()) - inTwips(window.height())) / 2;
-    move(screen.x() + twipsToPixels(left), screen.y() + twipsToPixels(top));
+    placeOnScreen(this, 3, 2);
 }
 
 void ShortcutKeysWindow::onCloseClicked()

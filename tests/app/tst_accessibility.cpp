@@ -1,20 +1,12 @@
+#include "ProgramWindows.h"
 #include "app/MainWindow.h"
 #include "data/ProgramState.h"
 #include "entry/ShortcutKeysWindow.h"
-#include "exposure/LaidOffWindow.h"
-#include "exposure/LayOffDialog.h"
-#include "exposure/NumberCheck.h"
-#include "exposure/NumberCheckDialog.h"
 #include "exposure/RiskAnalysisWindow.h"
-#include "exposure/RiskBook.h"
 #include "exposure/RiskListModel.h"
-#include "master/PayRates.h"
-#include "master/SettingsDialog.h"
-#include "reports/ReportViewer.h"
 #include "support/Controls.h"
 #include "support/ModalCloser.h"
 #include "support/ScriptedMessageBoxes.h"
-#include "support/TestBook.h"
 #include "widgets/ListView.h"
 
 #include <QAccessible>
@@ -121,102 +113,9 @@ private:
     }
 };
 
-// The main window shows the page of the row's page number, none at -1.
-enum class Window {
-    Main,
-    ExposureWithBar,
-    Settings,
-    ShortcutPicture,
-    LayOff,
-    LaidOff,
-    RiskAtOpening,
-    RiskTop,
-    RiskBottom,
-    NumberCheck,
-    ExposureReport,
-    WinnersReport,
-    LaidOffReport,
-};
-
-// The risk book of the exposure tests, as the program's book.
-class A11yBook {
-public:
-    A11yBook()
-        : db(book.connect())
-    {
-        programState().stationTag = QStringLiteral("sv");
-        programState().currentView = View::Exposure;
-        loadPayRates(db, programState().payRates);
-        fillRiskBook(db);
-    }
-
-    TestBook book;
-    Database& db;
-};
-
-std::unique_ptr<MainWindow> mainWindowAt(int page)
-{
-    auto main = std::make_unique<MainWindow>();
-    main->show();
-    if (page >= 0)
-        control<QPushButton>(*main, "pageButton", page + 1)->click();
-    return main;
-}
-
-std::unique_ptr<RiskAnalysisWindow> riskWindow(std::optional<Side> run)
-{
-    auto window = std::make_unique<RiskAnalysisWindow>(std::nullopt);
-    window->show();
-    if (run)
-        window->analyse(*run);
-    return window;
-}
-
-template <class W> std::unique_ptr<QWidget> shown(std::unique_ptr<W> window)
-{
-    window->show();
-    return window;
-}
-
-std::unique_ptr<QWidget> openWindow(Window which, int page)
-{
-    switch (which) {
-    case Window::Main:
-        return mainWindowAt(page);
-    case Window::ExposureWithBar: {
-        auto main = mainWindowAt(MainWindow::Exposure);
-        control<QPushButton>(*main, "showBarButton")->click();
-        return main;
-    }
-    case Window::Settings:
-        return shown(std::make_unique<SettingsDialog>());
-    case Window::ShortcutPicture:
-        return std::unique_ptr<QWidget>(ShortcutKeysWindow::showOne());
-    case Window::LayOff:
-        return shown(
-            std::make_unique<LayOffDialog>(ReviewedNumber::of(BetCategory::Up3, QStringLiteral("312"))));
-    case Window::LaidOff:
-        return shown(std::make_unique<LaidOffWindow>());
-    case Window::RiskAtOpening:
-        return riskWindow(std::nullopt);
-    case Window::RiskTop:
-        return riskWindow(Side::Top);
-    case Window::RiskBottom:
-        return riskWindow(Side::Bottom);
-    case Window::NumberCheck: {
-        const auto risk = riskWindow(Side::Top);
-        return shown(std::make_unique<NumberCheckDialog>(
-            numberCheck(risk->riskyRows().first(), programState().payRates)));
-    }
-    case Window::ExposureReport:
-        return shown(exposureViewer({}, nullptr));
-    case Window::WinnersReport:
-        return shown(winnersViewer({}, nullptr));
-    case Window::LaidOffReport:
-        return shown(laidOffViewer({}, nullptr));
-    }
-    return {};
-}
+// The accessibility tests' own names for the program's windows and book.
+using Window = ProgramWindow;
+using A11yBook = ProgramBook;
 
 // The accessible children of a window's control, by the control's object name.
 QAccessibleInterface* accessibleOf(const QWidget& window, const char* name)
@@ -236,8 +135,6 @@ QStringList namesAndDescriptions(const QWidget& window, const char* viewName, in
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Window)
 
 class TestAccessibility : public QObject {
     Q_OBJECT
