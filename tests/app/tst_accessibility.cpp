@@ -250,6 +250,22 @@ private slots:
         QCOMPARE(showing(), QStringLiteral("-----+++"));
     }
 
+    // The shortcut picture is an image; a screen reader reads the key table it shows as its text.
+    void shortcutPictureReadsItsTable()
+    {
+        const std::unique_ptr<QWidget> window(ShortcutKeysWindow::showOne());
+        QAccessibleInterface* picture = accessibleOf(*window, "keyPicture");
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("คีย์ลัด"));
+        QCOMPARE(
+            picture->text(QAccessible::Description).split(QLatin1Char('\n')),
+            (QStringList{"เรียนรู้คีย์ลัด เพื่อคีย์ข้อมูลได้รวดเร็วขึ้น", "↑ หรือ F1 : บน", "← หรือ F2 : วิ่งบน",
+                         "Page Up หรือ F3 : กลับบน", "Ctrl หรือ End : โต๊ด", "F4 : 19 ประตู (บน)",
+                         "F11 : 00-99 (บน)", "↓ หรือ F5 : ล่าง", "→ หรือ F6 : วิ่งล่าง",
+                         "Page Down หรือ F7 : กลับล่าง", "F8 : 19 ประตู (ล่าง)", "F12 : 00-99 (ล่าง)",
+                         "Delete หรือ F9 : ตรง+โต๊ด", "Home หรือ F10 : บน+ล่าง", "- : คั่นระหว่างเลขกับจำนวนเงิน"}));
+    }
+
     // A keyed line changes the list's total, and the description follows it. (Offscreen, Qt 6.4
     // sends no accessibility events, so that the change is announced is seen on a real display.)
     void newTotalIsAnnounced()

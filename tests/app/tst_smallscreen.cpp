@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -187,6 +188,23 @@ PageLook lookAt(PageCase which, QSize outer)
     return shown ? lookOf(*shown) : PageLook{};
 }
 
+// How far an image differs from another of its size: the share of pixels whose colour differs
+// more than anti-aliasing alone would make it.
+double differingShare(const QImage& one, const QImage& other)
+{
+    const QImage a = one.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = other.convertToFormat(QImage::Format_ARGB32).scaled(a.size());
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            differing += std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                   std::abs(p.blue() - q.blue()), std::abs(p.alpha() - q.alpha())}) > 48;
+        }
+    }
+    return double(differing) / (a.width() * a.height());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PageCase)
@@ -279,6 +297,44 @@ private slots:
         const QStringList faults =
             scroll ? unreached(*scroll->widget(), *scroll->viewport()) : unreached(*shown, *shown);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void picturesAreDrawnAtTheScreensRatio_data()
+    {
+        QTest::addColumn<bool>("shortcutPicture");
+        QTest::newRow("shortcut picture") << true;
+        QTest::newRow("the i beside the shortcut link") << false;
+    }
+    // A picture the program draws shows as sharp as the text beside it: at the screen's ratio of
+    // device pixels, not drawn for one pixel a point and stretched.
+    void picturesAreDrawnAtTheScreensRatio()
+    {
+        QFETCH(bool, shortcutPicture);
+        ProgramBook book;
+        MainWindow main;
+        main.start();
+        main.show();
+        QPointer<QWidget> window = &main;
+        if (shortcutPicture)
+            window = ShortcutKeysWindow::showOne();
+        else
+            openPage(main, PageCase::BetEntry);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWidget* picture = control<QWidget>(*window, shortcutPicture ? "keyPicture" : "shortcutIcon");
+        QCOMPARE(picture->size(), shortcutPicture ? QSize(541, 522) : QSize(16, 16));
+        const qreal ratio = window->devicePixelRatioF();
+        QVERIFY2(ratio > 1, "the test needs a screen of more device pixels than points");
+        const QImage shown = picture->grab().toImage();
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QImage onePerPoint(picture->size(), QImage::Format_ARGB32_Premultiplied);
+        onePerPoint.fill(Qt::transparent);
+        picture->render(&onePerPoint);
+        QVERIFY2(differingShare(shown, onePerPoint) > 0.01,
+                 "the picture is a stretched one of one pixel a point");
+        if (shortcutPicture) {
+            QVERIFY(differingShare(shown, ShortcutKeysWindow::picture(ratio)) < 0.001);
+            window->close();
+        }
     }
 };
 
