@@ -337,9 +337,24 @@ void MainWindow::showPage(int index)
         if (start)
             start->setFocus(Qt::OtherFocusReason);
         page->layoutPage();
+        showFromTopLeft();
     }
     mdiArea->setActiveSubWindow(slot);
     slot->raise();
+}
+
+// A page that opens in an area smaller than itself shows from its top left, where its title strip
+// or first list stands, wherever the control that takes the focus stands: after the focus has
+// been followed into view, which waits for the page's layout.
+void MainWindow::showFromTopLeft()
+{
+    QMetaObject::invokeMethod(
+        pageScroll,
+        [this] {
+            pageScroll->horizontalScrollBar()->setValue(0);
+            pageScroll->verticalScrollBar()->setValue(0);
+        },
+        Qt::QueuedConnection);
 }
 
 Page* MainWindow::openPage(int index) const

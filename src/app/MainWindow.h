@@ -96,6 +96,7 @@ private:
     void layoutBars();
     void fitPageArea();
     void showPage(int index);
+    void showFromTopLeft();
     void closePage(int index);
     void refreshStatusPanels();
     void centreOnScreen();

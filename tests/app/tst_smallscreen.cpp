@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <functional>
@@ -248,6 +249,9 @@ private slots:
             QVERIFY(fitsTheScreen(main));
             Page* shown = openPage(main, page);
             QVERIFY(shown);
+            const auto* scroll = control<QScrollArea>(main, "pageScroll");
+            QCOMPARE(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()),
+                     QPoint(0, 0)); // a page opens at its top left
             fitted = lookOf(*shown);
             laidOutFor = QSize(twipsToPixels(main.widthTwips()), twipsToPixels(main.heightTwips()));
             const QStringList faults =
