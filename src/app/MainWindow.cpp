@@ -36,12 +36,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace tally {
 
@@ -106,11 +108,19 @@ MainWindow::MainWindow(QWidget* parent)
     setEndCleanUp([this] { cleanUpAtEnd(); });
     setWindowTitle(QStringLiteral("Vemko Tally - 2.3"));
     setObjectName(QStringLiteral("mainWindow"));
-    resize(twipsToPixels(15360), twipsToPixels(11000));
+    resize(twipsToPixels(kDesignWidthTwips), twipsToPixels(kDesignHeightTwips));
 
-    mdiArea = new QMdiArea(this);
+    // The page area scrolls where the window is smaller than its design (fitPageArea).
+    pageScroll = new QScrollArea(this);
+    pageScroll->setObjectName(QStringLiteral("pageScroll"));
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    pageScroll->setFocusPolicy(Qt::NoFocus);
+    mdiArea = new QMdiArea(pageScroll->viewport());
     mdiArea->setObjectName(QStringLiteral("pageArea"));
-    setCentralWidget(mdiArea);
+    pageScroll->setWidget(mdiArea);
+    pageScroll->installEventFilter(this);
+    keepFocusInView(pageScroll);
+    setCentralWidget(pageScroll);
     buildTopBar();
     buildStatusBar();
 }
@@ -127,11 +137,11 @@ MainWindow::~MainWindow()
 
 double MainWindow::widthTwips() const
 {
-    return pixelsToTwips(frameGeometry().width());
+    return pixelsToTwips(pageHostSize_.isValid() ? pageHostSize_.width() : frameGeometry().width());
 }
 double MainWindow::heightTwips() const
 {
-    return pixelsToTwips(frameGeometry().height());
+    return pixelsToTwips(pageHostSize_.isValid() ? pageHostSize_.height() : frameGeometry().height());
 }
 
 void MainWindow::buildTopBar()
@@ -233,20 +243,24 @@ void MainWindow::start()
 }
 
 // The window with its frame is kept within the free part of the screen, then centred on it.
-// Before the window manager has framed it, the frame is taken as a title bar and thin borders.
+// Before the window manager has framed it, its frame is guessed; it is fitted again once the
+// frame is known (moveEvent).
 void MainWindow::centreOnScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    frameGuessed_ = frameGeometry().size() == size();
+    resize(twipsToPixels(kDesignWidthTwips), twipsToPixels(kDesignHeightTwips));
+    fitOnScreen(this);
     const QRect free = screen->availableGeometry();
-    QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isEmpty()) {
-        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        frame = QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
-    }
-    resize(std::min(width(), free.width() - frame.width()),
-           std::min(height(), free.height() - frame.height()));
+    const QSize frame = frameAround(this);
+    // A window too low for the page is widened by the bar that scrolls it down, where the screen
+    // has room, so that the page need not scroll across for the bar's sake.
+    if (height() + frame.height() < twipsToPixels(kDesignHeightTwips))
+        resize(std::min(width() + pageScroll->verticalScrollBar()->sizeHint().width(),
+                        free.width() - frame.width()),
+               height());
     move(free.x() + (free.width() - width() - frame.width()) / 2,
          free.y() + (free.height() - height() - frame.height()) / 2);
 }
@@ -323,9 +337,24 @@ void MainWindow::showPage(int index)
         if (start)
             start->setFocus(Qt::OtherFocusReason);
         page->layoutPage();
+        showFromTopLeft();
     }
     mdiArea->setActiveSubWindow(slot);
     slot->raise();
+}
+
+// A page that opens in an area smaller than itself shows from its top left, where its title strip
+// or first list stands, wherever the control that takes the focus stands: after the focus has
+// been followed into view, which waits for the page's layout.
+void MainWindow::showFromTopLeft()
+{
+    QMetaObject::invokeMethod(
+        pageScroll,
+        [this] {
+            pageScroll->horizontalScrollBar()->setValue(0);
+            pageScroll->verticalScrollBar()->setValue(0);
+        },
+        Qt::QueuedConnection);
 }
 
 Page* MainWindow::openPage(int index) const
@@ -364,10 +393,11 @@ CustomerStripTexts MainWindow::customerStripTexts() const
     return {stripNameBox->text(), stripPercentBox->text(), stripDiscountBox->text()};
 }
 
+// The bars follow the window's own width, not the page's: they do not scroll.
 void MainWindow::layoutBars()
 {
-    laidOutFrameWidth_ = frameGeometry().width();
-    const double w = widthTwips();
+    laidOutFrameSize_ = frameGeometry().size();
+    const double w = pixelsToTwips(frameGeometry().width());
     settingsButton->move(twipsToPixels(w - 2880), settingsButton->y());
     if (w - 10500 >= 0)
         stripDiscountBox->resize(twipsToPixels(w - 10500), stripDiscountBox->height());
@@ -376,20 +406,54 @@ void MainWindow::layoutBars()
                                                 : twipsToPixels(kButtonHeight + 120));
 }
 
+// Where the window is smaller than its design, the page keeps the size it has in a window of the
+// design size, and the area scrolls it; a page laid out from a smaller size would lie over itself.
+// The scroll bars are set here, not left to the area, so that the room they take is counted: a
+// bar across the bottom shortens the window the page sees, one down the side narrows it.
+void MainWindow::fitPageArea()
+{
+    const QSize outer = frameGeometry().size();
+    const QSize design(twipsToPixels(kDesignWidthTwips), twipsToPixels(kDesignHeightTwips));
+    const int across = pageScroll->horizontalScrollBar()->sizeHint().height();
+    const int down = pageScroll->verticalScrollBar()->sizeHint().width();
+    bool scrollsAcross = outer.width() < design.width();
+    bool scrollsDown = outer.height() < design.height();
+    for (int i = 0; i < 2; ++i) {
+        scrollsDown = scrollsDown || (scrollsAcross && outer.height() - across < design.height());
+        scrollsAcross = scrollsAcross || (scrollsDown && outer.width() - down < design.width());
+    }
+    const QSize shown = outer - QSize(scrollsDown ? down : 0, scrollsAcross ? across : 0);
+    pageHostSize_ = shown.expandedTo(design);
+    pageScroll->setHorizontalScrollBarPolicy(scrollsAcross ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    pageScroll->setVerticalScrollBarPolicy(scrollsDown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    mdiArea->resize(pageScroll->maximumViewportSize() + (pageHostSize_ - shown));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pageScroll && event->type() == QEvent::Resize)
+        fitPageArea();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    fitPageArea();
     layoutBars();
     emit mainResized();
 }
 
 // The window manager frames the window after its first layout, moving it into the frame: the
-// bars and the page follow the outer width once the frame's borders count in it.
+// bars and the page follow the outer size once the frame counts in it.
 void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (frameGeometry().width() == laidOutFrameWidth_)
+    if (frameGeometry().size() == laidOutFrameSize_)
         return;
+    if (std::exchange(frameGuessed_, false))
+        centreOnScreen(); // with the frame it has, which may take less room than was guessed
+    fitPageArea();
     layoutBars();
     emit mainResized();
 }

@@ -15,6 +15,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 namespace tally {
@@ -63,12 +64,15 @@ signals:
     void mainResized();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    int laidOutFrameWidth_ = -1; // the outer width the bars were last laid out for
+    QSize laidOutFrameSize_;    // the outer size the bars were last laid out for
+    QSize pageHostSize_;        // the outer size the page is laid out for, in pixels
+    bool frameGuessed_ = false; // placed on the screen before its frame was known
     void loadRates();
 
     QWidget* topBar;
@@ -80,6 +84,7 @@ private:
     QLineEdit* stripDiscountBox;
     QProgressBar* progressBar;
     std::array<QLabel*, 5> statusPanels{}; // title, CAPS, NUM, date, time
+    QScrollArea* pageScroll;
     QMdiArea* mdiArea;
 
     void onPageButtonClicked(int index);
@@ -89,7 +94,9 @@ private:
     void buildCustomerStrip();
     void buildStatusBar();
     void layoutBars();
+    void fitPageArea();
     void showPage(int index);
+    void showFromTopLeft();
     void closePage(int index);
     void refreshStatusPanels();
     void centreOnScreen();

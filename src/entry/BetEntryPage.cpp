@@ -20,6 +20,7 @@
 #include "widgets/ListProgress.h"
 #include "widgets/ListView.h"
 #include "widgets/PageTitles.h"
+#include "widgets/PaintedPicture.h"
 #include "widgets/TabControl.h"
 #include "widgets/WindowHelpers.h"
 
@@ -30,6 +31,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
@@ -106,6 +108,17 @@ QWidget { font-family: "%2"; }
 )")
         .arg(tabHeightPixels)
         .arg(QString::fromLatin1(kThaiFace));
+}
+
+// The "i" beside the shortcut link, drawn from shapes so that it stays sharp at any scale.
+void paintInfoIcon(QPainter& painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(skinColour(u"link"));
+    painter.drawEllipse(QRectF(1, 1, 14, 14));
+    painter.setBrush(skinColour(u"paper"));
+    painter.drawEllipse(QPointF(8, 4.9), 1.4, 1.4);
+    painter.drawRoundedRect(QRectF(6.85, 7, 2.3, 5.6), 0.6, 0.6);
 }
 
 QIcon standardIcon(const QWidget* widget, QStyle::StandardPixmap icon)
@@ -219,9 +232,8 @@ void BetEntryPage::buildEntryBar()
     speechCheck = new QCheckBox(QStringLiteral(" เปิด / ปิด เสียงพูด"), entryBar);
     speechCheck->setObjectName(QStringLiteral("speechCheck"));
     places_.place(speechCheck, 120, 60, 2100, 330);
-    shortcutIcon = new QLabel(entryBar);
+    shortcutIcon = new PaintedPicture(QSize(16, 16), paintInfoIcon, entryBar);
     shortcutIcon->setObjectName(QStringLiteral("shortcutIcon"));
-    shortcutIcon->setPixmap(standardIcon(this, QStyle::SP_MessageBoxInformation).pixmap(16, 16));
     places_.place(shortcutIcon, 120, 480, 240, 240);
     shortcutLink = new QLabel(QStringLiteral("&คีย์ลัด"), entryBar);
     shortcutLink->setObjectName(QStringLiteral("shortcutLink"));

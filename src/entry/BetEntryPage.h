@@ -78,7 +78,7 @@ private:
     // Entry bar.
     QFrame* entryBar;
     QCheckBox* speechCheck;
-    QLabel* shortcutIcon;
+    QWidget* shortcutIcon;
     QLabel* shortcutLink;
     QComboBox* customerCombo;
     QPushButton* saveButton;
@@ -144,7 +144,7 @@ private:
     std::optional<Customer> shownCustomer_;
     QPointer<ListView> lastList_;
     std::optional<BetKind> chosenKind_; // what the kind label shows; none for "ประเภท"
-    bool entryFocused_ = false; // the entry box's focused state, as the page counts it
+    bool entryFocused_ = false;         // the entry box's focused state, as the page counts it
     bool unloaded_ = false;
 };
 

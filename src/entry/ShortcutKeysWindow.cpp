@@ -3,16 +3,14 @@
 #include "entry/Shortcuts.h"
 #include "platform/Skin.h"
 #include "platform/Twips.h"
+#include "widgets/PaintedPicture.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
-#include <cmath>
 #include <map>
 #include <vector>
 
@@ -112,33 +110,23 @@ void drawLine(QPainter& painter, int top, const PictureLine& line)
                      Qt::AlignLeft | Qt::AlignVCenter, line.text);
 }
 
+const QString& heading()
+{
+    static const QString text = QStringLiteral("เรียนรู้คีย์ลัด เพื่อคีย์ข้อมูลได้รวดเร็วขึ้น");
+    return text;
+}
+
 void drawHeading(QPainter& painter)
 {
     painter.setFont(pictureFont(21, true));
-    painter.drawText(QRect(0, 8, kPictureWidth, kHeadingBottom - 8), Qt::AlignCenter,
-                     QStringLiteral("เรียนรู้คีย์ลัด เพื่อคีย์ข้อมูลได้รวดเร็วขึ้น"));
+    painter.drawText(QRect(0, 8, kPictureWidth, kHeadingBottom - 8), Qt::AlignCenter, heading());
 }
 
-QPointer<ShortcutKeysWindow>& current()
+// The whole picture, in its own pixels: the painter may stand for any ratio of device pixels.
+void paintPicture(QPainter& painter)
 {
-    static QPointer<ShortcutKeysWindow> window;
-    return window;
-}
-
-long inTwips(int pixels)
-{
-    return std::lround(pixelsToTwips(pixels));
-}
-
-} // namespace
-
-QImage ShortcutKeysWindow::picture()
-{
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB888);
-    image.fill(skinColour(u"paper"));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), skinColour(u"paper"));
+    painter.setPen(skinColour(u"ink"));
     drawHeading(painter);
     int top = kHeadingBottom;
     bool first = true;
@@ -154,7 +142,34 @@ QImage ShortcutKeysWindow::picture()
             top += kLineHeight;
         }
     }
-    return image;
+}
+
+QPointer<ShortcutKeysWindow>& current()
+{
+    static QPointer<ShortcutKeysWindow> window;
+    return window;
+}
+
+} // namespace
+
+QImage ShortcutKeysWindow::picture(qreal ratio)
+{
+    return PaintedPicture::image(QSize(kPictureWidth, kPictureHeight), paintPicture, ratio)
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+QString ShortcutKeysWindow::pictureText()
+{
+    QStringList lines{heading()};
+    for (const auto& group : pictureGroups()) {
+        for (const PictureLine& line : group) {
+            QStringList keys;
+            for (Qt::Key key : line.keys)
+                keys << keyCapName(key);
+            lines << keys.join(QStringLiteral(" หรือ ")) + QStringLiteral(" : ") + line.text;
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 ShortcutKeysWindow* ShortcutKeysWindow::openWindow()
@@ -182,10 +197,12 @@ ShortcutKeysWindow::ShortcutKeysWindow()
     const int buttonHeight = twipsToPixels(kButtonHeightTwips);
     setFixedSize(kPictureWidth, kPictureHeight + buttonHeight);
 
-    pictureLabel = new QLabel(this);
-    pictureLabel->setObjectName(QStringLiteral("pictureLabel"));
-    pictureLabel->setPixmap(QPixmap::fromImage(picture()));
-    pictureLabel->setGeometry(0, 0, kPictureWidth, kPictureHeight);
+    keyPicture = new PaintedPicture(QSize(kPictureWidth, kPictureHeight), paintPicture, this);
+    keyPicture->setObjectName(QStringLiteral("keyPicture"));
+    keyPicture->move(0, 0);
+    // A screen reader reads the table the picture shows.
+    keyPicture->setAccessibleName(windowTitle());
+    keyPicture->setAccessibleDescription(pictureText());
 
     closeButton = new QPushButton(QStringLiteral("ออกจากหน้านี้"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -195,14 +212,10 @@ ShortcutKeysWindow::ShortcutKeysWindow()
     placeWindow();
 }
 
-// A third of the free width from the left and halfway down, worked out in whole twips.
+// A third of the free width from the left and halfway down, within the screen.
 void ShortcutKeysWindow::placeWindow()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize window = frameGeometry().size();
-    const long left = (inTwips(screen.width()) - inTwips(window.width())) / 3;
-    const long top = (inTwips(screen.height()) - inTwips(window.height())) / 2;
-    move(screen.x() + twipsToPixels(left), screen.y() + twipsToPixels(top));
+    placeOnScreen(this, 3, 2);
 }
 
 void ShortcutKeysWindow::onCloseClicked()

@@ -4,10 +4,11 @@
 #include <QWidget>
 
 class QCloseEvent;
-class QLabel;
 class QPushButton;
 
 namespace tally {
+
+class PaintedPicture;
 
 // The picture of the bet entry page's shortcut keys, left open beside the page while keying.
 class ShortcutKeysWindow : public QWidget {
@@ -17,14 +18,16 @@ public:
     static ShortcutKeysWindow* showOne();
     // The open window, or nullptr.
     static ShortcutKeysWindow* openWindow();
-    // The picture of the keys, 541 x 522 pixels, drawn by the program.
-    static QImage picture();
+    // The picture of the keys, 541 x 522 pixels times the ratio, drawn by the program.
+    static QImage picture(qreal ratio = 1);
+    // What the picture shows, as text: its heading, then a line for each row of keys.
+    static QString pictureText();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* pictureLabel;
+    PaintedPicture* keyPicture;
     QPushButton* closeButton;
 
     ShortcutKeysWindow();

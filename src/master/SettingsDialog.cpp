@@ -13,11 +13,9 @@
 #include "widgets/ListView.h"
 #include "widgets/WindowHelpers.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -188,11 +186,7 @@ QLineEdit* SettingsDialog::rateBox(BetCategory category) const
 
 void SettingsDialog::loadDialog()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->geometry();
-        move(free.x() + (free.width() - frameGeometry().width()) / 2,
-             free.y() + (free.height() - frameGeometry().height()) / 3);
-    }
+    placeOnScreen(this);
     reloadPopularList();
     loadRates();
 }

@@ -10,16 +10,12 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
-
-#include <cmath>
 
 namespace tally {
 
@@ -50,11 +46,6 @@ const std::vector<Zoom>& zooms()
         {QStringLiteral("200%"), QPrintPreviewWidget::CustomZoom, 2.0},
     };
     return all;
-}
-
-long inTwips(int pixels)
-{
-    return std::lround(pixelsToTwips(pixels));
 }
 
 QPushButton* exportButton(const QString& caption, const char* name, QWidget* parent)
@@ -156,18 +147,10 @@ void ReportViewer::buildExportButtons()
     connect(excelButton, &QPushButton::clicked, this, &ReportViewer::onExcelClicked);
 }
 
-// Half the free width to the left and a third of the free height above, in whole twips.
+// Half the free width to the left and a third of the free height above, within the screen.
 void ReportViewer::placeWindow()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize window = frameGeometry().size();
-    const long left = (inTwips(area.width()) - inTwips(window.width())) / 2;
-    const long top = (inTwips(area.height()) - inTwips(window.height())) / 3;
-    move(area.x() + twipsToPixels(static_cast<double>(left)),
-         area.y() + twipsToPixels(static_cast<double>(top)));
+    placeOnScreen(this);
 }
 
 // The toolbar and the pages fill the client area; the export buttons keep their places above.

@@ -7,8 +7,8 @@ namespace {
 // The design size of the main window, for pages shown without one.
 class DesignSizeHost final : public PageHost {
 public:
-    double widthTwips() const override { return 15360; }
-    double heightTwips() const override { return 11000; }
+    double widthTwips() const override { return kDesignWidthTwips; }
+    double heightTwips() const override { return kDesignHeightTwips; }
     QProgressBar* sharedProgressBar() override { return nullptr; }
     void showCustomerStrip(const CustomerStripTexts& texts) override
     {

@@ -13,6 +13,11 @@ struct CustomerStripTexts {
     QString discount;
 };
 
+// The main window's outer size that the pages are designed for, in twips. In a smaller window a
+// page keeps its design places and the page area scrolls it.
+inline constexpr double kDesignWidthTwips = 15360;
+inline constexpr double kDesignHeightTwips = 11000;
+
 // What a page and the windows it opens use of the window that hosts them. The main window
 // implements it; without one (a page tested on its own) the design size holds and there is no
 // progress bar or strip.

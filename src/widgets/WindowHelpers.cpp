@@ -4,7 +4,9 @@
 #include "widgets/ListView.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -12,11 +14,16 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -45,14 +52,179 @@ void useWindowFont(QWidget* window)
     window->setFont(font);
 }
 
-void placeOnScreen(QWidget* window)
+namespace {
+
+long inTwips(int pixels)
+{
+    return std::lround(pixelsToTwips(pixels));
+}
+
+// Moves the window's controls, at their places, onto a sheet of the window's size that scrolls
+// within the window. The window stays the controls' window, so their focus order holds.
+void scrollControls(QWidget* window)
+{
+    const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto* area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("windowScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->viewport()->setAutoFillBackground(false); // the window's own ground shows through
+    auto* sheet = new QWidget(area->viewport());
+    sheet->setObjectName(QStringLiteral("windowSheet"));
+    sheet->setFixedSize(window->size());
+    for (QWidget* control : controls) {
+        if (control->isWindow())
+            continue;
+        const bool hidden = control->isHidden();
+        const QRect place = control->geometry();
+        control->setParent(sheet);
+        control->setGeometry(place);
+        control->setHidden(hidden);
+    }
+    area->setWidget(sheet);
+    keepFocusInView(area);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+}
+
+} // namespace
+
+QSize frameAround(const QWidget* window)
+{
+    const QSize framed = window->frameGeometry().size() - window->size();
+    if (!framed.isEmpty())
+        return framed;
+    const QStyle* style = window->style();
+    const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return {2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border};
+}
+
+void fitOnScreen(QWidget* window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect free = screen->geometry();
-    window->move(free.x() + (free.width() - window->frameGeometry().width()) / 2,
-                 free.y() + (free.height() - window->frameGeometry().height()) / 3);
+    const QSize room = screen->availableGeometry().size() - frameAround(window);
+    const QSize size = window->size();
+    if (size.width() <= room.width() && size.height() <= room.height())
+        return;
+    if (window->minimumSize() != window->maximumSize() || window->layout()) {
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
+        window->resize(size.boundedTo(room));
+        return;
+    }
+    // The bar that scrolls one way takes room the other way: it is given that room where there is
+    // some, so that the window does not scroll both ways for the bar's sake.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize fitted = size.boundedTo(room);
+    if (size.height() > room.height())
+        fitted.rwidth() = std::min(size.width() + bar, room.width());
+    if (size.width() > room.width())
+        fitted.rheight() = std::min(size.height() + bar, room.height());
+    scrollControls(window);
+    window->setFixedSize(fitted);
+}
+
+void placeOnScreen(QWidget* window, int leftShare, int topShare)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    fitOnScreen(window);
+    const QRect whole = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    const long left = (inTwips(whole.width()) - inTwips(size.width())) / leftShare;
+    const long top = (inTwips(whole.height()) - inTwips(size.height())) / topShare;
+    const QRect free = screen->availableGeometry();
+    const QSize outer = window->size() + frameAround(window);
+    const int x = std::clamp(whole.x() + twipsToPixels(static_cast<double>(left)), free.left(),
+                             std::max(free.left(), free.x() + free.width() - outer.width()));
+    const int y = std::clamp(whole.y() + twipsToPixels(static_cast<double>(top)), free.top(),
+                             std::max(free.top(), free.y() + free.height() - outer.height()));
+    window->move(x, y);
+}
+
+namespace {
+
+// A box the user types into: shown whole also when it was clicked.
+bool typedInto(const QWidget* control)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(control);
+    return qobject_cast<const QLineEdit*>(control) || (combo && combo->isEditable());
+}
+
+// Watches where the focus goes, with the reason it goes there.
+class FocusFollower final : public QObject {
+public:
+    explicit FocusFollower(QScrollArea* area)
+        : QObject(area)
+        , area_(area)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusOut)
+            left_ = widget;
+        else if (event->type() == QEvent::FocusIn)
+            follow(widget, static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    }
+
+private:
+    // A window that opens or comes back keeps the part of it that shows, and so does a page whose
+    // frame hands the focus on to the control in it that had it last. Any control but a box that
+    // was clicked stays where it was: a list moved between the two clicks of a double click would
+    // take another row.
+    void follow(QWidget* control, Qt::FocusReason reason)
+    {
+        const bool wanted = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason ||
+                            (reason == Qt::MouseFocusReason && typedInto(control));
+        const bool handedOn = left_ && left_ != control && left_->isAncestorOf(control);
+        if (!wanted || handedOn || !area_->widget() || !area_->widget()->isAncestorOf(control))
+            return;
+        // Once the window has laid itself out: a control given the focus may be placed after.
+        QMetaObject::invokeMethod(
+            area_,
+            [area = area_, shown = QPointer<QWidget>(control)] {
+                if (shown && shown->hasFocus())
+                    scrollIntoView(*area, *shown);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // The least scroll that shows the whole control, or its top left part where the area is
+    // smaller (a list's title and total).
+    static void scrollIntoView(QScrollArea& area, const QWidget& control)
+    {
+        const QRect place(control.mapTo(area.widget(), QPoint(0, 0)), control.size());
+        const QSize room = area.viewport()->size();
+        bring(*area.horizontalScrollBar(), place.x(), place.width(), room.width());
+        bring(*area.verticalScrollBar(), place.y(), place.height(), room.height());
+    }
+    static void bring(QScrollBar& bar, int start, int length, int room)
+    {
+        if (start < bar.value() || length > room)
+            bar.setValue(start);
+        else if (start + length > bar.value() + room)
+            bar.setValue(start + length - room);
+    }
+
+    QScrollArea* area_;
+    QPointer<QWidget> left_; // the control that lost the focus last
+};
+
+} // namespace
+
+void keepFocusInView(QScrollArea* area)
+{
+    new FocusFollower(area);
 }
 
 bool reportNotDone(const Outcome<>& outcome)

@@ -4,9 +4,12 @@
 #include "data/WriteFailures.h"
 #include "platform/MessageBox.h"
 
+#include <QSize>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QWidget;
 
 namespace tally {
@@ -18,9 +21,26 @@ class ListView;
 // The face that stands in for Tahoma, at the windows' size.
 void useWindowFont(QWidget* window);
 
-// Places a dialog where the program's dialogs stand: centred across the screen, with a third of
-// the free height above it and two thirds below.
-void placeOnScreen(QWidget* window);
+// The room a window manager's frame takes around a window: the frame it has once it is framed,
+// before that a title bar and thin borders as the style draws them.
+QSize frameAround(const QWidget* window);
+
+// Keeps a window with its frame within the free area of the screen. Where the area is smaller, the
+// window takes the room there is: a window whose controls stand at fixed places keeps them there
+// and they scroll within it; a window that lays itself out to its size just gets the smaller size.
+// A window that fits is left as it is.
+void fitOnScreen(QWidget* window);
+
+// Places a window, fitted to the screen first, with the free width of the screen shared out
+// 1 : leftShare - 1 left and right of it and the free height 1 : topShare - 1 above and below it,
+// in whole twips; the dialogs stand at 2 and 3. Kept within the free area with its title bar on
+// the screen.
+void placeOnScreen(QWidget* window, int leftShare = 2, int topShare = 3);
+
+// Scrolls the control that takes the focus into view within the area: one that takes it from the
+// keyboard or the program, and a box the user types into also when it was clicked. A window
+// that opens or is activated again keeps the part of it that shows.
+void keepFocusInView(QScrollArea* area);
 
 // Runs a read of the book; a failure is shown to the user and false returned.
 template <class Work> bool readBook(Work&& work)

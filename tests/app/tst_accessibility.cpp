@@ -1,19 +1,11 @@
+#include "ProgramWindows.h"
 #include "app/MainWindow.h"
 #include "data/ProgramState.h"
 #include "entry/ShortcutKeysWindow.h"
-#include "exposure/LaidOffWindow.h"
-#include "exposure/LayOffDialog.h"
-#include "exposure/NumberCheck.h"
-#include "exposure/NumberCheckDialog.h"
 #include "exposure/RiskAnalysisWindow.h"
-#include "exposure/RiskBook.h"
 #include "exposure/RiskListModel.h"
-#include "master/PayRates.h"
-#include "master/SettingsDialog.h"
-#include "reports/ReportViewer.h"
 #include "support/Controls.h"
 #include "support/ScriptedMessageBoxes.h"
-#include "support/TestBook.h"
 #include "widgets/ListView.h"
 
 #include <QAccessible>
@@ -121,102 +113,9 @@ private:
     }
 };
 
-// The main window shows the page of the row's page number, none at -1.
-enum class Window {
-    Main,
-    ExposureWithBar,
-    Settings,
-    ShortcutPicture,
-    LayOff,
-    LaidOff,
-    RiskAtOpening,
-    RiskTop,
-    RiskBottom,
-    NumberCheck,
-    ExposureReport,
-    WinnersReport,
-    LaidOffReport,
-};
-
-// The risk book of the exposure tests, as the program's book.
-class A11yBook {
-public:
-    A11yBook()
-        : db(book.connect())
-    {
-        programState().stationTag = QStringLiteral("sv");
-        programState().currentView = View::Exposure;
-        loadPayRates(db, programState().payRates);
-        fillRiskBook(db);
-    }
-
-    TestBook book;
-    Database& db;
-};
-
-std::unique_ptr<MainWindow> mainWindowAt(int page)
-{
-    auto main = std::make_unique<MainWindow>();
-    main->show();
-    if (page >= 0)
-        control<QPushButton>(*main, "pageButton", page + 1)->click();
-    return main;
-}
-
-std::unique_ptr<RiskAnalysisWindow> riskWindow(std::optional<Side> run)
-{
-    auto window = std::make_unique<RiskAnalysisWindow>(std::nullopt);
-    window->show();
-    if (run)
-        window->analyse(*run);
-    return window;
-}
-
-template <class W> std::unique_ptr<QWidget> shown(std::unique_ptr<W> window)
-{
-    window->show();
-    return window;
-}
-
-std::unique_ptr<QWidget> openWindow(Window which, int page)
-{
-    switch (which) {
-    case Window::Main:
-        return mainWindowAt(page);
-    case Window::ExposureWithBar: {
-        auto main = mainWindowAt(MainWindow::Exposure);
-        control<QPushButton>(*main, "showBarButton")->click();
-        return main;
-    }
-    case Window::Settings:
-        return shown(std::make_unique<SettingsDialog>());
-    case Window::ShortcutPicture:
-        return std::unique_ptr<QWidget>(ShortcutKeysWindow::showOne());
-    case Window::LayOff:
-        return shown(
-            std::make_unique<LayOffDialog>(ReviewedNumber::of(BetCategory::Up3, QStringLiteral("312"))));
-    case Window::LaidOff:
-        return shown(std::make_unique<LaidOffWindow>());
-    case Window::RiskAtOpening:
-        return riskWindow(std::nullopt);
-    case Window::RiskTop:
-        return riskWindow(Side::Top);
-    case Window::RiskBottom:
-        return riskWindow(Side::Bottom);
-    case Window::NumberCheck: {
-        const auto risk = riskWindow(Side::Top);
-        return shown(std::make_unique<NumberCheckDialog>(
-            numberCheck(risk->riskyRows().first(), programState().payRates)));
-    }
-    case Window::ExposureReport:
-        return shown(exposureViewer({}, nullptr));
-    case Window::WinnersReport:
-        return shown(winnersViewer({}, nullptr));
-    case Window::LaidOffReport:
-        return shown(laidOffViewer({}, nullptr));
-    }
-    return {};
-}
+// The accessibility tests' own names for the program's windows and book.
+using Window = ProgramWindow;
+using A11yBook = ProgramBook;
 
 // The accessible children of a window's control, by the control's object name.
 QAccessibleInterface* accessibleOf(const QWidget& window, const char* name)
@@ -236,8 +135,6 @@ QStringList namesAndDescriptions(const QWidget& window, const char* viewName, in
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Window)
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -383,6 +280,22 @@ private slots:
         QCOMPARE(showing(), QStringLiteral("+++++---"));
         window->analyse(Side::Bottom);
         QCOMPARE(showing(), QStringLiteral("-----+++"));
+    }
+
+    // The shortcut picture is an image; a screen reader reads the key table it shows as its text.
+    void shortcutPictureReadsItsTable()
+    {
+        const std::unique_ptr<QWidget> window(ShortcutKeysWindow::showOne());
+        QAccessibleInterface* picture = accessibleOf(*window, "keyPicture");
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("คีย์ลัด"));
+        QCOMPARE(
+            picture->text(QAccessible::Description).split(QLatin1Char('\n')),
+            (QStringList{"เรียนรู้คีย์ลัด เพื่อคีย์ข้อมูลได้รวดเร็วขึ้น", "↑ หรือ F1 : บน", "← หรือ F2 : วิ่งบน",
+                         "Page Up หรือ F3 : กลับบน", "Ctrl หรือ End : โต๊ด", "F4 : 19 ประตู (บน)",
+                         "F11 : 00-99 (บน)", "↓ หรือ F5 : ล่าง", "→ หรือ F6 : วิ่งล่าง",
+                         "Page Down หรือ F7 : กลับล่าง", "F8 : 19 ประตู (ล่าง)", "F12 : 00-99 (ล่าง)",
+                         "Delete หรือ F9 : ตรง+โต๊ด", "Home หรือ F10 : บน+ล่าง", "- : คั่นระหว่างเลขกับจำนวนเงิน"}));
     }
 
     // A keyed line changes the list's total, and the description follows it. (Offscreen, Qt 6.4

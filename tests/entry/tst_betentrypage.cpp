@@ -459,12 +459,26 @@ private slots:
         QCOMPARE(categoryList(*page, "grid", BetCategory::Up3)->columnUnits(L::Number),
                  grid(BetCategory::Up3).width() / 275);
 
-        // Too low for the grids: they keep their height and the rules after them still run.
-        const double height = grid(BetCategory::Up3).height();
-        main.resize(main.width() + twipsToPixels(300), twipsToPixels(3000));
-        QTRY_VERIFY(main.heightTwips() < 3700);
-        QCOMPARE(grid(BetCategory::Up3).height(), height);
+        // A window lower than its design lays the page out for the design height: the page area
+        // scrolls.
+        main.resize(main.width(), twipsToPixels(3000));
+        QTRY_VERIFY(main.frameGeometry().height() < twipsToPixels(3700));
+        QTRY_COMPARE(main.heightTwips(), pixelsToTwips(twipsToPixels(kDesignHeightTwips)));
+        QCOMPARE(grid(BetCategory::Up3).height(), main.heightTwips() - 3700);
         QCOMPARE(p.rect(control<QFrame>(*page, "entryBar")).top(), main.heightTwips() - 2530);
+    }
+
+    // A host too low for the grids: they keep their height and the rules after them still run.
+    void tooLowForTheGrids()
+    {
+        PageTest t;
+        BetEntryPage& page = t.open();
+        const TwipsPlaces& p = page.places();
+        const double height = p.rect(categoryList(page, "grid", BetCategory::Up3)).height();
+        t.host.height = 3000;
+        page.layoutPage();
+        QCOMPARE(p.rect(categoryList(page, "grid", BetCategory::Up3)).height(), height);
+        QCOMPARE(p.rect(control<QFrame>(page, "entryBar")).top(), 3000.0 - 2530);
     }
 
     // The customer list opens as wide as its longest name, within the screen; the box keeps its

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -109,7 +108,7 @@ private slots:
     void pictureAndButtonShowWhole()
     {
         ShortcutKeysWindow* window = ShortcutKeysWindow::showOne();
-        QCOMPARE(control<QLabel>(*window, "pictureLabel")->geometry(), QRect(0, 0, 541, 522));
+        QCOMPARE(control<QWidget>(*window, "keyPicture")->geometry(), QRect(0, 0, 541, 522));
         QCOMPARE(control<QPushButton>(*window, "closeButton")->geometry(),
                  QRect(0, 522, window->width(), window->height() - 522));
         QCOMPARE(window->size(), QSize(541, 522 + twipsToPixels(615)));

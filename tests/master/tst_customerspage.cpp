@@ -369,14 +369,14 @@ private slots:
         TestBook book;
         book.connect();
         MainWindow main;
-        main.resize(1000, 700);
+        main.resize(1100, 760); // above the design size, below which the page keeps its places
         main.show();
         control<QPushButton>(main, "pageButton", 2)->click();
         auto* page = qobject_cast<CustomersPage*>(main.openPage(1));
         QVERIFY(page);
         const int list = control<ListView>(*page, "customerView")->width();
         const int frame = control<QGroupBox>(*page, "entryFrame")->width();
-        main.resize(1100, 700);
+        main.resize(1200, 760);
         QTRY_COMPARE(control<ListView>(*page, "customerView")->width(), list + 100);
         QCOMPARE(control<QGroupBox>(*page, "entryFrame")->width(), frame + 100);
     }
