@@ -113,10 +113,6 @@ private:
     }
 };
 
-// The accessibility tests' own names for the program's windows and book.
-using Window = ProgramWindow;
-using A11yBook = ProgramBook;
-
 // The accessible children of a window's control, by the control's object name.
 QAccessibleInterface* accessibleOf(const QWidget& window, const char* name)
 {
@@ -141,32 +137,32 @@ class TestAccessibility : public QObject {
 private slots:
     void everyWindow_data()
     {
-        QTest::addColumn<Window>("window");
+        QTest::addColumn<ProgramWindow>("window");
         QTest::addColumn<int>("page");
-        QTest::newRow("main window at start") << Window::Main << -1;
-        QTest::newRow("bet entry") << Window::Main << int(MainWindow::BetEntry);
-        QTest::newRow("customers") << Window::Main << int(MainWindow::Customers);
-        QTest::newRow("exposure review") << Window::Main << int(MainWindow::Exposure);
-        QTest::newRow("exposure review, max-loss bar shown") << Window::ExposureWithBar << -1;
-        QTest::newRow("result check") << Window::Main << int(MainWindow::ResultCheck);
-        QTest::newRow("history") << Window::Main << int(MainWindow::History);
-        QTest::newRow("settings") << Window::Settings << -1;
-        QTest::newRow("shortcut picture") << Window::ShortcutPicture << -1;
-        QTest::newRow("lay-off dialog") << Window::LayOff << -1;
-        QTest::newRow("laid-off list") << Window::LaidOff << -1;
-        QTest::newRow("risk analysis at opening") << Window::RiskAtOpening << -1;
-        QTest::newRow("risk analysis, top") << Window::RiskTop << -1;
-        QTest::newRow("risk analysis, bottom") << Window::RiskBottom << -1;
-        QTest::newRow("number check") << Window::NumberCheck << -1;
-        QTest::newRow("exposure report") << Window::ExposureReport << -1;
-        QTest::newRow("winners report") << Window::WinnersReport << -1;
-        QTest::newRow("laid-off report") << Window::LaidOffReport << -1;
+        QTest::newRow("main window at start") << ProgramWindow::Main << -1;
+        QTest::newRow("bet entry") << ProgramWindow::Main << int(MainWindow::BetEntry);
+        QTest::newRow("customers") << ProgramWindow::Main << int(MainWindow::Customers);
+        QTest::newRow("exposure review") << ProgramWindow::Main << int(MainWindow::Exposure);
+        QTest::newRow("exposure review, max-loss bar shown") << ProgramWindow::ExposureWithBar << -1;
+        QTest::newRow("result check") << ProgramWindow::Main << int(MainWindow::ResultCheck);
+        QTest::newRow("history") << ProgramWindow::Main << int(MainWindow::History);
+        QTest::newRow("settings") << ProgramWindow::Settings << -1;
+        QTest::newRow("shortcut picture") << ProgramWindow::ShortcutPicture << -1;
+        QTest::newRow("lay-off dialog") << ProgramWindow::LayOff << -1;
+        QTest::newRow("laid-off list") << ProgramWindow::LaidOff << -1;
+        QTest::newRow("risk analysis at opening") << ProgramWindow::RiskAtOpening << -1;
+        QTest::newRow("risk analysis, top") << ProgramWindow::RiskTop << -1;
+        QTest::newRow("risk analysis, bottom") << ProgramWindow::RiskBottom << -1;
+        QTest::newRow("number check") << ProgramWindow::NumberCheck << -1;
+        QTest::newRow("exposure report") << ProgramWindow::ExposureReport << -1;
+        QTest::newRow("winners report") << ProgramWindow::WinnersReport << -1;
+        QTest::newRow("laid-off report") << ProgramWindow::LaidOffReport << -1;
     }
     void everyWindow()
     {
-        QFETCH(Window, window);
+        QFETCH(ProgramWindow, window);
         QFETCH(int, page);
-        A11yBook book;
+        ProgramBook book;
         ScriptedMessageBoxes boxes;
         const std::unique_ptr<QWidget> shown = openWindow(window, page);
         QVERIFY(shown);
@@ -179,7 +175,7 @@ private slots:
     // The page the program opens on is none: the page area is empty until a page button is pressed.
     void pageAreaHoldsThePageShown()
     {
-        A11yBook book;
+        ProgramBook book;
         auto main = mainWindowAt(-1);
         QAccessibleInterface* area = accessibleOf(*main, "pageArea");
         QCOMPARE(area->childCount(), 0);
@@ -190,7 +186,7 @@ private slots:
 
     void betEntryListsNamedByTitleAndTotal()
     {
-        A11yBook book;
+        ProgramBook book;
         auto main = mainWindowAt(MainWindow::BetEntry);
         QCOMPARE(namesAndDescriptions(*main, "grid", 8),
                  (QStringList{"3 ตัวตรง / รวมเงิน 0", "3 ตัวโต๊ด / รวมเงิน 0", "2 ตัวตรง / รวมเงิน 0",
@@ -201,7 +197,7 @@ private slots:
 
     void reviewListsTellTheirTotals()
     {
-        A11yBook book;
+        ProgramBook book;
         auto main = mainWindowAt(MainWindow::Exposure);
         QCOMPARE(namesAndDescriptions(*main, "listView", 8).mid(0, 2),
                  (QStringList{"3 ตัวตรง / รวมเงิน 700", "3 ตัวโต๊ด / รวมเงิน 2,560"}));
@@ -209,7 +205,7 @@ private slots:
 
     void riskListButtonsAreButtons()
     {
-        A11yBook book;
+        ProgramBook book;
         ScriptedMessageBoxes boxes;
         const auto window = riskWindow(Side::Top);
         auto* view = control<ListView>(*window, "riskList");
@@ -240,7 +236,7 @@ private slots:
     {
         QFETCH(int, column);
         QFETCH(QString, caption);
-        A11yBook book;
+        ProgramBook book;
         ScriptedMessageBoxes boxes;
         const auto window = riskWindow(Side::Top);
         auto* table =
@@ -266,7 +262,7 @@ private slots:
 
     void coveredCoverageLabelsAreHidden()
     {
-        A11yBook book;
+        ProgramBook book;
         ScriptedMessageBoxes boxes;
         const auto window = riskWindow(std::nullopt);
         auto showing = [&] {
@@ -302,7 +298,7 @@ private slots:
     // sends no accessibility events, so that the change is announced is seen on a real display.)
     void newTotalIsAnnounced()
     {
-        A11yBook book;
+        ProgramBook book;
         auto main = mainWindowAt(MainWindow::BetEntry);
         QApplication::setActiveWindow(main.get());
         QAccessibleInterface* list = accessibleOf(*main, "grid1");
