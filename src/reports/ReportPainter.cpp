@@ -129,8 +129,10 @@ Measured measured(const ReportFont& font, const QString& text)
     auto found = known.constFind(key);
     if (found != known.constEnd())
         return *found;
-    // Reports of a long session would fill it without end; measuring again is cheap.
-    constexpr qsizetype kMostKept = 100000;
+    // Reports of a long session would fill it without end; measuring again is cheap. The largest
+    // report, the exposure of a book of a million lines, measures some 1,500 texts and sizes; at
+    // about 200 bytes an entry the cache stays under 1 MB.
+    constexpr qsizetype kMostKept = 4000;
     if (known.size() >= kMostKept)
         known.clear();
     Measured both;
