@@ -1,5 +1,7 @@
 #include "platform/Skin.h"
 
+#include "platform/SteadyStyle.h"
+
 #include <QColor>
 #include <QFile>
 #include <QRegularExpression>
@@ -64,6 +66,7 @@ QString colourText(QStringView name)
 
 bool applySkin(QWidget* window, const QString& styleFile)
 {
+    useSteadyStyle();
     QFile file(styleFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;

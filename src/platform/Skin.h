@@ -7,8 +7,9 @@ class QWidget;
 
 namespace tally {
 
-// Gives the window the program's look from the style file (a Qt style sheet). A missing or
-// unreadable file leaves the default look and says nothing.
+// Gives the window the program's look from the style file (a Qt style sheet), drawn through the
+// program's style (SteadyStyle). A missing or unreadable file leaves the default look and says
+// nothing.
 bool applySkin(QWidget* window, const QString& styleFile);
 
 // The windows' own style sheets name the program's colours as "@name" (@text, @band, @boxFill,

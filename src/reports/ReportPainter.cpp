@@ -162,10 +162,11 @@ Measured measured(const ReportFont& font, const QString& text)
 {
     // Lives for the program's life, so that every report of a session measures the texts it shares
     // with the ones before (titles, kinds, the same amounts) once. Reports of a long session would
-    // fill it without end, so it is emptied when it holds kMostKept texts (some megabytes):
-    // measuring again is cheap.
+    // fill it without end, so it is emptied when it holds kMostKept texts: measuring again is
+    // cheap. The largest report, the exposure of a book of a million lines, measures some 1,500
+    // texts and sizes; at about 200 bytes an entry the cache stays under 1 MB.
     static QHash<SetText, Measured> known;
-    constexpr qsizetype kMostKept = 100000;
+    constexpr qsizetype kMostKept = 4000;
     const SetText key{text, font.family, font.points, font.bold};
     auto found = known.constFind(key);
     if (found != known.constEnd())
