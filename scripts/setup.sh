@@ -12,7 +12,7 @@ packages=(
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base
   libsqlcipher-dev
   fonts-thai-tlwg
-  espeak-ng lame libpulse-dev
+  espeak-ng lame libpulse-dev pulseaudio pulseaudio-utils
   libfreexl-dev
   poppler-utils
 )

@@ -49,8 +49,11 @@ QPalette SteadyStyle::steady(const QPalette& palette) const
                              [&palette](const QPalette& known) { return known.isCopyOf(palette); });
     if (kept == palettes_.end())
         kept = std::find(palettes_.begin(), palettes_.end(), palette);
-    if (kept != palettes_.end())
-        return *kept;
+    if (kept != palettes_.end()) {
+        // Used now: the last to be dropped, so that colours in constant use keep their key.
+        std::rotate(kept, kept + 1, palettes_.end());
+        return palettes_.back();
+    }
     if (palettes_.size() >= kMaxPalettes)
         palettes_.erase(palettes_.begin());
     palettes_.push_back(palette);

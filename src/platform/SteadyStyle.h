@@ -22,7 +22,8 @@ namespace tally {
 class SteadyStyle final : public QProxyStyle {
     Q_OBJECT
 public:
-    // The colour sets kept, the oldest dropped beyond it: the program's windows use a few dozen.
+    // The colour sets kept, the one unused longest dropped beyond it: the program's windows use a
+    // few dozen.
     static constexpr int kMaxPalettes = 64;
 
     // Over the platform's own style, or over `base` (taken over).
@@ -43,7 +44,7 @@ public:
     int keptPalettes() const { return static_cast<int>(palettes_.size()); }
 
 private:
-    mutable std::vector<QPalette> palettes_; // oldest first
+    mutable std::vector<QPalette> palettes_; // the one unused longest first
     mutable QHash<int, QIcon> icons_;        // at most one per standard picture
 };
 

@@ -155,6 +155,20 @@ private slots:
         QCOMPARE(record().started.last(), readClip(clip(QStringLiteral("2.wav"))));
     }
 
+    // A key whose clip is read drops the clip an earlier key still waits for: keys typed fast are
+    // never heard with an older digit after a newer one.
+    void aReadClipDropsTheOneStillWaiting()
+    {
+        playAndWait(QStringLiteral("2.wav"));         // read now
+        player_->play(clip(QStringLiteral("1.wav"))); // still to be read
+        player_->play(clip(QStringLiteral("2.wav")));
+        QTest::qWait(500);                    // time enough to read 1.wav, which must not play then
+        playAndWait(QStringLiteral("1.wav")); // its own key plays it
+        const QByteArray one = readClip(clip(QStringLiteral("1.wav")));
+        const QByteArray two = readClip(clip(QStringLiteral("2.wav")));
+        QCOMPARE(record().started, QList<QByteArray>({two, two, one}));
+    }
+
     // Closing ends the clip playing and the one a key still waits for.
     void closeEndsTheWaitingClipToo()
     {

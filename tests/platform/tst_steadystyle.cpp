@@ -134,6 +134,18 @@ private slots:
         QCOMPARE(style.keptPalettes(), SteadyStyle::kMaxPalettes);
     }
 
+    // Colours in constant use keep their palette, and with it the key the platform's style keeps
+    // their pictures under, however many other colours come and go beside them.
+    void keepsTheColoursInUse()
+    {
+        SteadyStyle style(QStyleFactory::create(platformStyle));
+        const qint64 inUse = style.steady(QPalette(QColor(0, 0, 255))).cacheKey();
+        for (int red = 0; red < SteadyStyle::kMaxPalettes * 2; ++red) {
+            style.steady(QPalette(QColor(red, 0, 0)));
+            QCOMPARE(style.steady(QPalette(QColor(0, 0, 255))).cacheKey(), inUse);
+        }
+    }
+
     void oneIconPerStandardPicture()
     {
         QApplication::setStyle(new SteadyStyle);
