@@ -7,6 +7,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
 #include "support/Controls.h"
+#include "support/ForkedChild.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "widgets/Page.h"
@@ -24,8 +25,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tally;
@@ -57,6 +56,9 @@ int endThe(MainWindow& main, End end)
     }
     return -1;
 }
+
+// How long a test waits for a child's word: far beyond what it takes, and never for ever.
+constexpr int kChildWaitMs = 10000;
 
 } // namespace
 
@@ -355,6 +357,8 @@ private slots:
         QCOMPARE(second.isFirst(), !refused);
     }
 
+    // The copy is a forked child that holds the book until it is killed; a failing check leaves
+    // the test at once, and the child goes with it.
     void killedCopyLeavesNoLock()
     {
         QTemporaryDir dir;
@@ -362,22 +366,16 @@ private slots:
         QFile book(path);
         QVERIFY(book.open(QIODevice::WriteOnly));
         book.close();
-        int ready[2];
-        QVERIFY(pipe(ready) == 0);
-        const pid_t child = fork();
-        if (child == 0) {
+        ForkedChild copy([&path](int toTest) {
             SingleInstance holder(path);
             const char flag = holder.isFirst() ? '1' : '0';
-            (void)!write(ready[1], &flag, 1);
-            pause();
-            _exit(0);
-        }
-        char flag = 0;
-        QCOMPARE(read(ready[0], &flag, 1), ssize_t(1));
-        QCOMPARE(flag, '1');
+            if (::write(toTest, &flag, 1) != 1)
+                return 1;
+            ForkedChild::waitForKill();
+        });
+        QCOMPARE(copy.nextByte(kChildWaitMs).value_or('-'), '1');
         QVERIFY(!SingleInstance(path).isFirst());
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        copy.killHard();
         QVERIFY(SingleInstance(path).isFirst());
     }
 };
