@@ -15,6 +15,7 @@ packages=(
   espeak-ng lame libpulse-dev
   libfreexl-dev
   poppler-utils
+  cups printer-driver-cups-pdf ghostscript
 )
 
 missing=()
