@@ -2,9 +2,14 @@
 // A round: the main page opened, a 50-line sheet typed key by key for a customer and saved; the
 // review opened, one customer's view and F5; a lay-off dialog; the risk analysis of the top and
 // of the bottom side; the result check with its 17 digits typed; the winners report's preview
-// with its PDF and Excel exports over the same files. Prints the memory (the resident set, with the
-// allocator's figure beside it) after round 20 and after the last round, the KB per round between
-// them, and last "ratio:" of the resident sets.
+// with its PDF and Excel exports over the same files. Prints the memory the process holds as it
+// runs (the resident set, with the allocator's figure beside it) after round 20 and after the last
+// round, the KB per round between them, the resident set once the allocator has given its free
+// pages back at the end (a figure to read the first by: the program never does that), and last
+// "ratio:" of the resident sets as it runs.
+//
+// One book size: what it measures is what a round leaves behind, which the book's size changes
+// only through the engine's page cache, and the connection caps that.
 //
 // Usage: bench_day [rounds] [steps]. Steps, to look at one alone: a comma list of sheet, typing
 // (the sheet typed and cleared, not saved), review, layoff, risk, result, report; all but typing
@@ -78,29 +83,34 @@ private:
     QString folder_;
 };
 
-// The memory of the process: what the allocator has handed out and not got back (the heap's
-// chunks in use and its mapped blocks), the part of it the book's engine holds (its page cache
-// chiefly), and the resident set.
+// The memory the process holds: the resident set, what the allocator has handed out and not got
+// back (the heap's chunks in use and its mapped blocks), and the part of it the book's engine holds
+// (its page cache chiefly).
 struct Memory {
+    double rssKb = 0;
     double heapKb = 0;
     double bookKb = 0;
-    double rssKb = 0;
 };
 
-Memory memoryNow()
+double residentKb()
 {
-    malloc_trim(0);
-    const struct mallinfo2 info = mallinfo2();
-    Memory memory;
-    memory.heapKb = static_cast<double>(info.uordblks + info.hblkhd) / 1024;
-    memory.bookKb = static_cast<double>(sqlite3_memory_used()) / 1024;
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : status.readAll().split('\n')) {
             if (line.startsWith("VmRSS:"))
-                memory.rssKb = line.mid(6).trimmed().split(' ').value(0).toDouble();
+                return line.mid(6).trimmed().split(' ').value(0).toDouble();
         }
     }
+    return 0;
+}
+
+Memory memoryNow()
+{
+    const struct mallinfo2 info = mallinfo2();
+    Memory memory;
+    memory.rssKb = residentKb();
+    memory.heapKb = static_cast<double>(info.uordblks + info.hblkhd) / 1024;
+    memory.bookKb = static_cast<double>(sqlite3_memory_used()) / 1024;
     return memory;
 }
 
@@ -352,6 +362,7 @@ int main(int argc, char** argv)
     Done done;
     Memory early;
     Memory last;
+    double trimmedRssKb = 0;
     {
         MainWindow main;
         applySkin(&main, QCoreApplication::applicationDirPath() +
@@ -369,6 +380,9 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "round %d: heap %.0f KB, book %.0f KB, rss %.0f KB\n", round,
                              last.heapKb, last.bookKb, last.rssKb);
         }
+        // Only now, so that no round ran in a process trimmed as the program's never is.
+        malloc_trim(0);
+        trimmedRssKb = residentKb();
         if (qEnvironmentVariableIsSet("BENCH_DAY_QUICK_EXIT")) {
             std::fflush(stderr);
             std::_Exit(0);
@@ -386,11 +400,9 @@ int main(int argc, char** argv)
                 "%d checks, %d report previews\n",
                 rounds, saved, done.customerViews, done.layOffDialogs, done.riskWindows, done.checks,
                 done.reportViewers);
-    std::printf(
-        "in KB: the resident set (VmRSS, after malloc_trim), the figure of the ratio, a little "
-        "steadier from round to round than the allocator's; the allocator's figure in use (mallinfo2); "
-        "the book engine's part of it (sqlite3_memory_used: its page cache, which holds the pages read "
-        "and grows with the lines saved); the rest\n");
+    std::printf("in KB, as the process runs: the resident set (VmRSS), the figure of the ratio; the "
+                "allocator's figure in use (mallinfo2); the book engine's part of it (sqlite3_memory_used: "
+                "its page cache, which holds the pages read and grows with the lines saved); the rest\n");
     std::printf("%10s %12s %12s %12s %12s\n", "round", "rss", "heap", "book", "rest");
     printMemory(kEarlyRound, early);
     printMemory(rounds, last);
@@ -400,6 +412,9 @@ int main(int argc, char** argv)
                 perRound(early.rssKb, last.rssKb), perRound(early.heapKb, last.heapKb),
                 perRound(early.bookKb, last.bookKb),
                 perRound(early.heapKb - early.bookKb, last.heapKb - last.bookKb));
+    std::printf("resident set after the last round once the allocator gave its free pages back "
+                "(malloc_trim, which the program never calls): %.0f KB\n",
+                trimmedRssKb);
     std::printf("heap ratio: %.2f\n", last.heapKb / early.heapKb);
     std::printf("ratio: %.2f\n", last.rssKb / early.rssKb);
     return 0;

@@ -15,6 +15,7 @@ packages=(
   espeak-ng lame libpulse-dev pulseaudio pulseaudio-utils
   libfreexl-dev
   poppler-utils
+  cups printer-driver-cups-pdf ghostscript
 )
 
 missing=()

@@ -18,6 +18,8 @@ int runProgram()
 {
     installThaiQtTexts();
     auto copy = std::make_unique<SingleInstance>(dataFilePath(programFolder()));
+    if (!copy->lockFailure().isEmpty())
+        failStart(copy->lockFailure());
     if (!copy->isFirst()) {
         notify(QStringLiteral("โปรแกรมถูกเปิดใช้อยู่แล้ว !!  ไม่สามารถเปิด ซ้อนกันเกิน 1 โปรแกรมในเครื่องเดียว.."),
                QString(), MsgIcon::Critical);

@@ -29,12 +29,18 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // False when another copy holds the book; this copy then holds nothing.
+    // False when another copy holds the book, or when the lock cannot be had; this copy then
+    // holds nothing.
     bool isFirst() const { return first_; }
+    // Why the book's lock cannot be had at all, as the start tells it: the file lies where this
+    // kind of lock is refused (a network share without locks, for one), so that no second copy
+    // could be kept out. Empty when this copy holds the lock or another copy does.
+    const QString& lockFailure() const { return lockFailure_; }
 
 private:
     int file_ = -1;
     bool first_ = true;
+    QString lockFailure_;
 };
 
 } // namespace tally

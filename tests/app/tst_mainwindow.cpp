@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/OpenDatabase.h"
+#include "app/Startup.h"
+#include "data/Book.h"
 #include "data/ProgramState.h"
 #include "entry/ShortcutKeysWindow.h"
 #include "exposure/ExposurePage.h"
@@ -7,6 +9,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
 #include "support/Controls.h"
+#include "support/ForkedChild.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
 #include "widgets/Page.h"
@@ -24,8 +27,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/wait.h>
+#include <cstddef>
+#include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace tally;
@@ -56,6 +63,62 @@ int endThe(MainWindow& main, End end)
         return ended.exitCode;
     }
     return -1;
+}
+
+// How long a test waits for a child's word: far beyond what it takes, and never for ever.
+constexpr int kChildWaitMs = 10000;
+
+// From here on the kernel refuses this process the kind of lock that keeps a second copy out
+// (fcntl's F_OFD_SETLK answers ENOLCK, "no locks available"), as a file system without such locks
+// does. For a forked child alone: it cannot be undone. False where no such filter can be put in.
+bool refuseCopyLocks()
+{
+    constexpr unsigned commandAt =
+        offsetof(seccomp_data, args[1]) + (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0);
+    sock_filter rules[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fcntl, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, commandAt),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_OFD_SETLK, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(std::size(rules)), rules};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+// What the program's start said on the folder, in a forked child where the book cannot be locked:
+// a line per box and its end, or "no filter" where the lock cannot be refused.
+QByteArray startWithoutLocks(const QString& folder)
+{
+    ForkedChild start([&folder](int toTest) {
+        QByteArray said = "no filter\n";
+        if (refuseCopyLocks()) {
+            ScriptedMessageBoxes boxes;
+            setProgramFolder(folder);
+            // A start that goes on does not wait in the event loop.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QByteArray end;
+            try {
+                end = "returned: " + QByteArray::number(runProgram());
+            } catch (const ProgramEnded& ended) {
+                end = "ended: " + QByteArray::number(ended.exitCode);
+            }
+            said.clear();
+            for (const QString& text : boxes.texts())
+                said += "box: " + text.toUtf8() + '\n';
+            said += end + '\n';
+        }
+        return ::write(toTest, said.constData(), size_t(said.size())) == said.size() ? 0 : 1;
+    });
+    return start.toldUntilEnd(kChildWaitMs);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -353,8 +416,11 @@ private slots:
         QVERIFY(first.isFirst());
         SingleInstance second(book.folder() + QLatin1Char('/') + secondBook);
         QCOMPARE(second.isFirst(), !refused);
+        QCOMPARE(second.lockFailure(), QString());
     }
 
+    // The copy is a forked child that holds the book until it is killed; a failing check leaves
+    // the test at once, and the child goes with it.
     void killedCopyLeavesNoLock()
     {
         QTemporaryDir dir;
@@ -362,23 +428,34 @@ private slots:
         QFile book(path);
         QVERIFY(book.open(QIODevice::WriteOnly));
         book.close();
-        int ready[2];
-        QVERIFY(pipe(ready) == 0);
-        const pid_t child = fork();
-        if (child == 0) {
+        ForkedChild copy([&path](int toTest) {
             SingleInstance holder(path);
             const char flag = holder.isFirst() ? '1' : '0';
-            (void)!write(ready[1], &flag, 1);
-            pause();
-            _exit(0);
-        }
-        char flag = 0;
-        QCOMPARE(read(ready[0], &flag, 1), ssize_t(1));
-        QCOMPARE(flag, '1');
+            if (::write(toTest, &flag, 1) != 1)
+                return 1;
+            ForkedChild::waitForKill();
+        });
+        QCOMPARE(copy.nextByte(kChildWaitMs).value_or('-'), '1');
         QVERIFY(!SingleInstance(path).isFirst());
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        copy.killHard();
         QVERIFY(SingleInstance(path).isFirst());
+    }
+
+    // Where the book's file system refuses the lock, a second copy could not be kept out: the start
+    // refuses, says why, and leaves the book as it is.
+    void startRefusedWhereTheBookCannotBeLocked()
+    {
+        TestBook book;
+        const QByteArray before = contentOf(book.bookPath());
+        const QByteArray said = startWithoutLocks(book.folder());
+        if (said == "no filter\n")
+            QSKIP("the kernel takes no system-call filter here (seccomp), so no lock can be refused");
+        QCOMPARE(QString::fromUtf8(said),
+                 QStringLiteral("box: เชื่อมต่อฐานข้อมูลไม่ได้ : ระบบไฟล์ที่เก็บไฟล์ฐานข้อมูลไม่รองรับการล็อกไฟล์ "
+                                "จึงกันการเปิดโปรแกรมซ้อนกันไม่ได้ กรุณาย้ายโฟลเดอร์โปรแกรมไปไว้บนดิสก์ของเครื่องนี้\n"
+                                "ended: 1\n"));
+        QCOMPARE(contentOf(book.bookPath()), before);
+        QVERIFY(SingleInstance(book.bookPath()).isFirst());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "FaultHelpers.h"
+#include "support/ForkedChild.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -102,6 +103,13 @@ HoldingHelper::HoldingHelper(const QString& program, const QStringList& args, co
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.setProcessEnvironment(environmentWith(environment));
+    // Lets go when its standard input closes, and goes with the test should that die first (the
+    // start probe keeps only the first, once it has become nobody).
+    const pid_t test = ::getpid();
+    process_.setChildProcessModifier([test] {
+        if (!endWithTest(test))
+            ::_exit(127);
+    });
     process_.start(program, args);
     QByteArray said;
     while (process_.waitForReadyRead(30000)) {

@@ -21,7 +21,7 @@ QString runHelper(const QString& program, const QStringList& args, const QString
 
 // A helper program that holds something (a lock on the book, the running copy of the program)
 // from the moment it prints its ready line, which the constructor waits for, until its standard
-// input closes.
+// input closes: when this goes, whichever way the test leaves, or when the test process ends.
 class HoldingHelper {
 public:
     HoldingHelper(const QString& program, const QStringList& args, const QByteArray& readyLine,

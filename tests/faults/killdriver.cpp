@@ -9,6 +9,7 @@
 //   kill_driver [--kinds save,close,clear] [--trials N] [--seed S] [--rounds R] [--list]
 #include "KillWriter.h"
 #include "data/Book.h"
+#include "support/ForkedChild.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,11 +24,8 @@
 #include <new>
 #include <stdexcept>
 
-#include <poll.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 using namespace tally;
 using namespace tally::test;
@@ -160,44 +158,20 @@ private:
         }
     }
 
-    // Starts the writer, waits until it stops at the point and kills it there.
+    // Starts the writer with fresh marks, waits until it stops at the point and kills it there.
     std::optional<Kill> killAt(const WriteKind& kind, const QString& book, const KillPoint& point)
     {
-        int stopped = -1;
-        const pid_t writer = startWriter(kind, book, point, stopped);
-        if (writer < 0)
+        new (&marks_) KillMarks;
+        ForkedChild writer(
+            [&](int stopped) -> int { runWriter(kind, book, kPassword, marks_, point, stopped); });
+        if (!writer.started())
             return std::nullopt;
         // A byte when the writer stops; nothing when it ended by itself, as a failed write ends it.
-        pollfd wait{stopped, POLLIN, 0};
-        char byte = 0;
-        const bool atPoint = poll(&wait, 1, kStopTimeoutMs) == 1 && read(stopped, &byte, 1) == 1;
-        close(stopped);
-        ::kill(writer, SIGKILL); // no handler, no clean-up
-        int status = 0;
-        waitpid(writer, &status, 0);
+        const bool atPoint = writer.nextByte(kStopTimeoutMs).has_value();
+        const int status = writer.killHard(); // no handler, no clean-up
         if (!atPoint || !WIFSIGNALED(status))
             return std::nullopt;
         return Kill{marks_.inWrite == 1, marks_.changes};
-    }
-
-    // Forks the writer with fresh marks; stopped is the end of the pipe it writes to when it stops.
-    pid_t startWriter(const WriteKind& kind, const QString& book, const KillPoint& point, int& stopped)
-    {
-        new (&marks_) KillMarks;
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0)
-            return -1;
-        std::fflush(nullptr);
-        const pid_t writer = fork();
-        if (writer == 0) {
-            close(pipeEnds[0]);
-            runWriter(kind, book, kPassword, marks_, point, pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
-        if (writer < 0)
-            close(pipeEnds[0]);
-        stopped = pipeEnds[0];
-        return writer;
     }
 
     QRandomGenerator random_;
