@@ -20,6 +20,10 @@ enum ListRole : int {
     // names and describes the list (ListModel::titleRow(), totalRow()); empty where it has none.
     ListTitleRole,
     ListTotalRole,
+    // data(): true on a cell that holds a name. A name too wide for its cell is read from its
+    // start, as large as stays readable, and cut at the cell's end; its whole text stays the
+    // cell's. Every other cell is a figure, drawn whole however small that makes it.
+    NameRole,
     // The first of the header cells' roles; ask them through headerRole().
     HeaderCellRoles = Qt::UserRole + 64,
 };

@@ -248,6 +248,7 @@ void BetEntryPage::buildEntryBar()
     customerCombo->setToolTip(QStringLiteral(" เลือกชื่อลูกค้า "));
     places_.place(customerCombo, 2300, 200, 2300, 450);
     fitListToItems(customerCombo);
+    showPickFromStart(customerCombo);
     shortcutLink->setBuddy(customerCombo);
     nameAfter(customerCombo, customerCaption); // not the shortcut link, whose access key it takes
 

@@ -6,6 +6,7 @@
 #include "widgets/PaintedPicture.h"
 #include "widgets/WindowHelpers.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -144,6 +145,16 @@ void paintPicture(QPainter& painter)
     }
 }
 
+// A top-level window of its own, beside the page and not modal: a screen reader is told it is a
+// window (a frame), so that it announces its opening; a plain widget would pass for a filler.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(ShortcutKeysWindow::staticMetaObject.className()))
+        return nullptr;
+    auto* window = qobject_cast<QWidget*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 QPointer<ShortcutKeysWindow>& current()
 {
     static QPointer<ShortcutKeysWindow> window;
@@ -193,6 +204,8 @@ ShortcutKeysWindow::ShortcutKeysWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("คีย์ลัด"));
+    static const bool readAsWindow = (QAccessible::installFactory(windowAccessible), true);
+    Q_UNUSED(readAsWindow);
     // The window is as wide as its picture, which shows whole above a button across the window.
     const int buttonHeight = twipsToPixels(kButtonHeightTwips);
     setFixedSize(kPictureWidth, kPictureHeight + buttonHeight);

@@ -203,6 +203,7 @@ void ExposurePage::buildActionBar()
     customerCombo->lineEdit()->setPlaceholderText(kCustomerPrompt);
     places_.place(customerCombo, 120, 330, 3160, 500);
     fitListToItems(customerCombo);
+    showPickFromStart(customerCombo);
     reloadButton = makeButton(QStringLiteral("รีโหลดข้อมูล(F5)"), "reloadButton", actionBar);
     places_.place(reloadButton, 6760, kButtonTop, 3400, kButtonHeight);
     reloadButton->hide();

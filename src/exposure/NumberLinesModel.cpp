@@ -79,6 +79,8 @@ QVariant NumberLinesModel::data(const QModelIndex& index, int role) const
         return text(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return static_cast<int>(kColumns[static_cast<size_t>(index.column())].alignment);
+    case NameRole:
+        return index.column() == Name;
     default:
         return {};
     }

@@ -49,6 +49,8 @@ QVariant CustomerListModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return static_cast<int>(index.column() == Name || index.column() == Spare ? kLeftAligned
                                                                                   : Qt::AlignCenter);
+    case NameRole:
+        return index.column() == Name;
     default:
         return {};
     }

@@ -63,6 +63,8 @@ QVariant WinnerListModel::data(const QModelIndex& index, int role) const
         return static_cast<int>(alignmentOf(index.column()));
     case PopularRole:
         return index.column() == Payout && winner.halved;
+    case NameRole:
+        return index.column() == Name;
     default:
         return {};
     }

@@ -2,11 +2,15 @@
 
 #include "data/ListRoles.h"
 #include "platform/Skin.h"
-#include "widgets/WholeText.h"
 #include "widgets/ListView.h"
+#include "widgets/WholeText.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace tally {
 
@@ -47,9 +51,32 @@ QStyleOptionViewItem ListDelegate::shownCell(const QStyleOptionViewItem& option,
     const auto beside = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
     const int room = cell.features & beside ? textRoom(cell) : view_->textRoomInCell(cell.rect.width());
     cell.textElideMode = Qt::ElideNone;
-    cell.font = wholeTextFont(cell.font, cell.text, room);
+    if (index.data(NameRole).toBool()) {
+        const FittedText name = readableText(cell.font, cell.text, room);
+        cell.font = name.font;
+        cell.text = name.text;
+    } else {
+        cell.font = wholeTextFont(cell.font, cell.text, room);
+    }
     cell.fontMetrics = QFontMetrics(cell.font);
     return cell;
+}
+
+bool ListDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index)
+{
+    if (event && event->type() == QEvent::ToolTip && index.isValid()) {
+        const QString whole = index.data().toString();
+        if (shownCell(option, index).text != whole) {
+            // As plain text, a name never read as markup; a name wider than the screen wraps at
+            // its blanks.
+            QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal),
+                               view, option.rect);
+            event->accept();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 int ListDelegate::textRoom(const QStyleOptionViewItem& cell)

@@ -45,6 +45,42 @@ void showText(QLineEdit* box, const QString& text)
     box->setCursorPosition(0);
 }
 
+namespace {
+
+void comboTextFromStart(QComboBox* combo)
+{
+    if (QLineEdit* text = combo->lineEdit())
+        text->setCursorPosition(0);
+}
+
+class ComboTextFromStartOnLeaving final : public QObject {
+public:
+    explicit ComboTextFromStartOnLeaving(QComboBox* combo)
+        : QObject(combo)
+    {
+        combo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            comboTextFromStart(static_cast<QComboBox*>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void showPickFromStart(QComboBox* combo)
+{
+    const auto fromStart = [combo] { comboTextFromStart(combo); };
+    // The type-ahead picks too, and then selects the tail it completed, after this.
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, fromStart);
+    QObject::connect(combo, &QComboBox::activated, combo, fromStart);
+    new ComboTextFromStartOnLeaving(combo);
+}
+
 void useWindowFont(QWidget* window)
 {
     QFont font(QString::fromLatin1(kThaiFace));

@@ -70,6 +70,10 @@ void nameAfter(QWidget* control, const QLabel* label);
 // Fills a box with a text the program gives it, showing the text's start as a person reads it: a
 // text longer than the box would otherwise stand scrolled to its end, its first words out of sight.
 void showText(QLineEdit* box, const QString& text);
+// The same for an editable combo box's text: from its start once an item is picked (from its list,
+// by the arrow keys or by the program) and when the focus leaves. While the user types, the cursor
+// stays where they type.
+void showPickFromStart(QComboBox* combo);
 
 // Keeps a list from scrolling sideways once its columns are set: where they would not fit beside
 // a vertical scroll bar, the flexible column gives up what they lack, and the empty last column

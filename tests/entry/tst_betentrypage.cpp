@@ -613,6 +613,64 @@ private slots:
         QVERIFY(picker->hasFocus());
     }
 
+    // A long name picked shows from its start, as the name box beside it does, and still once the
+    // focus leaves; while the user types, the cursor stays where they type.
+    void pickedNameShowsFromItsStart_data()
+    {
+        QTest::addColumn<QString>("pick");
+        QTest::newRow("from the list") << "list";
+        QTest::newRow("by the arrow key") << "arrow";
+        QTest::newRow("typed, then Enter") << "typed";
+    }
+    void pickedNameShowsFromItsStart()
+    {
+        QFETCH(QString, pick);
+        PageTest t;
+        ScriptedMessageBoxes boxes;
+        const QString longName = QStringLiteral("นายสมศักดิ์ ประเสริฐวงศ์ตระกูลพิพัฒน์ศักดิ์ทีปก");
+        QCOMPARE(longName.size(), 47);
+        t.db.insert(QStringLiteral("tblMember"), {{"MPK", 3}, {"Mname", longName}, {"Mpercen", 0}});
+        BetEntryPage& page = t.open();
+        t.enterTop({"123-50"});
+        QComboBox* picker = control<QComboBox>(page, "customerCombo");
+        QLineEdit* text = picker->lineEdit();
+        QVERIFY(text->fontMetrics().horizontalAdvance(longName) > text->width());
+        if (pick == "list") {
+            picker->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents(); // the list takes the width of its longest name
+            picker->showPopup();
+            QAbstractItemView* list = picker->view();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(picker->findText(longName), 0)).center());
+        } else if (pick == "arrow") {
+            picker->setCurrentIndex(picker->findText(longName) - 1);
+            picker->setFocus();
+            t.key(Qt::Key_Down);
+            QVERIFY(picker->hasFocus());
+            QCOMPARE(text->cursorPosition(), 0);
+        } else {
+            picker->setFocus();
+            t.type(QStringLiteral("zq")); // no name goes on so: typed as it comes
+            QCOMPARE(text->text(), QStringLiteral("zq"));
+            QCOMPARE(text->cursorPosition(), 2);
+            picker->setEditText(QString());
+            for (const QChar letter : QStringLiteral("นา"))
+                QTest::sendKeyEvent(QTest::Click, picker, Qt::Key_unknown, letter, Qt::NoModifier);
+            QCOMPARE(text->text(), longName);
+            QCOMPARE(text->selectionStart(), 2);
+            QCOMPARE(text->selectedText(), longName.mid(2));
+            t.key(Qt::Key_Return);
+        }
+        if (picker->hasFocus())
+            control<QLineEdit>(page, "entryBox")->setFocus();
+        QVERIFY(control<QLineEdit>(page, "entryBox")->hasFocus());
+        QCOMPARE(text->text(), longName);
+        QCOMPARE(text->cursorPosition(), 0);
+        QCOMPARE(control<QLineEdit>(page, "customerNameBox")->text(), longName);
+        QCOMPARE(control<QLineEdit>(page, "customerNameBox")->cursorPosition(), 0);
+        QCOMPARE(boxes.count(), 0);
+    }
+
     void customerTextStopsAtFifty()
     {
         PageTest t;

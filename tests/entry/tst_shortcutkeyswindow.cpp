@@ -2,6 +2,7 @@
 #include "platform/Twips.h"
 #include "support/Controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -49,6 +50,17 @@ private slots:
         QVERIFY(!first->isModal());
         QCOMPARE(first->windowTitle(), QStringLiteral("คีย์ลัด"));
         QCOMPARE(control<QPushButton>(*first, "closeButton")->text(), QStringLiteral("ออกจากหน้านี้"));
+    }
+
+    // A screen reader is told a window opened: one of its own, not a filler within another.
+    void readAsAWindow()
+    {
+        ShortcutKeysWindow* window = ShortcutKeysWindow::showOne();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::Window);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("คีย์ลัด"));
+        QVERIFY(read->childCount() >= 2); // the picture and the button
     }
 
     void placedAThirdAcrossAndHalfwayDown()

@@ -425,6 +425,41 @@ private slots:
         QCOMPARE(edit->text(), QString(50, QLatin1Char('x')));
     }
 
+    // The review's customer box shows a long name picked from its start, and once the focus
+    // leaves it; while the user types, the cursor stays where they type.
+    void pickedNameShowsFromItsStart()
+    {
+        ReviewTest t;
+        ScriptedMessageBoxes boxes;
+        const QString longName = QStringLiteral("นายสมศักดิ์ ประเสริฐวงศ์ตระกูลพิพัฒน์ศักดิ์ทีปก");
+        putCustomer(t.db, 5, longName);
+        putBet(t.db, kTable, 5, C::Up2, QStringLiteral("12"), 10);
+        ExposurePage& page = t.open();
+        QComboBox* combo = control<QComboBox>(page, "customerCombo");
+        QLineEdit* text = combo->lineEdit();
+        QVERIFY(text->fontMetrics().horizontalAdvance(longName) > text->width());
+        const int item = combo->findText(longName);
+        combo->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents(); // the list takes the width of its longest name
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(item, 0)).center());
+        QCOMPARE(text->text(), longName);
+        QCOMPARE(text->cursorPosition(), 0);
+
+        combo->setEditText(QString());
+        combo->setFocus();
+        for (const QChar letter : QStringLiteral("นา"))
+            QTest::sendKeyEvent(QTest::Click, combo, Qt::Key_unknown, letter, Qt::NoModifier);
+        QCOMPARE(text->text(), longName);
+        QCOMPARE(text->selectionStart(), 2);
+        control<QLineEdit>(page, "searchBox")->setFocus();
+        QCOMPARE(text->text(), longName);
+        QCOMPARE(text->cursorPosition(), 0);
+        QCOMPARE(boxes.count(), 0);
+    }
+
     void numberSearch_data()
     {
         QTest::addColumn<QString>("typed");

@@ -200,6 +200,25 @@ public:
     HeaderCell headerCell(int, int) const override { return {}; }
 };
 
+// A name beside an amount, the name's cells marked as names.
+class NameModel final : public RowListModel<SampleRow> {
+public:
+    enum Column { Name, Amount };
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const SampleRow* row = rowAt(index);
+        if (!row)
+            return {};
+        if (role == Qt::DisplayRole)
+            return index.column() == Name ? row->number : row->amount;
+        if (role == NameRole)
+            return index.column() == Name;
+        return {};
+    }
+    HeaderCell headerCell(int, int) const override { return {}; }
+};
+
 // A window's sheet as the program's windows write theirs: the lists' font, nothing of the items.
 const QString kWindowSheet = QStringLiteral(R"(QTableView, QHeaderView { font: 12pt "Tahoma"; })");
 
@@ -534,7 +553,8 @@ private slots:
         QCOMPARE(fitted.font.pointSizeF() < view.font().pointSizeF(), stepsDown);
         QCOMPARE(fitted.textElideMode, Qt::ElideNone);
         QVERIFY(textWidth(fitted.font, text) <= view.textRoomInCell(size.width()));
-        const QImage drawn = drawnCell(option, [&](QPainter* painter) { delegate->paint(painter, option, index); });
+        const QImage drawn =
+            drawnCell(option, [&](QPainter* painter) { delegate->paint(painter, option, index); });
         if (!tinted)
             QCOMPARE(drawn, styleDrawn(fitted));
     }
@@ -547,7 +567,8 @@ private slots:
         QTest::newRow("items coloured") << QStringLiteral("QTableView::item { color: blue; }");
         QTest::newRow("selected items coloured")
             << QStringLiteral("QTableView::item:selected { color: red; background: yellow; }");
-        QTest::newRow("items under the mouse coloured") << QStringLiteral("QTableView::item:hover { color: green; }");
+        QTest::newRow("items under the mouse coloured")
+            << QStringLiteral("QTableView::item:hover { color: green; }");
     }
 
     void itemsStyledBySheetKeepTheStylesDrawing()
@@ -624,6 +645,46 @@ private slots:
         QVERIFY(total.pointSizeF() < view.listHeader()->font().pointSizeF());
         QVERIFY(QFontMetrics(total).horizontalAdvance(figure) <=
                 view.headerTextRoom(SampleModel::TotalRow, SampleModel::Amount));
+    }
+
+    // A name too wide for its cell is set smaller down to a readable size, three quarters of the
+    // list's font, then drawn from its start and cut with an ellipsis; an amount too wide for its
+    // cell goes on shrinking, below that size, and shows every digit.
+    void nameCutReadablyAmountShrinksWhole()
+    {
+        NameModel model;
+        const QString name = QStringLiteral("นายวิทยา ศรีสุข ").repeated(8) + QStringLiteral("ก");
+        const QString figure = QStringLiteral("-999,999,999,999,999");
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRows({{name, figure}, {QStringLiteral("สุดา"), QStringLiteral("5")}});
+        ListView view;
+        view.setModel(&model);
+        view.setStyleSheet(kWindowSheet);
+        view.setColumnUnits(NameModel::Name, 20);
+        view.setColumnUnits(NameModel::Amount, 4);
+        view.resize(400, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QModelIndex nameCell = model.index(0, NameModel::Name);
+        const QModelIndex amountCell = model.index(0, NameModel::Amount);
+
+        const QFont readable = view.shownFont(nameCell);
+        QCOMPARE(readable.pointSizeF(), view.font().pointSizeF() * 3 / 4);
+        const QStyleOptionViewItem cut = view.shownCell(nameCell);
+        QVERIFY(cut.text.endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(cut.text.chopped(1)));
+        QVERIFY(textWidth(readable, cut.text) <= view.textRoom(nameCell));
+        QStyleOptionViewItem option = cut;
+        option.font = view.font(); // as the view hands a cell to its delegate
+        option.fontMetrics = QFontMetrics(option.font);
+        const auto paint = [&](QPainter* painter) { view.itemDelegate()->paint(painter, option, nameCell); };
+        QCOMPARE(drawnCell(option, paint), styleDrawn(cut));
+        QCOMPARE(view.shownFont(model.index(1, NameModel::Name)), view.font());
+
+        const QStyleOptionViewItem amount = view.shownCell(amountCell);
+        QCOMPARE(amount.text, figure);
+        QVERIFY(amount.font.pointSizeF() < readable.pointSizeF());
+        QVERIFY(textWidth(amount.font, figure) <= view.textRoom(amountCell));
     }
 };
 
