@@ -344,17 +344,11 @@ void MainWindow::showPage(int index)
 }
 
 // A page that opens in an area smaller than itself shows from its top left, where its title strip
-// or first list stands, wherever the control that takes the focus stands: after the focus has
-// been followed into view, which waits for the page's layout.
+// or first list stands, and as little further as brings the control that takes the focus into
+// view: the first key typed goes where the user sees it.
 void MainWindow::showFromTopLeft()
 {
-    QMetaObject::invokeMethod(
-        pageScroll,
-        [this] {
-            pageScroll->horizontalScrollBar()->setValue(0);
-            pageScroll->verticalScrollBar()->setValue(0);
-        },
-        Qt::QueuedConnection);
+    showFocusFromTopLeft(pageScroll);
 }
 
 Page* MainWindow::openPage(int index) const

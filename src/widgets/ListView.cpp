@@ -58,6 +58,8 @@ ListView::ListView(QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Whole rows are chosen, with the arrows: Tab moves on to the next control, as it does from a box.
+    setTabKeyNavigation(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setRowHeightPoints(kDefaultRowHeight);
     connect(this, &QAbstractItemView::clicked, this,

@@ -4,9 +4,7 @@
 #include "widgets/ListView.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -14,10 +12,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -179,88 +175,6 @@ void placeOnScreen(QWidget* window, int leftShare, int topShare)
     const int y = std::clamp(whole.y() + twipsToPixels(static_cast<double>(top)), free.top(),
                              std::max(free.top(), free.y() + free.height() - outer.height()));
     window->move(x, y);
-}
-
-namespace {
-
-// A box the user types into: shown whole also when it was clicked.
-bool typedInto(const QWidget* control)
-{
-    const auto* combo = qobject_cast<const QComboBox*>(control);
-    return qobject_cast<const QLineEdit*>(control) || (combo && combo->isEditable());
-}
-
-// Watches where the focus goes, with the reason it goes there.
-class FocusFollower final : public QObject {
-public:
-    explicit FocusFollower(QScrollArea* area)
-        : QObject(area)
-        , area_(area)
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!watched->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::FocusOut)
-            left_ = widget;
-        else if (event->type() == QEvent::FocusIn)
-            follow(widget, static_cast<QFocusEvent*>(event)->reason());
-        return false;
-    }
-
-private:
-    // A window that opens or comes back keeps the part of it that shows, and so does a page whose
-    // frame hands the focus on to the control in it that had it last. Any control but a box that
-    // was clicked stays where it was: a list moved between the two clicks of a double click would
-    // take another row.
-    void follow(QWidget* control, Qt::FocusReason reason)
-    {
-        const bool wanted = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                            reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason ||
-                            (reason == Qt::MouseFocusReason && typedInto(control));
-        const bool handedOn = left_ && left_ != control && left_->isAncestorOf(control);
-        if (!wanted || handedOn || !area_->widget() || !area_->widget()->isAncestorOf(control))
-            return;
-        // Once the window has laid itself out: a control given the focus may be placed after.
-        QMetaObject::invokeMethod(
-            area_,
-            [area = area_, shown = QPointer<QWidget>(control)] {
-                if (shown && shown->hasFocus())
-                    scrollIntoView(*area, *shown);
-            },
-            Qt::QueuedConnection);
-    }
-
-    // The least scroll that shows the whole control, or its top left part where the area is
-    // smaller (a list's title and total).
-    static void scrollIntoView(QScrollArea& area, const QWidget& control)
-    {
-        const QRect place(control.mapTo(area.widget(), QPoint(0, 0)), control.size());
-        const QSize room = area.viewport()->size();
-        bring(*area.horizontalScrollBar(), place.x(), place.width(), room.width());
-        bring(*area.verticalScrollBar(), place.y(), place.height(), room.height());
-    }
-    static void bring(QScrollBar& bar, int start, int length, int room)
-    {
-        if (start < bar.value() || length > room)
-            bar.setValue(start);
-        else if (start + length > bar.value() + room)
-            bar.setValue(start + length - room);
-    }
-
-    QScrollArea* area_;
-    QPointer<QWidget> left_; // the control that lost the focus last
-};
-
-} // namespace
-
-void keepFocusInView(QScrollArea* area)
-{
-    new FocusFollower(area);
 }
 
 bool reportNotDone(const Outcome<>& outcome)

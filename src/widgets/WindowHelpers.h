@@ -3,13 +3,13 @@
 #include "data/Database.h"
 #include "data/WriteFailures.h"
 #include "platform/MessageBox.h"
+#include "widgets/FocusInView.h"
 
 #include <QSize>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QScrollArea;
 class QWidget;
 
 namespace tally {
@@ -36,11 +36,6 @@ void fitOnScreen(QWidget* window);
 // in whole twips; the dialogs stand at 2 and 3. Kept within the free area with its title bar on
 // the screen.
 void placeOnScreen(QWidget* window, int leftShare = 2, int topShare = 3);
-
-// Scrolls the control that takes the focus into view within the area: one that takes it from the
-// keyboard or the program, and a box the user types into also when it was clicked. A window
-// that opens or is activated again keeps the part of it that shows.
-void keepFocusInView(QScrollArea* area);
 
 // Runs a read of the book; a failure is shown to the user and false returned.
 template <class Work> bool readBook(Work&& work)

@@ -104,6 +104,26 @@ bool shownWithin(const QWidget& control, const QWidget& window, const QWidget& a
            shown.height() == std::min(place.height(), area.height());
 }
 
+// The page area shows the page from its top left, or as little further as shows the control that has
+// the focus: one step back on either scroll bar would hide it.
+bool opensNearTopLeft(QScrollArea& area, const QWidget& page)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || !shownWithin(*focused, page, *area.viewport()))
+        return false;
+    for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
+        const int value = bar->value();
+        if (value == 0)
+            continue;
+        bar->setValue(value - 1);
+        const bool stillShown = shownWithin(*focused, page, *area.viewport());
+        bar->setValue(value);
+        if (stillShown)
+            return false;
+    }
+    return true;
+}
+
 // The controls the keyboard reaches.
 QList<QWidget*> focusable(const QWidget& window)
 {
@@ -249,9 +269,7 @@ private slots:
             QVERIFY(fitsTheScreen(main));
             Page* shown = openPage(main, page);
             QVERIFY(shown);
-            const auto* scroll = control<QScrollArea>(main, "pageScroll");
-            QCOMPARE(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()),
-                     QPoint(0, 0)); // a page opens at its top left
+            QVERIFY(opensNearTopLeft(*control<QScrollArea>(main, "pageScroll"), *shown));
             fitted = lookOf(*shown);
             laidOutFor = QSize(twipsToPixels(main.widthTwips()), twipsToPixels(main.heightTwips()));
             const QStringList faults =
