@@ -240,17 +240,17 @@ void MainWindow::start()
     loadRates();
     applySkin(this, programFolder() + QStringLiteral("/data/Styles/Codejock.cjstyles"));
     centreOnScreen();
+    placeAgainWhenFramed(this, [this] { centreOnScreen(); });
 }
 
 // The window with its frame is kept within the free part of the screen, then centred on it.
-// Before the window manager has framed it, its frame is guessed; it is fitted again once the
-// frame is known (moveEvent).
+// Before the window shows, its frame is guessed; it is fitted and centred again once the frame is
+// known, which takes back the guess where nothing frames the window.
 void MainWindow::centreOnScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    frameGuessed_ = frameGeometry().size() == size();
     resize(twipsToPixels(kDesignWidthTwips), twipsToPixels(kDesignHeightTwips));
     fitOnScreen(this);
     const QRect free = screen->availableGeometry();
@@ -445,8 +445,6 @@ void MainWindow::moveEvent(QMoveEvent* event)
     QMainWindow::moveEvent(event);
     if (frameGeometry().size() == laidOutFrameSize_)
         return;
-    if (std::exchange(frameGuessed_, false))
-        centreOnScreen(); // with the frame it has, which may take less room than was guessed
     fitPageArea();
     layoutBars();
     emit mainResized();

@@ -70,9 +70,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    QSize laidOutFrameSize_;    // the outer size the bars were last laid out for
-    QSize pageHostSize_;        // the outer size the page is laid out for, in pixels
-    bool frameGuessed_ = false; // placed on the screen before its frame was known
+    QSize laidOutFrameSize_; // the outer size the bars were last laid out for
+    QSize pageHostSize_;     // the outer size the page is laid out for, in pixels
     void loadRates();
 
     QWidget* topBar;

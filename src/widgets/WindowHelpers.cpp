@@ -12,11 +12,13 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -120,16 +122,102 @@ void scrollControls(QWidget* window)
     layout->addWidget(area);
 }
 
+// A window manager frames a window before it shows it: once the window shows, the frame it has
+// (or that it has none) is known.
+bool frameKnown(const QWidget* window)
+{
+    const QWindow* shown = window->windowHandle();
+    return shown && shown->isExposed();
+}
+
+// Places a window again when its frame turns out other than the one it was placed with, until a
+// window manager has framed it.
+class FrameFollower final : public QObject {
+public:
+    FrameFollower(QWidget* window, std::function<void()> place)
+        : QObject(window)
+        , window_(window)
+        , place_(std::move(place))
+        , placedWith_(frameAround(window))
+    {
+        setObjectName(QStringLiteral("frameFollower"));
+        window->installEventFilter(this);
+        watchShownWindow();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            watchShownWindow(); // the window on the screen exists once it is shown
+        else if ((event->type() == QEvent::Expose || event->type() == QEvent::Move) && frameKnown(window_))
+            follow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void watchShownWindow()
+    {
+        QWindow* shown = window_->windowHandle();
+        if (shown && shown != shown_) {
+            shown_ = shown;
+            shown->installEventFilter(this);
+        }
+    }
+    void follow()
+    {
+        const QSize frame = frameAround(window_);
+        if (frame != placedWith_) {
+            placedWith_ = frame;
+            place_();
+        }
+        // Once a window manager has framed the window, it stands where it belongs: a frame that
+        // changes after (a window maximized, say) is the user's doing. Where nothing frames it yet,
+        // a window manager may still come.
+        if (!frame.isNull())
+            deleteLater();
+    }
+
+    QWidget* window_;
+    std::function<void()> place_;
+    QSize placedWith_;
+    QPointer<QWindow> shown_;
+};
+
+// The window's outer frame where the shares of the screen put it, within the free area.
+void placeByShares(QWidget* window, int leftShare, int topShare)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    fitOnScreen(window);
+    const QRect whole = screen->geometry();
+    const QRect free = screen->availableGeometry();
+    const QSize outer = window->size() + frameAround(window);
+    const long left = inTwips(whole.width() - outer.width()) / leftShare;
+    const long top = inTwips(whole.height() - outer.height()) / topShare;
+    const int x = std::clamp(whole.x() + twipsToPixels(static_cast<double>(left)), free.left(),
+                             std::max(free.left(), free.x() + free.width() - outer.width()));
+    const int y = std::clamp(whole.y() + twipsToPixels(static_cast<double>(top)), free.top(),
+                             std::max(free.top(), free.y() + free.height() - outer.height()));
+    window->move(x, y);
+}
+
 } // namespace
 
 QSize frameAround(const QWidget* window)
 {
     const QSize framed = window->frameGeometry().size() - window->size();
-    if (!framed.isEmpty())
+    if (!framed.isNull() || frameKnown(window))
         return framed;
     const QStyle* style = window->style();
     const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
     return {2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border};
+}
+
+void placeAgainWhenFramed(QWidget* window, std::function<void()> place)
+{
+    if (!window->findChild<QObject*>(QStringLiteral("frameFollower"), Qt::FindDirectChildrenOnly))
+        new FrameFollower(window, std::move(place));
 }
 
 void fitOnScreen(QWidget* window)
@@ -160,21 +248,9 @@ void fitOnScreen(QWidget* window)
 
 void placeOnScreen(QWidget* window, int leftShare, int topShare)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    fitOnScreen(window);
-    const QRect whole = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    const long left = (inTwips(whole.width()) - inTwips(size.width())) / leftShare;
-    const long top = (inTwips(whole.height()) - inTwips(size.height())) / topShare;
-    const QRect free = screen->availableGeometry();
-    const QSize outer = window->size() + frameAround(window);
-    const int x = std::clamp(whole.x() + twipsToPixels(static_cast<double>(left)), free.left(),
-                             std::max(free.left(), free.x() + free.width() - outer.width()));
-    const int y = std::clamp(whole.y() + twipsToPixels(static_cast<double>(top)), free.top(),
-                             std::max(free.top(), free.y() + free.height() - outer.height()));
-    window->move(x, y);
+    placeByShares(window, leftShare, topShare);
+    placeAgainWhenFramed(window,
+                         [window, leftShare, topShare] { placeByShares(window, leftShare, topShare); });
 }
 
 bool reportNotDone(const Outcome<>& outcome)

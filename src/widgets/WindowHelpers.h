@@ -7,6 +7,8 @@
 
 #include <QSize>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,9 +23,15 @@ class ListView;
 // The face that stands in for Tahoma, at the windows' size.
 void useWindowFont(QWidget* window);
 
-// The room a window manager's frame takes around a window: the frame it has once it is framed,
-// before that a title bar and thin borders as the style draws them.
+// The room a window manager's frame takes around a window: the frame it has once it shows on the
+// screen (none where nothing frames it: no window manager, a kiosk), before that a title bar and
+// thin borders as the style draws them.
 QSize frameAround(const QWidget* window);
+
+// Runs a window's placing again when its frame turns out other than the one it ran with: once the
+// window shows on the screen, and, where nothing framed it, when a window manager frames it after.
+// What the user does with the window after (moving it, maximizing it) stands.
+void placeAgainWhenFramed(QWidget* window, std::function<void()> place);
 
 // Keeps a window with its frame within the free area of the screen. Where the area is smaller, the
 // window takes the room there is: a window whose controls stand at fixed places keeps them there
@@ -31,10 +39,10 @@ QSize frameAround(const QWidget* window);
 // A window that fits is left as it is.
 void fitOnScreen(QWidget* window);
 
-// Places a window, fitted to the screen first, with the free width of the screen shared out
-// 1 : leftShare - 1 left and right of it and the free height 1 : topShare - 1 above and below it,
-// in whole twips; the dialogs stand at 2 and 3. Kept within the free area with its title bar on
-// the screen.
+// Places a window's outer frame, the window fitted to the screen first, with the free width of the
+// screen shared out 1 : leftShare - 1 left and right of it and the free height 1 : topShare - 1
+// above and below it, in whole twips; the dialogs stand at 2 and 3. Kept within the free area
+// with its title bar on the screen. Placed again once its frame is known.
 void placeOnScreen(QWidget* window, int leftShare = 2, int topShare = 3);
 
 // Runs a read of the book; a failure is shown to the user and false returned.

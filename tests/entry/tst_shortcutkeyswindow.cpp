@@ -66,10 +66,12 @@ private slots:
     void placedAThirdAcrossAndHalfwayDown()
     {
         ShortcutKeysWindow* window = ShortcutKeysWindow::showOne();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QPoint expected((screen.width() - window->width()) / 3,
-                              (screen.height() - window->height()) / 2);
-        QVERIFY((window->pos() - expected).manhattanLength() <= 2);
+        // The window with its frame, once the frame is known.
+        const QSize outer = window->frameGeometry().size();
+        const QPoint expected((screen.width() - outer.width()) / 3, (screen.height() - outer.height()) / 2);
+        QTRY_VERIFY((window->frameGeometry().topLeft() - expected).manhattanLength() <= 2);
     }
 
     void closingReleasesTheWindow_data()

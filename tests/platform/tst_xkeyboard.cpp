@@ -5,24 +5,16 @@
 #include "support/Controls.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestBook.h"
+#include "support/XvfbServer.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
-#include <vector>
-
-#include <csignal>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // Xlib's macros clash with Qt's names: its headers come after every Qt header.
 #include <X11/XKBlib.h>
@@ -30,84 +22,10 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-extern char** environ;
-
 using namespace tally;
 using namespace tally::test;
 
 namespace {
-
-// An Xvfb server on the first free display from :41 to :49, stopped at the end.
-class XvfbServer {
-public:
-    XvfbServer()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        installed = !program.isEmpty();
-        for (int number = 41; installed && number <= 49 && !pid_; ++number)
-            start(program.toLocal8Bit(), number);
-    }
-    ~XvfbServer() { stop(pid_); }
-    XvfbServer(const XvfbServer&) = delete;
-    XvfbServer& operator=(const XvfbServer&) = delete;
-
-    bool running() const { return pid_ != 0; }
-    bool installed = false;
-    QByteArray name; // ":41"
-
-private:
-    void start(QByteArray program, int number)
-    {
-        const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(number);
-        if (QFile::exists(lock))
-            return;
-        QByteArray display = ':' + QByteArray::number(number);
-        std::vector<QByteArray> args{program, display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (QByteArray& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        const int failed = posix_spawn(&pid, program.constData(), &quiet, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        if (failed)
-            return;
-        // Ready when this server holds the display's lock and takes connections; another test
-        // that took the display first makes it end.
-        for (int wait = 0; wait < 200; ++wait) {
-            if (waitpid(pid, nullptr, WNOHANG) == pid)
-                return;
-            if (ownsLock(lock, pid)) {
-                if (Display* server = XOpenDisplay(display.constData())) {
-                    XCloseDisplay(server);
-                    pid_ = pid;
-                    name = display;
-                    return;
-                }
-            }
-            usleep(50'000);
-        }
-        stop(pid);
-    }
-    static bool ownsLock(const QString& lock, pid_t pid)
-    {
-        QFile file(lock);
-        return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toInt() == pid;
-    }
-    static void stop(pid_t pid)
-    {
-        if (pid) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
-    pid_t pid_ = 0;
-};
 
 XvfbServer* xvfb = nullptr;
 
@@ -232,12 +150,7 @@ int main(int argc, char** argv)
     // The server must run before the application connects to it.
     XvfbServer server;
     xvfb = &server;
-    if (server.running()) {
-        qputenv("DISPLAY", server.name);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    server.chooseForApplication();
     QApplication app(argc, argv);
     TestXKeyboard test;
     return QTest::qExec(&test, argc, argv);
