@@ -337,18 +337,12 @@ void MainWindow::showPage(int index)
         if (start)
             start->setFocus(Qt::OtherFocusReason);
         page->layoutPage();
-        showFromTopLeft();
+        // A page that opens in an area smaller than itself shows from its top left, where its
+        // title strip or first list stands, and as little further as brings its focus into view.
+        showFocusFromTopLeft(pageScroll);
     }
     mdiArea->setActiveSubWindow(slot);
     slot->raise();
-}
-
-// A page that opens in an area smaller than itself shows from its top left, where its title strip
-// or first list stands, and as little further as brings the control that takes the focus into
-// view: the first key typed goes where the user sees it.
-void MainWindow::showFromTopLeft()
-{
-    showFocusFromTopLeft(pageScroll);
 }
 
 Page* MainWindow::openPage(int index) const

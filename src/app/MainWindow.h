@@ -95,7 +95,6 @@ private:
     void layoutBars();
     void fitPageArea();
     void showPage(int index);
-    void showFromTopLeft();
     void closePage(int index);
     void refreshStatusPanels();
     void centreOnScreen();
